@@ -1,0 +1,105 @@
+#include "connection.h"
+
+#include "schema.h"
+
+#include <QFileInfo>
+
+#include <sqlite3.h>
+
+#include <cmath>
+
+namespace palvik::db {
+
+QString fieldText(const QVariant& value)
+{
+    if (!value.isValid() || value.isNull())
+        return QString();
+    if (value.typeId() == QMetaType::Double) {
+        const double d = value.toDouble();
+        if (std::isfinite(d) && d == std::floor(d) && std::fabs(d) < 1e15)
+            return QString::number(static_cast<qint64>(d));
+        return QString::number(d, 'g', 15).replace(u'.', u',');
+    }
+    return value.toString();
+}
+
+bool Connection::Yhenda(const QString& path, QString* detail)
+{
+    // 1: the file as named, read and write; 2: the same through an absolute file URI, which
+    // SQLite reads without guessing at unusual characters; 3: read only, for a register on a
+    // medium that cannot be written.
+    const Database::OpenMode modes[] = {Database::OpenMode::ReadWrite,
+                                        Database::OpenMode::ReadWriteUri,
+                                        Database::OpenMode::ReadOnly};
+    QString error;
+    for (Database::OpenMode mode : modes) {
+        const QString target =
+            mode == Database::OpenMode::ReadWriteUri ? QFileInfo(path).absoluteFilePath() : path;
+        if (m_db.open(target, mode, &error))
+            return true;
+    }
+    if (detail)
+        *detail = QStringLiteral("SQLite %1 (%2)").arg(QLatin1String(sqlite3_libversion()), error);
+    return false;
+}
+
+QString Connection::Lahter(const QString& expression)
+{
+    return fieldText(m_db.value(QStringLiteral("SELECT ") + expression + u';'));
+}
+
+int Connection::Ridu(const QString& expression)
+{
+    return m_db.rowCount(QStringLiteral("SELECT ") + expression + u';');
+}
+
+void Connection::Kasklus(const QString& statement)
+{
+    m_db.execute(statement + u';');
+}
+
+int Connection::UusNr(const QString& tableWord)
+{
+    const QVariant v = m_db.value(QStringLiteral("SELECT MAX(ID) AS Kala FROM PV_") + tableWord + u';');
+    bool ok = false;
+    const int n = v.isNull() ? 0 : v.toInt(&ok);
+    return (ok ? n : 0) + 1;
+}
+
+void Connection::InventuurMuuda(qint64 assetId)
+{
+    // Prepared once per connection: the rebuild runs this for every asset.
+    Statement& latest = m_db.cached(QStringLiteral(
+        "SELECT Max(PV_Inventuur.KuupAlgus) AS Expr1 FROM PV_Inventuur INNER JOIN PV_Inventuur_Abi "
+        "ON PV_Inventuur.ID = PV_Inventuur_Abi.InventuurID WHERE PV_Inventuur_Abi.VaraID=?"));
+    latest.bind(1, assetId);
+    qint64 start = 0;
+    if (latest.step()) {
+        bool ok = false;
+        start = latest.isNull(0) ? 0 : latest.value(0).toLongLong(&ok);
+        if (!ok)
+            start = 0;
+    }
+    latest.reset();
+
+    Statement& count =
+        m_db.cached(QStringLiteral("SELECT Count(VaraID) FROM PV_Inventuur_Abi WHERE VaraID=?"));
+    count.bind(1, assetId);
+    const qint64 n = count.step() ? count.integer(0) : 0;
+    count.reset();
+
+    Statement& update = m_db.cached(
+        QStringLiteral("UPDATE PV_Vara SET InventuurArv=?, Kuup_Inventuur=? WHERE ID=?"));
+    update.bind(1, n);
+    update.bind(2, start);
+    update.bind(3, assetId);
+    update.step();
+    update.reset();
+}
+
+bool Connection::isPalvikRegister()
+{
+    return m_db.value(QStringLiteral("PRAGMA application_id")).toInt() == kApplicationId;
+}
+
+} // namespace palvik::db

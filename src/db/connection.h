@@ -1,0 +1,43 @@
+#pragma once
+
+#include "database.h"
+
+#include <QString>
+
+namespace palvik::db {
+
+// The program's one register connection and the small set of operations every page uses.
+// Statements are Jet-dialect text; errors reach the caller as DbError.
+class Connection {
+public:
+    // Tries the three ways of opening a register file (see README); true when connected.
+    // On failure `detail` names the engine and its last error.
+    bool Yhenda(const QString& path, QString* detail = nullptr);
+    void close() { m_db.close(); }
+    bool isOpen() const { return m_db.isOpen(); }
+    QString path() const { return m_db.path(); }
+    Database& database() { return m_db; }
+
+    // "SELECT " + expression: the first field of the first row as text; "" for no row or Null.
+    QString Lahter(const QString& expression);
+    // "SELECT " + expression: the number of rows.
+    int Ridu(const QString& expression);
+    // Executes one statement.
+    void Kasklus(const QString& statement);
+    // One more than the table's largest ID; 1 for an empty table.
+    int UusNr(const QString& tableWord);
+    // Recomputes the asset's stocktaking count and latest stocktaking start.
+    void InventuurMuuda(qint64 assetId);
+
+    // True when the register file carries Palvik's application id.
+    bool isPalvikRegister();
+
+private:
+    Database m_db;
+};
+
+// Text of a stored value as the program shows it: integral numbers without decimals,
+// a decimal comma otherwise; Null as "".
+QString fieldText(const QVariant& value);
+
+} // namespace palvik::db

@@ -1,0 +1,193 @@
+#include "schema.h"
+
+#include "database.h"
+#include "password.h"
+#include "sql_dialect.h"
+#include "sqlite_functions.h"
+
+#include <QFileInfo>
+
+namespace palvik::db {
+
+bool TableDef::hasId() const
+{
+    return !columns.empty() && QLatin1String(columns.front().name) == QLatin1String("ID");
+}
+
+const std::vector<TableDef>& schemaTables()
+{
+    static const std::vector<TableDef> tables = {
+        {"PV_Log", {{"ID", "LONG"}, {"Kuup", "INTEGER"}, {"Kell", "INTEGER"}, {"Tegevus", "MEMO"}}},
+        {"PV_Asukoht", {{"ID", "LONG"}, {"Asukoht", "TEXT(250)"}, {"Aktiivne", "INTEGER"}}},
+        {"PV_Ettevote",
+         {{"Rida", "LONG"}, {"Ettevote", "TEXT(150)"}, {"Aken", "TEXT(50)"}, {"Versioon", "INTEGER"}}},
+        {"PV_Fail", {{"VaraID", "LONG"}, {"Jrk", "LONG"}, {"Nimi", "TEXT(250)"}}},
+        {"PV_Hooldus",
+         {{"VaraID", "LONG"},
+          {"Jrk", "INTEGER"},
+          {"Alates", "INTEGER"},
+          {"Tahtaeg", "INTEGER"},
+          {"Kuni", "INTEGER"},
+          {"Tyyp", "TEXT(250)"},
+          {"Pohjus", "TEXT(250)"},
+          {"Tegevus", "TEXT(250)"},
+          {"Teostaja", "TEXT(250)"},
+          {"Korraline", "INTEGER"}}},
+        {"PV_Inventuur",
+         {{"ID", "LONG"},
+          {"InvNimi", "TEXT(250)"},
+          {"KuupAlgus", "INTEGER"},
+          {"KuupLopp", "INTEGER"},
+          {"Teostaja", "TEXT(250)"},
+          {"Markmed", "TEXT(250)"}}},
+        {"PV_Inventuur_Abi", {{"InventuurID", "LONG"}, {"VaraID", "Long"}, {"Olemas", "INTEGER"}}},
+        {"PV_Kasutaja",
+         {{"ID", "LONG"},
+          {"Kasutaja_Nimi", "TEXT(250)"},
+          {"Isikukood", "TEXT(20)"},
+          {"OsakondID", "LONG"},
+          {"Amet", "TEXT(250)"},
+          {"Aktiivne", "INTEGER"}}},
+        {"PV_Kasutus",
+         {{"VaraID", "LONG"},
+          {"Jrk", "INTEGER"},
+          {"AsukohtID", "LONG"},
+          {"KasutajaID", "LONG"},
+          {"Kuup", "INTEGER"},
+          {"Alus", "TEXT(250)"}}},
+        {"PV_Klass",
+         {{"ID", "LONG"}, {"Nimetus", "TEXT(250)"}, {"Tarkvara", "INTEGER"}, {"Aktiivne", "INTEGER"}}},
+        {"PV_Klass_Omadus", {{"KlassID", "LONG"}, {"Jrk", "INTEGER"}, {"Nimet", "TEXT(250)"}}},
+        {"PV_Osakond", {{"ID", "LONG"}, {"Osakonna_nimi", "TEXT(250)"}}},
+        {"PV_Tarkvara",
+         {{"ID", "LONG"},
+          {"Nimi", "TEXT(250)"},
+          {"Litsentse", "LONG"},
+          {"Kommentaar", "MEMO"},
+          {"Aktiivne", "INTEGER"}}},
+        {"PV_TarkvaraKomplekt", {{"ID", "LONG"}, {"Programmid", "MEMO"}, {"Pr", "MEMO"}}},
+        {"PV_Tarkvara_Abi",
+         {{"TarkvaraID", "LONG"}, {"Jrk", "INTEGER"}, {"Omandamine", "TEXT(250)"}, {"Arv", "INTEGER"}}},
+        {"PV_Vara",
+         {{"ID", "LONG"},
+          {"Tootja", "TEXT(250)"},
+          {"Mudel", "TEXT(250)"},
+          {"Invent_nr", "TEXT(250)"},
+          {"Seeria_nr", "TEXT(250)"},
+          {"KlassID", "LONG"},
+          {"Ostudokument", "TEXT(250)"},
+          {"Muuja", "TEXT(250)"},
+          {"Kuup_ost", "INTEGER"},
+          {"Kuup_garantii", "INTEGER"},
+          {"Raha_soetus", "DOUBLE"},
+          {"Maha", "INTEGER"},
+          {"Kuup_maha", "INTEGER"},
+          {"Maha_pohjus", "TEXT(250)"},
+          {"Maha_dok", "TEXT(250)"},
+          {"Havit", "INTEGER"},
+          {"Kuup_havit", "INTEGER"},
+          {"Havit_dok", "TEXT(250)"},
+          {"IP", "TEXT(250)"},
+          {"Nimi", "TEXT(250)"},
+          {"Kommentaar", "MEMO"},
+          {"KasutajaID", "LONG"},
+          {"AsukohtID", "LONG"},
+          {"Parameetrid", "TEXT(250)"},
+          {"Valuuta", "TEXT(10)"},
+          {"TarkvaraKomplektID", "LONG"},
+          {"TarkvaraArv", "INTEGER"},
+          {"InventuurArv", "LONG"},
+          {"Kuup_Inventuur", "INTEGER"}}},
+        {"PV_Vara_Omadus",
+         {{"VaraID", "LONG"}, {"Jrk", "INTEGER"}, {"Nimetus", "TEXT(250)"}, {"Vaartus", "TEXT(250)"}}},
+        {"PV_Vara_Tarkvara", {{"VaraID", "LONG"}, {"TarkvaraID", "LONG"}, {"OEM", "INTEGER"}}},
+    };
+    return tables;
+}
+
+QStringList creationStatements(const QString& organisation)
+{
+    QStringList out;
+    for (const TableDef& t : schemaTables()) {
+        QStringList cols;
+        for (const ColumnDef& c : t.columns)
+            cols << QLatin1String(c.name) + u' ' + QLatin1String(c.type);
+        out << QStringLiteral("CREATE TABLE %1 (%2)").arg(QLatin1String(t.name), cols.join(", "));
+    }
+    out << QStringLiteral("INSERT INTO PV_Ettevote (Rida, Ettevote, Aken, Versioon) VALUES (1, %1, "
+                          "%2, %3)")
+               .arg(quoted(organisation), quoted(parool(QString())))
+               .arg(kStructureVersion);
+    out << QStringLiteral("INSERT INTO PV_") +
+               "Asukoht (ID, Asukoht, Aktiivne) VALUES (1, 'Kontor', 1)";
+    out << QStringLiteral("INSERT INTO PV_") +
+               "Kasutaja (ID, Kasutaja_Nimi, Isikukood, OsakondID, Amet, Aktiivne) VALUES (1, "
+               "'Reserv', ' ', 1, ' ', 1)";
+    out << QStringLiteral("INSERT INTO PV_") +
+               "Klass (ID, Nimetus, Tarkvara, Aktiivne) VALUES (1, 'Grupeerimata', 1, 1)";
+    out << QStringLiteral("INSERT INTO PV_") + "Osakond (ID, Osakonna_nimi) VALUES (1, '-')";
+    return out;
+}
+
+void createStructure(Database& db, const QString& organisation)
+{
+    Transaction tx(db);
+    for (const QString& sql : creationStatements(organisation))
+        db.execute(sql + u';');
+    db.execute(QStringLiteral("PRAGMA application_id = %1").arg(kApplicationId));
+    db.execute(QStringLiteral("PRAGMA user_version = %1").arg(kStructureVersion));
+    tx.commit();
+}
+
+void createRegister(const QString& path, const QString& organisation)
+{
+    if (QFileInfo::exists(path))
+        throw DbError(QStringLiteral("Fail on juba olemas: %1").arg(path));
+    Database db;
+    QString error;
+    if (!db.open(path, Database::OpenMode::Create, &error))
+        throw DbError(error);
+    try {
+        createStructure(db, organisation);
+        prepareOpenedRegister(db);
+    } catch (...) {
+        db.close();
+        QFile::remove(path);
+        throw;
+    }
+}
+
+void prepareOpenedRegister(Database& db)
+{
+    static const char* const indexes[] = {
+        "PV_Asukoht(ID)",         "PV_Fail(VaraID)",          "PV_Hooldus(VaraID)",
+        "PV_Inventuur(ID)",       "PV_Inventuur_Abi(InventuurID)", "PV_Inventuur_Abi(VaraID)",
+        "PV_Kasutaja(ID)",        "PV_Kasutaja(OsakondID)",   "PV_Kasutus(VaraID)",
+        "PV_Kasutus(AsukohtID)",  "PV_Kasutus(KasutajaID)",   "PV_Klass(ID)",
+        "PV_Klass_Omadus(KlassID)", "PV_Osakond(ID)",         "PV_Tarkvara(ID)",
+        "PV_TarkvaraKomplekt(ID)", "PV_Tarkvara_Abi(TarkvaraID)", "PV_Vara(ID)",
+        "PV_Vara(KlassID)",       "PV_Vara(AsukohtID)",       "PV_Vara(KasutajaID)",
+        "PV_Vara(TarkvaraKomplektID)", "PV_Vara(Invent_nr)",  "PV_Vara(Seeria_nr)",
+        "PV_Vara(Maha)",          "PV_Vara_Omadus(VaraID)",   "PV_Vara_Tarkvara(VaraID)",
+        "PV_Vara_Tarkvara(TarkvaraID)",
+    };
+    Transaction tx(db);
+    for (const char* target : indexes) {
+        QString name = QLatin1String(target);
+        name.replace(u'(', u'_').remove(u')');
+        db.execute(QStringLiteral("CREATE INDEX IF NOT EXISTS ix_%1 ON %2").arg(name, QLatin1String(target)));
+    }
+    // The collator version that ordered the text indexes; a newer ICU may order differently.
+    db.execute(QStringLiteral("CREATE TABLE IF NOT EXISTS PV_Meta (Nimi TEXT(50), Vaartus TEXT(250))"));
+    const QString current = QString::fromLatin1(sqlfn::collatorVersion());
+    const QVariant stored = db.value(QStringLiteral("SELECT Vaartus FROM PV_Meta WHERE Nimi='ICU'"));
+    if (!stored.isValid()) {
+        db.execute(QStringLiteral("INSERT INTO PV_Meta (Nimi, Vaartus) VALUES ('ICU', %1)").arg(quoted(current)));
+    } else if (stored.toString() != current) {
+        db.execute(QStringLiteral("REINDEX ET"));
+        db.execute(QStringLiteral("UPDATE PV_Meta SET Vaartus=%1 WHERE Nimi='ICU'").arg(quoted(current)));
+    }
+    tx.commit();
+}
+
+} // namespace palvik::db

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+namespace palvik::db {
+
+class Database;
+
+struct ColumnDef {
+    const char* name;
+    const char* type; // Jet type name as written in CREATE TABLE
+};
+
+struct TableDef {
+    const char* name;
+    std::vector<ColumnDef> columns;
+    bool hasId() const;
+};
+
+// Tables in the order they are created.
+const std::vector<TableDef>& schemaTables();
+
+// Palvik's own `PRAGMA application_id`, and the structure version of the registers it writes.
+inline constexpr int kApplicationId = 0x50564B58; // "PVKX"
+inline constexpr int kStructureVersion = 1;
+
+// The creation statements in order: every table, then the first rows.
+QStringList creationStatements(const QString& organisation);
+
+// Runs the creation statements on an empty, open database in one transaction; the first failing
+// statement throws and leaves the file without a half-made structure.
+void createStructure(Database& db, const QString& organisation);
+
+// Creates a new register file (which must not exist yet) with the structure and first rows.
+void createRegister(const QString& path, const QString& organisation);
+
+// Work done when a register has passed its checks: lookup indexes, and a rebuild of the
+// text indexes when the collation's ICU version has changed since they were built.
+void prepareOpenedRegister(Database& db);
+
+} // namespace palvik::db

@@ -1,0 +1,264 @@
+#include "sqlite_functions.h"
+
+#ifdef PALVIK_SQLITE_EXTENSION
+#include <sqlite3ext.h>
+SQLITE_EXTENSION_INIT3
+#else
+#include <sqlite3.h>
+#endif
+
+#include <unicode/uchar.h>
+#include <unicode/ucol.h>
+#include <unicode/utf8.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace palvik::sqlfn {
+namespace {
+
+UCollator* openCollator()
+{
+    UErrorCode status = U_ZERO_ERROR;
+    UCollator* coll = ucol_open("et", &status);
+    if (U_FAILURE(status))
+        return nullptr;
+    // Case-insensitive but accent-aware: Jet compares text without regard to case.
+    ucol_setStrength(coll, UCOL_SECONDARY);
+    return coll;
+}
+
+int collateEt(void* arg, int lenA, const void* a, int lenB, const void* b)
+{
+    auto* coll = static_cast<UCollator*>(arg);
+    UCollationResult r = ucol_strcoll(coll, static_cast<const UChar*>(a), lenA / 2,
+                                      static_cast<const UChar*>(b), lenB / 2);
+    return r == UCOL_LESS ? -1 : (r == UCOL_GREATER ? 1 : 0);
+}
+
+void destroyCollator(void* arg)
+{
+    ucol_close(static_cast<UCollator*>(arg));
+}
+
+// Text of any value as Jet would show it; integral reals without the ".0".
+std::string valueText(sqlite3_value* v)
+{
+    if (sqlite3_value_type(v) == SQLITE_FLOAT) {
+        double d = sqlite3_value_double(v);
+        if (std::isfinite(d) && d == std::floor(d) && std::fabs(d) < 1e15) {
+            char buf[32];
+            std::snprintf(buf, sizeof buf, "%.0f", d);
+            return buf;
+        }
+        char buf[40];
+        std::snprintf(buf, sizeof buf, "%.15g", d);
+        return buf;
+    }
+    const unsigned char* t = sqlite3_value_text(v);
+    return t ? std::string(reinterpret_cast<const char*>(t), sqlite3_value_bytes(v)) : std::string();
+}
+
+std::vector<UChar32> codePoints(const unsigned char* s, int len, bool fold)
+{
+    std::vector<UChar32> out;
+    out.reserve(len);
+    int i = 0;
+    while (i < len) {
+        UChar32 c;
+        U8_NEXT(s, i, len, c);
+        if (c < 0)
+            c = 0xFFFD;
+        out.push_back(fold ? u_foldCase(c, U_FOLD_CASE_DEFAULT) : c);
+    }
+    return out;
+}
+
+// Mid(text, start[, length]): 1-based, counted in characters.
+void fnMid(sqlite3_context* ctx, int argc, sqlite3_value** argv)
+{
+    if (sqlite3_value_type(argv[0]) == SQLITE_NULL) {
+        sqlite3_result_null(ctx);
+        return;
+    }
+    const std::string text = valueText(argv[0]);
+    const sqlite3_int64 start = sqlite3_value_int64(argv[1]);
+    if (start < 1) {
+        sqlite3_result_error(ctx, "Mid: start must be at least 1", -1);
+        return;
+    }
+    sqlite3_int64 count = argc > 2 ? sqlite3_value_int64(argv[2]) : INT64_MAX;
+    if (count < 0) {
+        sqlite3_result_error(ctx, "Mid: length must not be negative", -1);
+        return;
+    }
+    const auto* s = reinterpret_cast<const unsigned char*>(text.data());
+    const int len = static_cast<int>(text.size());
+    int i = 0;
+    for (sqlite3_int64 skipped = 1; skipped < start && i < len; ++skipped)
+        U8_FWD_1(s, i, len);
+    int j = i;
+    for (sqlite3_int64 taken = 0; taken < count && j < len; ++taken)
+        U8_FWD_1(s, j, len);
+    sqlite3_result_text(ctx, text.data() + i, j - i, SQLITE_TRANSIENT);
+}
+
+bool numericValue(sqlite3_value* v, double& out)
+{
+    switch (sqlite3_value_numeric_type(v)) {
+    case SQLITE_INTEGER:
+    case SQLITE_FLOAT:
+        out = sqlite3_value_double(v);
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Format(number, "0.00"): digits after the point as in the picture, always a point.
+// Other pictures are not used by the program; the value's text is returned for them.
+void fnFormat(sqlite3_context* ctx, int argc, sqlite3_value** argv)
+{
+    if (sqlite3_value_type(argv[0]) == SQLITE_NULL) {
+        sqlite3_result_null(ctx);
+        return;
+    }
+    double d = 0;
+    const std::string picture = argc > 1 ? valueText(argv[1]) : std::string();
+    const bool numericPicture =
+        !picture.empty() && picture.find_first_not_of("0#.,") == std::string::npos;
+    if (!numericValue(argv[0], d) || !numericPicture) {
+        const std::string t = valueText(argv[0]);
+        sqlite3_result_text(ctx, t.data(), static_cast<int>(t.size()), SQLITE_TRANSIENT);
+        return;
+    }
+    const auto dot = picture.find('.');
+    const int decimals = dot == std::string::npos ? 0 : static_cast<int>(picture.size() - dot - 1);
+    // Round half away from zero, as Jet does, not to even.
+    const double scale = std::pow(10.0, decimals);
+    double rounded = std::round(d * scale) / scale;
+    if (rounded == 0)
+        rounded = 0; // no "-0.00"
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.*f", decimals, rounded);
+    sqlite3_result_text(ctx, buf, -1, SQLITE_TRANSIENT);
+}
+
+// IIf(condition, a, b): Null and zero are false.
+void fnIIf(sqlite3_context* ctx, int, sqlite3_value** argv)
+{
+    bool truth = false;
+    if (sqlite3_value_type(argv[0]) != SQLITE_NULL) {
+        double d = 0;
+        truth = numericValue(argv[0], d) ? d != 0 : false;
+    }
+    sqlite3_result_value(ctx, truth ? argv[1] : argv[2]);
+}
+
+// Pattern match with % and _, on case-folded code points.
+bool likeMatch(const std::vector<UChar32>& p, const std::vector<UChar32>& s, UChar32 esc)
+{
+    size_t pi = 0, si = 0;
+    size_t starP = SIZE_MAX, starS = 0;
+    while (si < s.size()) {
+        if (pi < p.size()) {
+            UChar32 pc = p[pi];
+            if (pc == '%' ) {
+                starP = ++pi;
+                starS = si;
+                continue;
+            }
+            bool literal = false;
+            if (esc >= 0 && pc == esc && pi + 1 < p.size()) {
+                pc = p[pi + 1];
+                literal = true;
+            }
+            if ((!literal && pc == '_') || pc == s[si]) {
+                pi += literal ? 2 : 1;
+                ++si;
+                continue;
+            }
+        }
+        if (starP == SIZE_MAX)
+            return false;
+        pi = starP;
+        si = ++starS;
+    }
+    while (pi < p.size() && p[pi] == '%')
+        ++pi;
+    return pi == p.size();
+}
+
+// like(pattern, text[, escape]) as SQLite calls it for "text LIKE pattern".
+void fnLike(sqlite3_context* ctx, int argc, sqlite3_value** argv)
+{
+    if (sqlite3_value_type(argv[0]) == SQLITE_NULL || sqlite3_value_type(argv[1]) == SQLITE_NULL) {
+        sqlite3_result_null(ctx);
+        return;
+    }
+    UChar32 esc = -1;
+    if (argc > 2 && sqlite3_value_type(argv[2]) != SQLITE_NULL) {
+        const auto e = codePoints(sqlite3_value_text(argv[2]), sqlite3_value_bytes(argv[2]), true);
+        if (e.size() != 1) {
+            sqlite3_result_error(ctx, "ESCAPE expression must be a single character", -1);
+            return;
+        }
+        esc = e[0];
+    }
+    const std::string pat = valueText(argv[0]);
+    const std::string txt = valueText(argv[1]);
+    const auto p = codePoints(reinterpret_cast<const unsigned char*>(pat.data()),
+                              static_cast<int>(pat.size()), true);
+    const auto s = codePoints(reinterpret_cast<const unsigned char*>(txt.data()),
+                              static_cast<int>(txt.size()), true);
+    sqlite3_result_int(ctx, likeMatch(p, s, esc) ? 1 : 0);
+}
+
+} // namespace
+
+const char* collatorVersion()
+{
+    static std::string version = [] {
+        UCollator* coll = openCollator();
+        if (!coll)
+            return std::string("none");
+        UVersionInfo info;
+        ucol_getVersion(coll, info);
+        ucol_close(coll);
+        char buf[U_MAX_VERSION_STRING_LENGTH];
+        u_versionToString(info, buf);
+        return std::string(buf);
+    }();
+    return version.c_str();
+}
+
+int registerAll(sqlite3* db)
+{
+    constexpr int flags = SQLITE_UTF8 | SQLITE_DETERMINISTIC;
+    struct Fn {
+        const char* name;
+        int args;
+        void (*fn)(sqlite3_context*, int, sqlite3_value**);
+    };
+    const Fn fns[] = {
+        {"Mid", 2, fnMid},    {"Mid", 3, fnMid},   {"Format", 2, fnFormat}, {"Format", 1, fnFormat},
+        {"IIf", 3, fnIIf},    {"like", 2, fnLike}, {"like", 3, fnLike},
+    };
+    for (const Fn& f : fns) {
+        int rc = sqlite3_create_function_v2(db, f.name, f.args, flags, nullptr, f.fn, nullptr,
+                                            nullptr, nullptr);
+        if (rc != SQLITE_OK)
+            return rc;
+    }
+    UCollator* coll = openCollator();
+    if (!coll)
+        return SQLITE_ERROR;
+    return sqlite3_create_collation_v2(db, kCollationName, SQLITE_UTF16, coll, collateEt,
+                                       destroyCollator);
+}
+
+} // namespace palvik::sqlfn

@@ -1,0 +1,21 @@
+#pragma once
+
+// Jet-compatible SQL functions and the Estonian collation, registered on a SQLite connection.
+// Plain C API and ICU only, so the same code also builds as a loadable SQLite extension.
+
+struct sqlite3;
+
+namespace palvik::sqlfn {
+
+// Name of the ICU collation declared on every text column.
+inline constexpr const char* kCollationName = "ET";
+
+// Registers Mid, Format, IIf, the case-insensitive LIKE and the ET collation.
+// Returns an SQLite result code.
+int registerAll(sqlite3* db);
+
+// Version of the ICU collator behind ET, as "a.b.c.d"; stored in a register so that its
+// indexes are rebuilt when a newer ICU orders text differently.
+const char* collatorVersion();
+
+} // namespace palvik::sqlfn
