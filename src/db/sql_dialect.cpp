@@ -103,6 +103,12 @@ QString translateJet(const QString& sql)
             ++i;
             continue;
         }
+        if (c == u'/') {
+            // Jet divides in floating point; SQLite would truncate 12345/100 to 123.
+            out += QLatin1String("*1.0/");
+            ++i;
+            continue;
+        }
         if (c == u';') {
             const qsizetype next = skipSpace(sql, i + 1);
             if (next < sql.size() && sql[next] == u')') {

@@ -4,7 +4,7 @@
 
 namespace palvik::db {
 
-// Rewrites a statement of the program's Jet dialect into SQLite's: `&` joins text, double-quoted
+// Rewrites a statement of the program's Jet dialect into SQLite's: `&` joins text, `/` divides in floating point, double-quoted
 // literals, `DELETE * FROM`, a `;` closing a sub-query, text columns of CREATE TABLE declared with
 // the ET collation. Text inside literals is never changed.
 QString translateJet(const QString& sql);

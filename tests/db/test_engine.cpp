@@ -1,0 +1,152 @@
+#include "database.h"
+#include "sql_dialect.h"
+#include "temp_register.h"
+
+#include <QProcess>
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+using namespace palvik;
+
+namespace {
+
+QString text(db::Database& d, const QString& expr)
+{
+    return d.value("SELECT " + expr).toString();
+}
+
+} // namespace
+
+TEST(Engine, JetFunctions)
+{
+    test::TempRegister reg;
+    auto& d = reg.db();
+    const struct {
+        const char* expr;
+        const char* expected;
+    } cases[] = {
+        {"Mid('Tallinn',1,4)", "Tall"},
+        {"Mid('Tallinn',5)", "inn"},
+        {"Mid('Tallinn',20,2)", ""},
+        {"Mid('Õunapuu',2,3)", "una"},
+        {"Mid(20130201,7,2) & \".\" & Mid(20130201,5,2) & \".\" & Mid(20130201,1,4)", "01.02.2013"},
+        {"Format(12345/100,\"0.00\")", "123.45"},
+        {"Format(1250/100,\"0.00\")", "12.50"},
+        {"Format(0.125,\"0.00\")", "0.13"},
+        {"Format(-0.001,\"0.00\")", "0.00"},
+        {"Format(7,\"0\")", "7"},
+        {"iif(0,'a','b')", "b"},
+        {"IIf(2,'a','b')", "a"},
+        {"iif(NULL,'a','b')", "b"},
+        {"iif((SELECT 1 WHERE 0), 5, 0)", "0"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(text(d, QString::fromUtf8(c.expr)), QString::fromUtf8(c.expected)) << c.expr;
+}
+
+TEST(Engine, LikeIgnoresCaseAlsoForEstonianLetters)
+{
+    test::TempRegister reg;
+    auto& d = reg.db();
+    const struct {
+        const char* value;
+        const char* pattern;
+        bool match;
+    } cases[] = {
+        {"HP LaserJet", "%hp%", true},  {"hp", "HP", true},          {"ÕUNAD", "õun%", true},
+        {"Šveits", "š%", true},         {"Žürii", "%ÜRII", true},    {"abc", "a_c", true},
+        {"abc", "a_", false},           {"a%c", "a\\%c", false},     {"Tallinn", "%x%", false},
+        {"Tallinn", "T%n%n", true},     {"", "%", true},             {"x", "", false},
+    };
+    for (const auto& c : cases) {
+        const QString sql = QStringLiteral("SELECT %1 LIKE %2")
+                                .arg(db::quoted(QString::fromUtf8(c.value)),
+                                     db::quoted(QString::fromUtf8(c.pattern)));
+        EXPECT_EQ(d.value(sql).toInt(), c.match ? 1 : 0) << c.value << " LIKE " << c.pattern;
+    }
+}
+
+TEST(Engine, TextColumnsSortInEstonianOrderIgnoringCase)
+{
+    test::TempRegister reg;
+    auto& d = reg.db();
+    const QStringList names = {"Ülle", "tamm", "Žanna", "Zoja", "Õie", "Sass", "Šarl",
+                               "Wanda", "Ärni", "Öö", "Vello", "aadu", "Bert"};
+    for (int i = 0; i < names.size(); ++i)
+        d.execute(QStringLiteral("INSERT INTO PV_Osakond (ID, Osakonna_nimi) VALUES (%1, %2)")
+                      .arg(i + 10)
+                      .arg(db::quoted(names[i])));
+    QStringList sorted;
+    for (const auto& row :
+         d.query("SELECT Osakonna_nimi FROM PV_Osakond WHERE ID>=10 ORDER BY Osakonna_nimi").rows)
+        sorted << row[0].toString();
+    EXPECT_EQ(sorted, QStringList({"aadu", "Bert", "Sass", "Šarl", "Zoja", "Žanna", "tamm", "Vello",
+                                   "Wanda", "Õie", "Ärni", "Öö", "Ülle"}));
+    // Jet compares text without regard to case.
+    EXPECT_EQ(d.rowCount("SELECT ID FROM PV_Osakond WHERE Osakonna_nimi='TAMM'"), 1);
+}
+
+TEST(Engine, ErrorsCarrySqliteTextAndOneStatementOnly)
+{
+    test::TempRegister reg;
+    auto& d = reg.db();
+    try {
+        d.execute("SELECT Nope FROM PV_Vara");
+        FAIL() << "no error";
+    } catch (const db::DbError& e) {
+        EXPECT_TRUE(e.message().contains("no such column: Nope")) << e.what();
+        EXPECT_EQ(d.lastError(), e.message());
+    }
+    EXPECT_THROW(d.execute("DELETE FROM PV_Osakond; DELETE FROM PV_Klass"), db::DbError);
+    EXPECT_EQ(d.rowCount("SELECT ID FROM PV_Klass"), 1);
+}
+
+TEST(Engine, TransactionRollsBackUnlessCommitted)
+{
+    test::TempRegister reg;
+    auto& d = reg.db();
+    try {
+        db::Transaction tx(d);
+        d.execute("INSERT INTO PV_Osakond (ID, Osakonna_nimi) VALUES (2, 'IT')");
+        d.execute("INSERT INTO PV_Puudub (ID) VALUES (1)");
+        tx.commit();
+    } catch (const db::DbError&) {
+    }
+    EXPECT_FALSE(d.inTransaction());
+    EXPECT_EQ(d.rowCount("SELECT ID FROM PV_Osakond"), 1);
+    {
+        db::Transaction tx(d);
+        d.execute("INSERT INTO PV_Osakond (ID, Osakonna_nimi) VALUES (2, 'IT')");
+        tx.commit();
+    }
+    EXPECT_EQ(d.rowCount("SELECT ID FROM PV_Osakond"), 2);
+}
+
+TEST(Engine, MemoKeepsTextThatLooksLikeANumber)
+{
+    test::TempRegister reg;
+    auto& d = reg.db();
+    d.execute("INSERT INTO PV_Tarkvara (ID, Nimi, Kommentaar) VALUES (1, '007', '0012')");
+    EXPECT_EQ(text(d, "Kommentaar FROM PV_Tarkvara"), "0012");
+    EXPECT_EQ(text(d, "Nimi FROM PV_Tarkvara"), "007");
+}
+
+TEST(Engine, LoadableExtensionServesTheSqliteShell)
+{
+    test::TempRegister reg;
+    reg.conn().Kasklus("INSERT INTO PV_Osakond (ID, Osakonna_nimi) VALUES (2, 'Õppeosakond')");
+    reg.conn().close();
+    const QString lib = qEnvironmentVariable("PALVIK_TEST_LIB") + "/palvik_sqlite";
+    QProcess shell;
+    shell.start("sqlite3", {reg.path()});
+    ASSERT_TRUE(shell.waitForStarted()) << "sqlite3 shell missing";
+    shell.write(QStringLiteral(".load %1\nSELECT Osakonna_nimi FROM PV_Osakond WHERE Osakonna_nimi "
+                               "LIKE '%ÕPPE%' ORDER BY Osakonna_nimi;\nSELECT Mid('abcdef',2,3);\n")
+                    .arg(lib)
+                    .toUtf8());
+    shell.closeWriteChannel();
+    ASSERT_TRUE(shell.waitForFinished(20000));
+    const QString out = QString::fromUtf8(shell.readAllStandardOutput());
+    EXPECT_EQ(out, "Õppeosakond\nbcd\n") << shell.readAllStandardError().constData();
+}

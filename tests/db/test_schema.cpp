@@ -1,0 +1,92 @@
+#include "connection.h"
+#include "password.h"
+#include "schema.h"
+#include "sql_dialect.h"
+#include "temp_register.h"
+
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+using namespace palvik;
+
+TEST(Schema, NewRegisterHoldsExactlyTheFirstRows)
+{
+    test::TempRegister reg("Kala & Co 'OÜ'");
+    auto& c = reg.conn();
+    for (const db::TableDef& t : db::schemaTables()) {
+        const QString name = QLatin1String(t.name);
+        const bool seeded = name == "PV_Ettevote" || name == "PV_Asukoht" ||
+                            name == "PV_Kasutaja" || name == "PV_Klass" || name == "PV_Osakond";
+        EXPECT_EQ(c.Ridu("* FROM " + name), seeded ? 1 : 0) << t.name;
+        if (t.hasId()) {
+            EXPECT_EQ(c.UusNr(name.mid(3)), seeded ? 2 : 1) << t.name;
+        }
+    }
+    EXPECT_EQ(c.Lahter("Ettevote FROM PV_Ettevote WHERE Rida=1"), "Kala & Co 'OÜ'");
+    EXPECT_EQ(c.Lahter("Aken FROM PV_Ettevote WHERE Rida=1"), db::parool(""));
+    EXPECT_EQ(c.Lahter("Versioon FROM PV_Ettevote WHERE Rida=1"), "1");
+    EXPECT_EQ(c.Lahter("Kasutaja_Nimi & '|' & Isikukood & '|' & Amet FROM PV_Kasutaja"),
+              "Reserv| | ");
+    EXPECT_EQ(c.Lahter("Nimetus FROM PV_Klass WHERE Tarkvara=1 AND Aktiivne=1"), "Grupeerimata");
+    EXPECT_EQ(c.Lahter("Asukoht FROM PV_Asukoht WHERE Aktiivne=1"), "Kontor");
+    EXPECT_EQ(c.Lahter("Osakonna_nimi FROM PV_Osakond"), "-");
+    EXPECT_TRUE(c.isPalvikRegister());
+    EXPECT_EQ(c.Lahter("Vaartus FROM PV_Meta WHERE Nimi='ICU'").isEmpty(), false);
+}
+
+TEST(Schema, CreationStopsLoudlyAndLeavesNoHalfStructure)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("half.kvx");
+    db::Database d;
+    ASSERT_TRUE(d.open(path, db::Database::OpenMode::Create));
+    // A table of the structure already exists: the sequence must fail, not report success.
+    d.execute("CREATE TABLE PV_Klass (X LONG)");
+    EXPECT_THROW(db::createStructure(d, "Test"), db::DbError);
+    EXPECT_EQ(d.rowCount("SELECT name FROM sqlite_master WHERE name LIKE 'PV_%'"), 1);
+    // createRegister never overwrites an existing file.
+    EXPECT_THROW(db::createRegister(path, "Test"), db::DbError);
+}
+
+TEST(Schema, OperationsOnAnEmptyTableAndQuotes)
+{
+    test::TempRegister reg;
+    auto& c = reg.conn();
+    EXPECT_EQ(c.UusNr("Vara"), 1);
+    EXPECT_EQ(c.Lahter("ID FROM PV_Vara"), "");
+    c.Kasklus("INSERT INTO PV_Kasutaja (ID, Kasutaja_Nimi, OsakondID) VALUES (2, " +
+              db::quoted("O'Neil") + ", 1)");
+    EXPECT_EQ(c.Lahter("ID FROM PV_Kasutaja WHERE Kasutaja_Nimi=" + db::quoted("O'Neil")), "2");
+    EXPECT_EQ(c.Lahter("Kasutaja_Nimi FROM PV_Kasutaja WHERE ID=2"), "O'Neil");
+    c.Kasklus("UPDATE PV_Kasutaja SET Amet=Null WHERE ID=2");
+    EXPECT_EQ(c.Lahter("Amet FROM PV_Kasutaja WHERE ID=2"), "");
+}
+
+TEST(Schema, StocktakingSummaryOfAnAsset)
+{
+    test::TempRegister reg;
+    auto& c = reg.conn();
+    c.Kasklus("INSERT INTO PV_Vara (ID, Tootja, InventuurArv, Kuup_Inventuur) VALUES (7, 'HP', 9, 9)");
+    c.InventuurMuuda(7);
+    EXPECT_EQ(c.Lahter("InventuurArv & '/' & Kuup_Inventuur FROM PV_Vara WHERE ID=7"), "0/0");
+    c.Kasklus("INSERT INTO PV_Inventuur (ID, InvNimi, KuupAlgus) VALUES (1, 'A', 20120105)");
+    c.Kasklus("INSERT INTO PV_Inventuur (ID, InvNimi, KuupAlgus) VALUES (2, 'B', 20130201)");
+    c.Kasklus("INSERT INTO PV_Inventuur (ID, InvNimi, KuupAlgus) VALUES (3, 'C', 20140301)");
+    c.Kasklus("INSERT INTO PV_Inventuur_Abi (InventuurID, VaraID, Olemas) VALUES (1, 7, 1)");
+    c.Kasklus("INSERT INTO PV_Inventuur_Abi (InventuurID, VaraID, Olemas) VALUES (2, 7, 0)");
+    c.Kasklus("INSERT INTO PV_Inventuur_Abi (InventuurID, VaraID, Olemas) VALUES (3, 8, 1)");
+    c.InventuurMuuda(7);
+    EXPECT_EQ(c.Lahter("InventuurArv & '/' & Kuup_Inventuur FROM PV_Vara WHERE ID=7"), "2/20130201");
+}
+
+TEST(Password, StoredFormIsStableExactAndShortForTheEmptyPassword)
+{
+    EXPECT_EQ(db::parool("").size(), 6);
+    EXPECT_EQ(db::parool("Saladus1"), db::parool("Saladus1"));
+    EXPECT_NE(db::parool("saladus1"), db::parool("Saladus1"));
+    EXPECT_NE(db::parool("ab"), db::parool("ba"));
+    const QString longOne = db::parool(QString(50, u'ž'));
+    EXPECT_LE(longOne.size(), 50);
+    EXPECT_TRUE(longOne[0] >= u'A' && longOne[0] <= u'Z');
+}
