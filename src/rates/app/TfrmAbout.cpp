@@ -1,0 +1,75 @@
+#include "TfrmAbout.h"
+
+#include "teated.h"
+
+#include <QCoreApplication>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QUrlQuery>
+#include <QVBoxLayout>
+
+namespace Tegija {
+
+QUrl homePageUrl(const QString& appTitle)
+{
+    QUrl url(kHomePage);
+    QUrlQuery query;
+    query.addQueryItem(QStringLiteral("visitor"), appTitle);
+    url.setQuery(query);
+    return url;
+}
+
+QUrl mailUrl(const QString& appTitle)
+{
+    QUrl url(QStringLiteral("mailto:") + kEmail);
+    QUrlQuery query;
+    query.addQueryItem(QStringLiteral("subject"), appTitle);
+    url.setQuery(query);
+    return url;
+}
+
+} // namespace Tegija
+
+TfrmAbout::TfrmAbout(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("frmAbout"));
+    setWindowTitle(QStringLiteral("Programmist"));
+    setModal(true);
+
+    auto* layout = new QVBoxLayout(this);
+    auto* name = new QLabel(QStringLiteral("<b>Valuuta</b>"), this);
+    name->setObjectName(QStringLiteral("lblNimi"));
+    auto* version =
+        new QLabel(QStringLiteral("Versioon ") + QCoreApplication::applicationVersion(), this);
+    version->setObjectName(QStringLiteral("lblVersioon"));
+    auto* about = new QLabel(QStringLiteral("Eesti Panga ametlikud valuutakursid"), this);
+
+    // Links go through the program's own opener rather than the label's.
+    auto link = [this](const QString& objectName, const QUrl& url, const QString& text) {
+        auto* label = new QLabel(QStringLiteral("<a href=\"%1\">%2</a>")
+                                     .arg(url.toString(QUrl::FullyEncoded).toHtmlEscaped(),
+                                          text.toHtmlEscaped()),
+                                 this);
+        label->setObjectName(objectName);
+        label->setTextInteractionFlags(Qt::LinksAccessibleByMouse |
+                                       Qt::LinksAccessibleByKeyboard);
+        connect(label, &QLabel::linkActivated, this,
+                [](const QString& href) { Teated::openUrl(QUrl(href)); });
+        return label;
+    };
+    const QString title = Teated::kAppTitle;
+    layout->addWidget(name);
+    layout->addWidget(version);
+    layout->addWidget(about);
+    layout->addWidget(link(QStringLiteral("lblEpost"), Tegija::mailUrl(title), Tegija::kEmail));
+    layout->addWidget(
+        link(QStringLiteral("lblKodu"), Tegija::homePageUrl(title), Tegija::kHomePage));
+
+    auto* buttons = new QDialogButtonBox(this);
+    auto* ok = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
+    ok->setObjectName(QStringLiteral("btnOK"));
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    layout->addWidget(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+}

@@ -1,0 +1,53 @@
+#include "TfrmValuuta.h"
+#include "ratesrequest.h"
+#include "ratessettings.h"
+#include "teated.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QDir>
+#include <QTranslator>
+
+#include <cstdio>
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Valuuta"));
+    QApplication::setApplicationDisplayName(Teated::kAppTitle);
+    QApplication::setApplicationVersion(QStringLiteral("1.20130201"));
+
+    // Qt has no Estonian translation of its own dialogs; the project ships one.
+    QTranslator qtEstonian;
+    if (qtEstonian.load(QStringLiteral("qt_et"),
+                        QDir(QApplication::applicationDirPath()).filePath(QStringLiteral("translations"))))
+        QApplication::installTranslator(&qtEstonian);
+
+    QCommandLineParser parser;
+    QCommandLineOption urlOption(QStringLiteral("rates-url"),
+                                 QStringLiteral("Valuutakursside teenuse aadress selleks korraks."),
+                                 QStringLiteral("URL"));
+    parser.addOption(urlOption);
+    parser.addPositionalArgument(QStringLiteral("web"),
+                                 QStringLiteral("Käivitatud Palvikust: lõpus ei küsita kodulehte."));
+    parser.parse(QApplication::arguments());
+
+    const QString address = parser.isSet(urlOption)
+                                ? parser.value(urlOption)
+                                : rates::serviceAddressSetting(
+                                      QDir(rates::dataFolder(QApplication::applicationDirPath()))
+                                          .filePath(QStringLiteral("Valuuta.ini")));
+    TfrmValuuta::Options options;
+    options.serviceBase = rates::serviceBaseUrl(address);
+    if (options.serviceBase.isEmpty() && parser.isSet(urlOption)) {
+        std::fprintf(stderr, "Valuuta: --rates-url needs an http or https address: %s\n",
+                     qPrintable(address));
+        return 2;
+    }
+    const QStringList positional = parser.positionalArguments();
+    options.startedFromWeb = !positional.isEmpty() && positional.first() == u"web";
+
+    TfrmValuuta window(options);
+    window.start();
+    return QApplication::exec();
+}

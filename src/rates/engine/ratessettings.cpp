@@ -1,0 +1,37 @@
+#include "ratessettings.h"
+
+#include "ratesrequest.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSettings>
+#include <QStandardPaths>
+
+namespace rates {
+
+namespace {
+const QString kAddressKey = QStringLiteral("Valuuta/Aadress");
+}
+
+QString dataFolder(const QString& programFolder)
+{
+    const QFileInfo info(programFolder);
+    if (info.isDir() && info.isWritable())
+        return programFolder;
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    QDir().mkpath(folder);
+    return folder;
+}
+
+QString serviceAddressSetting(const QString& iniPath)
+{
+    QSettings ini(iniPath, QSettings::IniFormat);
+    if (!ini.contains(kAddressKey)) {
+        ini.setValue(kAddressKey, kDefaultServiceAddress);
+        ini.sync();
+        return kDefaultServiceAddress;
+    }
+    return ini.value(kAddressKey).toString();
+}
+
+} // namespace rates

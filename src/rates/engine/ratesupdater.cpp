@@ -1,0 +1,173 @@
+#include "ratesupdater.h"
+
+#include "ratesformat.h"
+#include "ratesrequest.h"
+
+#include <QDir>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QTemporaryFile>
+
+namespace rates {
+
+namespace {
+constexpr int kMaxAttempts = 4;
+constexpr int kTransferTimeoutMs = 30000;
+} // namespace
+
+RatesUpdater::RatesUpdater(QObject* parent)
+    : QObject(parent), m_tempFolder(QDir::tempPath()), m_today([] { return QDate::currentDate(); })
+{
+}
+
+RatesUpdater::~RatesUpdater()
+{
+    if (m_reply) {
+        m_reply->disconnect(this);
+        m_reply->abort();
+    }
+}
+
+void RatesUpdater::update(int day, int month, int year)
+{
+    if (m_reply) {
+        dropRunning();
+        --m_attempts;
+    }
+    ++m_attempts;
+    if (m_attempts >= kMaxAttempts) {
+        m_attempts = 0;
+        endChain();
+        return;
+    }
+    m_day = day;
+    m_month = month;
+    m_year = year;
+    emit cleared();
+
+    if (m_base.isEmpty()) {
+        fail(kBadAddress);
+        return;
+    }
+    m_file = std::make_unique<QTemporaryFile>(QDir(m_tempFolder).filePath(
+        QStringLiteral("Valuuta-XXXXXX.xml")));
+    if (!m_file->open()) {
+        fail(kCannotSave);
+        return;
+    }
+    m_received = 0;
+    m_tooLarge = false;
+    m_writeFailed = false;
+
+    QNetworkRequest request(ratesRequestUrl(m_base, day, month, year, freshRequestNumber()));
+    // Only the configured service is ever asked, also when it redirects.
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
+                         QNetworkRequest::SameOriginRedirectPolicy);
+    request.setAttribute(QNetworkRequest::CacheLoadControlAttribute,
+                         QNetworkRequest::AlwaysNetwork);
+    request.setTransferTimeout(kTransferTimeoutMs);
+    m_reply = m_network.get(request);
+    connect(m_reply, &QNetworkReply::readyRead, this, &RatesUpdater::onReadyRead);
+    connect(m_reply, &QNetworkReply::finished, this, &RatesUpdater::onFinished);
+    emit busyChanged(true);
+}
+
+void RatesUpdater::dropRunning()
+{
+    QNetworkReply* reply = m_reply;
+    m_reply = nullptr;
+    reply->disconnect(this);
+    reply->abort();
+    reply->deleteLater();
+    releaseFile();
+}
+
+void RatesUpdater::onReadyRead()
+{
+    if (!m_reply || !m_file)
+        return;
+    const QByteArray chunk = m_reply->readAll();
+    m_received += chunk.size();
+    if (m_received > kMaxReplySize) {
+        m_tooLarge = true;
+        m_reply->abort();
+        return;
+    }
+    if (m_file->write(chunk) != chunk.size())
+        m_writeFailed = true;
+}
+
+void RatesUpdater::onFinished()
+{
+    QNetworkReply* reply = m_reply;
+    if (!reply)
+        return;
+    if (!m_tooLarge && reply->error() == QNetworkReply::NoError)
+        onReadyRead();
+    m_reply = nullptr;
+    reply->deleteLater();
+
+    if (m_tooLarge) {
+        fail(kBadDocument);
+        return;
+    }
+    if (reply->error() != QNetworkReply::NoError) {
+        fail(kNoConnection);
+        return;
+    }
+    if (m_writeFailed || !m_file->flush() || !m_file->exists()) {
+        fail(kCannotSave);
+        return;
+    }
+    m_file->seek(0);
+    const RatesDocument doc = parseRatesDocument(m_file->readAll());
+    releaseFile();
+    if (!doc.ok) {
+        fail(kBadDocument);
+        return;
+    }
+
+    const QDate asked = dateFromParts(m_day, m_month, m_year);
+    if (!asked.isValid() || doc.fixingsDate != asked) {
+        // No rates were fixed for the asked day.
+        if (m_attempts == 1) {
+            const QDate today = m_today();
+            emit dateSelected(today.day(), today.month(), today.year());
+            update(today.day(), today.month(), today.year());
+        } else if (doc.fixingsDate.isValid()) {
+            const QDate fixed = doc.fixingsDate;
+            emit dateSelected(fixed.day(), fixed.month(), m_year);
+            update(fixed.day(), fixed.month(), m_year);
+        } else {
+            // A document whose own date is unreadable leaves nothing to fall back to.
+            fail(kBadDocument);
+        }
+        return;
+    }
+    m_attempts = 0;
+    emit ratesReady(doc.currencies);
+    endChain();
+}
+
+void RatesUpdater::fail(const QString& message)
+{
+    releaseFile();
+    emit failed(message);
+    endChain();
+}
+
+void RatesUpdater::endChain()
+{
+    emit busyChanged(false);
+    emit finished();
+}
+
+void RatesUpdater::releaseFile()
+{
+    if (m_file) {
+        m_file->remove();
+        m_file.reset();
+    }
+}
+
+} // namespace rates

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "ratesdocument.h"
+
+#include <QDate>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QObject>
+#include <QPointer>
+#include <QUrl>
+
+#include <functional>
+#include <memory>
+
+class QTemporaryFile;
+
+namespace rates {
+
+inline const QString kNoConnection = QStringLiteral("Internetiühendus puudub!");
+inline const QString kCannotSave = QStringLiteral("Faili ei õnnestu salvestada kõvakettale!");
+inline const QString kBadDocument =
+    QStringLiteral("Eesti Panga vastus ei ole loetav valuutakursside dokument!");
+inline const QString kBadAddress = QStringLiteral("Valuutakursside teenuse aadress on vigane!");
+
+// One update of the rates table: downloads the asked day's rates, falls back to today or to the
+// day of the rates the service answered with, and gives up after three attempts in a row.
+class RatesUpdater : public QObject {
+    Q_OBJECT
+public:
+    explicit RatesUpdater(QObject* parent = nullptr);
+    ~RatesUpdater() override;
+
+    void setServiceBase(const QUrl& base) { m_base = base; }
+    QUrl serviceBase() const { return m_base; }
+    void setTempFolder(const QString& folder) { m_tempFolder = folder; }
+    void setToday(std::function<QDate()> today) { m_today = std::move(today); }
+
+    int attempts() const { return m_attempts; }
+    bool isBusy() const { return m_reply != nullptr; }
+
+    // Starts an update of the given day; one still running is dropped and not counted.
+    void update(int day, int month, int year);
+
+    static constexpr qint64 kMaxReplySize = 1024 * 1024;
+
+signals:
+    void busyChanged(bool busy);
+    void cleared();
+    // The update moved on to another day; the choosers follow it.
+    void dateSelected(int day, int month, int year);
+    void ratesReady(const QList<rates::Currency>& currencies);
+    void failed(const QString& message);
+    void finished();
+
+private:
+    void dropRunning();
+    void onReadyRead();
+    void onFinished();
+    void fail(const QString& message);
+    void endChain();
+    void releaseFile();
+
+    QNetworkAccessManager m_network;
+    QUrl m_base;
+    QString m_tempFolder;
+    std::function<QDate()> m_today;
+    int m_attempts = 0;
+    int m_day = 0;
+    int m_month = 0;
+    int m_year = 0;
+    QPointer<QNetworkReply> m_reply;
+    std::unique_ptr<QTemporaryFile> m_file;
+    qint64 m_received = 0;
+    bool m_tooLarge = false;
+    bool m_writeFailed = false;
+};
+
+} // namespace rates
