@@ -1,0 +1,349 @@
+#include "TfrmMain.h"
+
+#include "TfrmAbout.h"
+#include "TfrmHelp.h"
+#include "calc_keys.h"
+#include "calc_style.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QStatusBar>
+#include <QStatusTipEvent>
+#include <QStyle>
+#include <QVBoxLayout>
+
+using calc::Key;
+
+namespace {
+
+struct KeypadButton {
+    const char* name;
+    const char* caption;
+    const char* hint;
+    Key key;
+    int row;
+    int column;
+    int rowSpan = 1;
+};
+
+// Rows 1 to 4 of the keypad grid; BS, CE and C sit on the row above it.
+const KeypadButton kKeypad[] = {
+    {"btnMC", "MC", "Mälu kustutamine", Key::MemoryClear, 0, 0},
+    {"btn7", "7", "Number 7", Key::Digit7, 0, 1},
+    {"btn8", "8", "Number 8", Key::Digit8, 0, 2},
+    {"btn9", "9", "Number 9", Key::Digit9, 0, 3},
+    {"btnJagamine", "÷", "Jagamine", Key::Divide, 0, 4},
+    {"btnProtsent", "%", "Protsendi võtmine", Key::Percent, 0, 5},
+    {"btnMR", "MR", "Mälus oleva numbri esitamine", Key::MemoryRecall, 1, 0},
+    {"btn4", "4", "Number 4", Key::Digit4, 1, 1},
+    {"btn5", "5", "Number 5", Key::Digit5, 1, 2},
+    {"btn6", "6", "Number 6", Key::Digit6, 1, 3},
+    {"btnKorrutamine", "×", "Korrutamine", Key::Multiply, 1, 4},
+    {"btnArvutamine", "=", "Vastuse arvutamine", Key::Equals, 1, 5, 3},
+    {"btnMMiinus", "M–", "Lahuta mälu väärtusest hetkeväärtus", Key::MemorySubtract, 2, 0},
+    {"btn1", "1", "Number 1", Key::Digit1, 2, 1},
+    {"btn2", "2", "Number 2", Key::Digit2, 2, 2},
+    {"btn3", "3", "Number 3", Key::Digit3, 2, 3},
+    {"btnLahutamine", "–", "Lahutamine", Key::Subtract, 2, 4},
+    {"btnMPluss", "M+", "Lisa mälu väärtusesele hetkeväärtus", Key::MemoryAdd, 3, 0},
+    {"btn0", "0", "Number 0", Key::Digit0, 3, 1},
+    {"btnPlussMiinus", "+/-", "Pluss / miinus", Key::ChangeSign, 3, 2},
+    {"btnKoma", ",", "Koma", Key::Comma, 3, 3},
+    {"btnLiitmine", "+", "Liitmine", Key::Add, 3, 4},
+};
+
+const KeypadButton kClearRow[] = {
+    {"btnBS", "BS", "Kustutamine", Key::Backspace, 0, 0},
+    {"btnCE", "CE", "Viimase tehte tühistamine", Key::ClearEntry, 0, 1},
+    {"btnC", "C", "Ekraani puhastamine", Key::Clear, 0, 2},
+};
+
+bool isNumberKey(Key key)
+{
+    return key <= Key::Digit9 || key == Key::Comma || key == Key::ChangeSign;
+}
+
+} // namespace
+
+TfrmMain::TfrmMain(QWidget* parent) : QMainWindow(parent)
+{
+    setObjectName(QStringLiteral("TfrmMain"));
+    setWindowTitle(QStringLiteral("Kalkulaator"));
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
+    const QString family = calc::calcFontFamily();
+    setFont(QFont(family, 8));
+    setStyleSheet(calc::calcStyleSheet(palette(), family));
+
+    buildMenus();
+    setCentralWidget(buildKeypad());
+    statusBar()->setSizeGripEnabled(false);
+    statusBar()->showMessage(QStringLiteral(" "));
+
+    refresh();
+    setFixedSize(sizeHint());
+    const QScreen* desktop = screen();
+    if (desktop) {
+        setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(),
+                                        desktop->availableGeometry()));
+    }
+    m_buttonx->setFocus();
+}
+
+QWidget* TfrmMain::buildKeypad()
+{
+    auto* central = new QWidget(this);
+    auto* layout = new QVBoxLayout(central);
+    layout->setContentsMargins(8, 8, 8, 6);
+    layout->setSpacing(6);
+
+    m_answerBox = new QLineEdit(central);
+    m_answerBox->setObjectName(QStringLiteral("answer_box"));
+    m_answerBox->setReadOnly(true);
+    m_answerBox->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    m_answerBox->setFocusPolicy(Qt::NoFocus);
+    m_answerBox->setContextMenuPolicy(Qt::NoContextMenu);
+    m_answerBox->setStatusTip(QStringLiteral("Vastuseaken"));
+    m_answerBox->setToolTip(QStringLiteral("Vastuseaken"));
+    QFont displayFont = font();
+    displayFont.setPointSize(11);
+    m_answerBox->setFont(displayFont);
+    layout->addWidget(m_answerBox);
+
+    auto makeButton = [this, central](const KeypadButton& spec) {
+        auto* button = new QPushButton(QString::fromUtf8(spec.caption), central);
+        button->setObjectName(QString::fromLatin1(spec.name));
+        button->setStatusTip(QString::fromUtf8(spec.hint));
+        button->setToolTip(QString::fromUtf8(spec.hint));
+        // The keyboard belongs to Buttonx alone.
+        button->setFocusPolicy(Qt::NoFocus);
+        button->setMinimumSize(36, 26);
+        button->setStyleSheet(isNumberKey(spec.key) ? QStringLiteral("color: #0000c0;")
+                                                    : QStringLiteral("color: #c00000;"));
+        const Key key = spec.key;
+        connect(button, &QPushButton::clicked, this, [this, key] { press(key); });
+        return button;
+    };
+
+    auto* topRow = new QHBoxLayout;
+    topRow->setSpacing(4);
+    m_memory = new QLabel(central);
+    m_memory->setObjectName(QStringLiteral("memory"));
+    m_memory->setAlignment(Qt::AlignCenter);
+    m_memory->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+    m_memory->setFocusPolicy(Qt::NoFocus);
+    m_memory->setFixedWidth(36);
+    m_memory->setStatusTip(QStringLiteral("Mälu olek"));
+    m_memory->setToolTip(QStringLiteral("Mälu olek"));
+    topRow->addWidget(m_memory);
+    topRow->addSpacing(12);
+    for (const auto& spec : kClearRow)
+        topRow->addWidget(makeButton(spec), 1);
+    layout->addLayout(topRow);
+
+    auto* grid = new QGridLayout;
+    grid->setSpacing(4);
+    grid->setColumnMinimumWidth(0, 36);
+    for (const auto& spec : kKeypad) {
+        QPushButton* button = makeButton(spec);
+        if (spec.rowSpan > 1)
+            button->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
+        grid->addWidget(button, spec.row, spec.column, spec.rowSpan, 1);
+    }
+    // The memory column stands a little apart from the number keys.
+    grid->setColumnStretch(0, 0);
+    grid->setHorizontalSpacing(4);
+    layout->addLayout(grid);
+
+    // Hidden key sink: it holds the focus and turns typing into calculator keys.
+    m_buttonx = new QPushButton(central);
+    m_buttonx->setObjectName(QStringLiteral("Buttonx"));
+    m_buttonx->setFocusPolicy(Qt::StrongFocus);
+    m_buttonx->setGeometry(0, 0, 0, 0);
+    m_buttonx->setFlat(true);
+    m_buttonx->installEventFilter(this);
+    connect(m_buttonx, &QPushButton::clicked, this, [this] { press(Key::Equals); });
+    return central;
+}
+
+QAction* TfrmMain::addMenuAction(QMenu* menu, const char* name, const QString& text,
+                                 const QList<QKeySequence>& shortcuts, const QString& hint)
+{
+    auto* action = menu->addAction(text);
+    action->setObjectName(QString::fromLatin1(name));
+    action->setShortcuts(shortcuts);
+    action->setStatusTip(hint);
+    action->setShortcutContext(Qt::WindowShortcut);
+    return action;
+}
+
+void TfrmMain::buildMenus()
+{
+    QMenu* fail = menuBar()->addMenu(QStringLiteral("&Fail"));
+    fail->setObjectName(QStringLiteral("mnuFail"));
+    connect(addMenuAction(fail, "mnuValju", QStringLiteral("&Välju"), {QKeySequence(Qt::Key_F10)},
+                          QStringLiteral("Välju programmist")),
+            &QAction::triggered, this, &QWidget::close);
+
+    QMenu* tulemus = menuBar()->addMenu(QStringLiteral("&Tulemus"));
+    tulemus->setObjectName(QStringLiteral("mnuTulemus"));
+    // Key_Enter first so that the menu shows "Enter"; Return is the main keyboard's Enter.
+    connect(addMenuAction(tulemus, "mnuArvuta", QStringLiteral("Arvuta"),
+                          {QKeySequence(Qt::Key_Enter), QKeySequence(Qt::Key_Return)},
+                          QStringLiteral("Arvuta tulemus")),
+            &QAction::triggered, this, [this] { press(Key::Equals); });
+    connect(addMenuAction(tulemus, "mnuPuhasta", QStringLiteral("Puhasta"),
+                          {QKeySequence(Qt::Key_C)}, QStringLiteral("Puhasta tulemus")),
+            &QAction::triggered, this, [this] { press(Key::Clear); });
+    connect(addMenuAction(tulemus, "mnuLoika", QStringLiteral("&Lõika"),
+                          {QKeySequence(Qt::CTRL | Qt::Key_X)},
+                          QStringLiteral("Lõika arvuti mällu")),
+            &QAction::triggered, this, &TfrmMain::cut);
+    connect(addMenuAction(tulemus, "mnuKopeeri", QStringLiteral("&Kopeeri"),
+                          {QKeySequence(Qt::CTRL | Qt::Key_C)},
+                          QStringLiteral("Kopeeri arvuti mällu")),
+            &QAction::triggered, this, &TfrmMain::copy);
+
+    QMenu* abi = menuBar()->addMenu(QStringLiteral("&Abi"));
+    abi->setObjectName(QStringLiteral("mnuAbi"));
+    connect(addMenuAction(abi, "mnuAbiAbi", QStringLiteral("&Abi"), {QKeySequence(Qt::Key_F1)},
+                          QStringLiteral("Abi")),
+            &QAction::triggered, this, &TfrmMain::showHelp);
+    connect(addMenuAction(abi, "mnuProgrammist", QStringLiteral("&Programmist"),
+                          {QKeySequence(Qt::Key_F12)}, QStringLiteral("Programmist")),
+            &QAction::triggered, this, &TfrmMain::showAbout);
+}
+
+void TfrmMain::press(Key key)
+{
+    report(m_engine.press(key));
+    refresh();
+    m_buttonx->setFocus();
+}
+
+void TfrmMain::cut()
+{
+    m_answerBox->selectAll();
+    QGuiApplication::clipboard()->setText(m_engine.display());
+    press(Key::Clear);
+}
+
+void TfrmMain::copy()
+{
+    m_answerBox->selectAll();
+    QGuiApplication::clipboard()->setText(m_engine.display());
+}
+
+void TfrmMain::showHelp()
+{
+    TfrmHelp help(this);
+    help.exec();
+    returnKeyboard();
+}
+
+void TfrmMain::showAbout()
+{
+    TfrmAbout about(this);
+    about.exec();
+    returnKeyboard();
+}
+
+void TfrmMain::returnKeyboard()
+{
+    // Some window managers leave no window active after a modal dialog closes.
+    activateWindow();
+    m_buttonx->setFocus();
+}
+
+void TfrmMain::report(calc::Outcome outcome)
+{
+    switch (outcome) {
+    case calc::Outcome::Ok:
+        break;
+    case calc::Outcome::DivisionByZero:
+        showMessage(QMessageBox::Warning, QStringLiteral("Viga"),
+                    QStringLiteral("Nulliga ei saa jagada"));
+        break;
+    case calc::Outcome::InvalidNumber:
+        showMessage(QMessageBox::Critical, QCoreApplication::applicationName(),
+                    QStringLiteral("\"%1\" ei ole sobiv arv").arg(m_engine.display()));
+        break;
+    }
+}
+
+void TfrmMain::showMessage(QMessageBox::Icon icon, const QString& caption, const QString& text)
+{
+    if (m_messages) {
+        m_messages(icon, caption, text);
+        return;
+    }
+    QMessageBox box(icon, caption, text, QMessageBox::Ok, this);
+    box.exec();
+}
+
+void TfrmMain::clearAll()
+{
+    m_engine.reset();
+    refresh();
+}
+
+void TfrmMain::refresh()
+{
+    m_answerBox->setText(m_engine.display());
+    m_answerBox->setCursorPosition(m_answerBox->text().size());
+    m_memory->setText(m_engine.memoryShown() ? QStringLiteral("M") : QString());
+}
+
+bool TfrmMain::event(QEvent* event)
+{
+    if (event->type() == QEvent::StatusTip) {
+        statusBar()->showMessage(QLatin1Char(' ') + static_cast<QStatusTipEvent*>(event)->tip());
+        return true;
+    }
+    return QMainWindow::event(event);
+}
+
+bool TfrmMain::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_buttonx && event->type() == QEvent::KeyPress) {
+        const auto* keyEvent = static_cast<QKeyEvent*>(event);
+        if (keyEvent->modifiers() & (Qt::ControlModifier | Qt::AltModifier))
+            return false;
+        const calc::KeyboardInput input = calc::keyboardInput(keyEvent->key(), keyEvent->text());
+        switch (input.kind) {
+        case calc::KeyboardInput::Press:
+            press(input.key);
+            return true;
+        case calc::KeyboardInput::Quit:
+            close();
+            return true;
+        case calc::KeyboardInput::Ignored:
+            break;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void TfrmMain::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    clearAll();
+}
+
+void TfrmMain::changeEvent(QEvent* event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange) {
+        const auto* change = static_cast<QWindowStateChangeEvent*>(event);
+        if ((change->oldState() & Qt::WindowMinimized) && !(windowState() & Qt::WindowMinimized))
+            clearAll();
+    }
+}

@@ -1,0 +1,12 @@
+#include "TfrmMain.h"
+
+#include <QApplication>
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Calc"));
+    TfrmMain window;
+    window.show();
+    return app.exec();
+}
