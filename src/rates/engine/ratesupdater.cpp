@@ -115,7 +115,7 @@ void RatesUpdater::onFinished()
         fail(kNoConnection);
         return;
     }
-    if (m_writeFailed || !m_file->flush() || !m_file->exists()) {
+    if (m_writeFailed || !m_file->flush()) {
         fail(kCannotSave);
         return;
     }
@@ -164,10 +164,8 @@ void RatesUpdater::endChain()
 
 void RatesUpdater::releaseFile()
 {
-    if (m_file) {
-        m_file->remove();
-        m_file.reset();
-    }
+    // The temporary file removes itself; it may never have had a name on disk at all.
+    m_file.reset();
 }
 
 } // namespace rates

@@ -1,0 +1,273 @@
+#include "ratesupdater.h"
+#include "testhttpserver.h"
+#include "testprint.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QEventLoop>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QUrlQuery>
+
+#include <gtest/gtest.h>
+
+using namespace rates;
+
+namespace {
+
+const QList<SampleRate> kRates = {{"USD", "USA dollar", "11,2838"}, {"SEK", "Rootsi kroon", "1,7614"}};
+
+QString askedDate(const QUrl& url)
+{
+    const QUrlQuery q(url);
+    return q.queryItemValue("day") + "." + q.queryItemValue("month") + "." +
+           q.queryItemValue("year");
+}
+
+// The service: answers each asked day with the rates of fixingFor(asked day).
+TestHttpServer::Handler service(std::function<QString(const QString&)> fixingFor)
+{
+    return [fixingFor](const QUrl& url) {
+        return TestHttpServer::Reply{200, ratesXml(fixingFor(askedDate(url)), kRates)};
+    };
+}
+
+class UpdaterTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_temp.isValid());
+        m_updater.setTempFolder(m_temp.path());
+        m_updater.setToday([this] { return m_today; });
+        QObject::connect(&m_updater, &RatesUpdater::dateSelected, [this](int d, int m, int y) {
+            m_selected.append(QDate(y, m, d));
+        });
+    }
+
+    // Runs one update to its end; a safety limit only so that a broken update fails the test.
+    void run(TestHttpServer& server, int day, int month, int year)
+    {
+        m_updater.setServiceBase(server.base());
+        runAgainst(day, month, year);
+    }
+    void runAgainst(int day, int month, int year)
+    {
+        QEventLoop loop;
+        bool ended = false;
+        auto c = QObject::connect(&m_updater, &RatesUpdater::finished, [&] {
+            ended = true;
+            loop.quit();
+        });
+        m_updater.update(day, month, year);
+        if (!ended) {
+            QTimer::singleShot(20000, &loop, &QEventLoop::quit);
+            loop.exec();
+        }
+        QObject::disconnect(c);
+        ASSERT_TRUE(ended) << "the update never ended";
+    }
+    QStringList askedDates(const TestHttpServer& server) const
+    {
+        QStringList dates;
+        for (const QUrl& url : server.requests())
+            dates.append(askedDate(url));
+        return dates;
+    }
+    bool tempFolderEmpty() const
+    {
+        return QDir(m_temp.path()).entryList(QDir::Files | QDir::Hidden).isEmpty();
+    }
+
+    QTemporaryDir m_temp;
+    RatesUpdater m_updater;
+    QDate m_today{2011, 3, 8};
+    QList<QDate> m_selected;
+    QSignalSpy m_ready{&m_updater, &RatesUpdater::ratesReady};
+    QSignalSpy m_failed{&m_updater, &RatesUpdater::failed};
+    QSignalSpy m_cleared{&m_updater, &RatesUpdater::cleared};
+};
+
+} // namespace
+
+TEST_F(UpdaterTest, RatesOfTheAskedDay)
+{
+    TestHttpServer server(service([](const QString& asked) { return asked; }));
+    run(server, 4, 3, 2011);
+
+    ASSERT_EQ(server.requests().size(), 1);
+    const QUrl url = server.requests().first();
+    EXPECT_EQ(url.path(), "/dynamic/erp/erp_xml.jsp");
+    EXPECT_TRUE(url.query().startsWith("day=04&month=03&year=2011&type=4&lang=et&"))
+        << url.query().toStdString();
+    ASSERT_EQ(m_ready.size(), 1);
+    const auto currencies = m_ready.first().first().value<QList<Currency>>();
+    ASSERT_EQ(currencies.size(), 2);
+    EXPECT_EQ(currencies[0], (Currency{"USD", "USA dollar", "11,2838"}));
+    EXPECT_EQ(m_failed.size(), 0);
+    EXPECT_EQ(m_updater.attempts(), 0);
+    EXPECT_TRUE(m_selected.isEmpty());
+    EXPECT_TRUE(tempFolderEmpty());
+
+    // Every request carries a fresh number so that no cache answers it.
+    run(server, 4, 3, 2011);
+    ASSERT_EQ(server.requests().size(), 2);
+    EXPECT_NE(server.requests()[0].query(), server.requests()[1].query());
+}
+
+TEST_F(UpdaterTest, DayWithoutRatesFallsBackToToday)
+{
+    // A Sunday is answered with Friday's rates; today has rates of its own.
+    TestHttpServer server(service([](const QString& asked) {
+        return asked == "06.03.2011" ? QString("04.03.2011") : asked;
+    }));
+    run(server, 6, 3, 2011);
+
+    EXPECT_EQ(askedDates(server), (QStringList{"06.03.2011", "08.03.2011"}));
+    EXPECT_EQ(m_selected, (QList<QDate>{m_today}));
+    EXPECT_EQ(m_ready.size(), 1);
+    EXPECT_EQ(m_updater.attempts(), 0);
+    EXPECT_TRUE(tempFolderEmpty());
+}
+
+TEST_F(UpdaterTest, TodayWithoutRatesFallsBackToTheLastFixing)
+{
+    m_today = QDate(2011, 3, 6);
+    TestHttpServer server(service([](const QString& asked) {
+        return asked == "04.03.2011" ? asked : QString("04.03.2011");
+    }));
+    run(server, 5, 3, 2011);
+
+    EXPECT_EQ(askedDates(server), (QStringList{"05.03.2011", "06.03.2011", "04.03.2011"}));
+    EXPECT_EQ(m_selected, (QList<QDate>{m_today, QDate(2011, 3, 4)}));
+    EXPECT_EQ(m_ready.size(), 1);
+    EXPECT_EQ(m_updater.attempts(), 0);
+}
+
+TEST_F(UpdaterTest, FallbackKeepsTheYearAndStopsAfterThreeAttempts)
+{
+    // The service always answers with rates of another year's day.
+    TestHttpServer server(service([](const QString&) { return QString("31.12.2010"); }));
+    run(server, 1, 1, 2011);
+
+    EXPECT_EQ(askedDates(server), (QStringList{"01.01.2011", "08.03.2011", "31.12.2011"}));
+    EXPECT_EQ(m_ready.size(), 0);
+    EXPECT_EQ(m_failed.size(), 0);
+    EXPECT_EQ(m_updater.attempts(), 0);
+    EXPECT_TRUE(tempFolderEmpty());
+}
+
+TEST_F(UpdaterTest, BadRepliesEndWithAMessageAndNoRates)
+{
+    const QByteArray good = ratesXml("04.03.2011", kRates);
+    const struct {
+        const char* what;
+        TestHttpServer::Reply reply;
+        QString message;
+    } cases[] = {
+        {"404", {404, "<html>Not found</html>"}, kNoConnection},
+        {"500", {500, good}, kNoConnection},
+        {"body cut off by the connection", TestHttpServer::Reply::cutOff(good.left(good.size() / 2)),
+         kNoConnection},
+        {"document cut off", {200, good.left(good.size() / 2)}, kBadDocument},
+        {"empty", {200, ""}, kBadDocument},
+        {"not XML", {200, "Service temporarily unavailable"}, kBadDocument},
+        {"other XML", {200, "<html><body/></html>"}, kBadDocument},
+        {"too large", {200, QByteArray(RatesUpdater::kMaxReplySize + 10, ' ') + good},
+         kBadDocument},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        m_ready.clear();
+        m_failed.clear();
+        m_cleared.clear();
+        TestHttpServer server([&](const QUrl&) { return c.reply; });
+        run(server, 4, 3, 2011);
+        ASSERT_EQ(m_failed.size(), 1);
+        EXPECT_EQ(m_failed.first().first().toString(), c.message);
+        EXPECT_EQ(m_ready.size(), 0);
+        EXPECT_EQ(m_cleared.size(), 1);
+        EXPECT_TRUE(tempFolderEmpty());
+        // A failed attempt is not forgotten; start each case afresh.
+        EXPECT_EQ(m_updater.attempts(), 1);
+        while (m_updater.attempts() != 0)
+            runAgainst(0, 0, 0);
+    }
+}
+
+TEST_F(UpdaterTest, RefusedConnectionAndThreeFailuresSkipTheNextUpdateOnce)
+{
+    m_updater.setServiceBase(QUrl(QString("http://127.0.0.1:%1").arg(closedPort())));
+    for (int attempt = 1; attempt <= 3; ++attempt) {
+        runAgainst(4, 3, 2011);
+        EXPECT_EQ(m_updater.attempts(), attempt);
+    }
+    EXPECT_EQ(m_failed.size(), 3);
+    EXPECT_EQ(m_failed.first().first().toString(), kNoConnection);
+
+    TestHttpServer server(service([](const QString& asked) { return asked; }));
+    run(server, 4, 3, 2011); // skipped, and the counter starts again
+    EXPECT_EQ(server.requests().size(), 0);
+    EXPECT_EQ(m_updater.attempts(), 0);
+    run(server, 4, 3, 2011);
+    EXPECT_EQ(server.requests().size(), 1);
+    EXPECT_EQ(m_ready.size(), 1);
+}
+
+TEST_F(UpdaterTest, RedirectElsewhereIsNotFollowed)
+{
+    TestHttpServer elsewhere(service([](const QString& asked) { return asked; }));
+    const QByteArray target = QString("http://localhost:%1/dynamic/erp/erp_xml.jsp")
+                                  .arg(elsewhere.port())
+                                  .toUtf8();
+    TestHttpServer server([&](const QUrl&) { return TestHttpServer::Reply::redirect(target); });
+    run(server, 4, 3, 2011);
+    EXPECT_EQ(elsewhere.requests().size(), 0);
+    EXPECT_EQ(m_ready.size(), 0);
+    ASSERT_EQ(m_failed.size(), 1);
+    EXPECT_EQ(m_failed.first().first().toString(), kNoConnection);
+}
+
+TEST_F(UpdaterTest, UnwritableTempFolderAndMissingAddressAreReported)
+{
+    TestHttpServer server(service([](const QString& asked) { return asked; }));
+    m_updater.setTempFolder(m_temp.filePath("no/such/folder"));
+    run(server, 4, 3, 2011);
+    ASSERT_EQ(m_failed.size(), 1);
+    EXPECT_EQ(m_failed.first().first().toString(), kCannotSave);
+
+    m_updater.setServiceBase(QUrl());
+    runAgainst(4, 3, 2011);
+    ASSERT_EQ(m_failed.size(), 2);
+    EXPECT_EQ(m_failed.last().first().toString(), kBadAddress);
+    EXPECT_EQ(server.requests().size(), 0);
+}
+
+TEST_F(UpdaterTest, NewUpdateReplacesOneStillRunning)
+{
+    TestHttpServer server([](const QUrl& url) {
+        TestHttpServer::Reply reply{200, ratesXml(askedDate(url), kRates)};
+        reply.hold = askedDate(url) == "03.03.2011";
+        return reply;
+    });
+    m_updater.setServiceBase(server.base());
+    m_updater.update(3, 3, 2011);
+    while (server.requests().isEmpty())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    runAgainst(4, 3, 2011);
+    server.release({200, ratesXml("03.03.2011", kRates)});
+    QCoreApplication::processEvents();
+
+    EXPECT_EQ(m_ready.size(), 1);
+    EXPECT_EQ(m_failed.size(), 0);
+    EXPECT_EQ(m_updater.attempts(), 0);
+    EXPECT_FALSE(m_updater.isBusy());
+    EXPECT_TRUE(tempFolderEmpty());
+}
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
