@@ -182,7 +182,7 @@ Palun lülita üks neist välja.</translation>
     </message>
     <message>
         <source>to</source>
-        <translation>&amp;kuni</translation>
+        <translation>kuni</translation>
     </message>
     <message>
         <source>Pages</source>

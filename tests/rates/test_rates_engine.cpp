@@ -228,8 +228,9 @@ TEST(Converter, AmountKeys)
     for (const auto& c : cases) {
         const KeyDecision d = amountKey(c.text, c.caret, QChar(c.key));
         EXPECT_EQ(d.action, c.action) << c.text << " caret " << c.caret << " key " << c.key;
-        if (c.action == A::Accept)
+        if (c.action == A::Accept) {
             EXPECT_EQ(d.character, QChar(c.inserted)) << c.text << " key " << c.key;
+        }
     }
 }
 

@@ -18,13 +18,6 @@ namespace {
 
 const QList<SampleRate> kRates = {{"USD", "USA dollar", "11,2838"}, {"SEK", "Rootsi kroon", "1,7614"}};
 
-QString askedDate(const QUrl& url)
-{
-    const QUrlQuery q(url);
-    return q.queryItemValue("day") + "." + q.queryItemValue("month") + "." +
-           q.queryItemValue("year");
-}
-
 // The service: answers each asked day with the rates of fixingFor(asked day).
 TestHttpServer::Handler service(std::function<QString(const QString&)> fixingFor)
 {

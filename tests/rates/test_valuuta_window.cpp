@@ -1,0 +1,287 @@
+#include "TfrmValuuta.h"
+#include "converter.h"
+#include "ratesformat.h"
+#include "ratesupdater.h"
+#include "teated.h"
+#include "testhttpserver.h"
+#include "testprint.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QEventLoop>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QTranslator>
+#include <QTreeWidget>
+#include <QUrlQuery>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QList<SampleRate> kRates = {{"USD", "USA dollar", "12,5"}, {"SEK", "Rootsi kroon", "1,7614"}};
+
+class WindowTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Teated::startRecording();
+        m_server = std::make_unique<TestHttpServer>([this](const QUrl& url) {
+            if (m_failing)
+                return TestHttpServer::Reply(404);
+            return TestHttpServer::Reply(200, ratesXml(askedDate(url), kRates));
+        });
+    }
+    void TearDown() override
+    {
+        m_window.reset();
+        Teated::stopRecording();
+    }
+
+    void open(bool fromWeb = false)
+    {
+        TfrmValuuta::Options options;
+        options.serviceBase = m_server->base();
+        options.startedFromWeb = fromWeb;
+        options.today = [] { return QDate(2011, 3, 8); };
+        options.tempFolder = m_temp.path();
+        m_window = std::make_unique<TfrmValuuta>(options);
+        startAndWait([this] { m_window->start(); });
+    }
+    void startAndWait(const std::function<void()>& action)
+    {
+        QEventLoop loop;
+        bool ended = false;
+        auto c = QObject::connect(m_window->updater(), &rates::RatesUpdater::finished, [&] {
+            ended = true;
+            loop.quit();
+        });
+        action();
+        if (!ended) {
+            QTimer::singleShot(20000, &loop, &QEventLoop::quit);
+            loop.exec();
+        }
+        QObject::disconnect(c);
+        ASSERT_TRUE(ended) << "the update never ended";
+    }
+
+    template <typename T> T* child(const char* name)
+    {
+        T* w = m_window->findChild<T*>(name);
+        EXPECT_NE(w, nullptr) << name;
+        return w;
+    }
+    QLineEdit* eek() { return child<QLineEdit>("Edit1"); }
+    QLineEdit* currency() { return child<QLineEdit>("Edit2"); }
+    QTreeWidget* table() { return child<QTreeWidget>("LV"); }
+    QString chosenDate()
+    {
+        return child<QComboBox>("ComboBox1")->currentText() + "." +
+               child<QComboBox>("ComboBox2")->currentText() + "." +
+               child<QComboBox>("ComboBox3")->currentText();
+    }
+    void enter(QWidget* w)
+    {
+        w->setFocus(Qt::MouseFocusReason);
+        QApplication::processEvents();
+    }
+
+    QTemporaryDir m_temp;
+    std::unique_ptr<TestHttpServer> m_server;
+    std::unique_ptr<TfrmValuuta> m_window;
+    bool m_failing = false;
+};
+
+} // namespace
+
+TEST_F(WindowTest, StartShowsTodaysRatesAndConvertsOneKroon)
+{
+    open();
+    EXPECT_EQ(m_window->windowTitle(), "Tilvaro");
+    EXPECT_EQ(chosenDate(), "08.03.2011");
+    ASSERT_EQ(table()->topLevelItemCount(), 2);
+    EXPECT_EQ(table()->topLevelItem(1)->text(1), "Rootsi kroon");
+    EXPECT_EQ(table()->currentItem(), table()->topLevelItem(0));
+    EXPECT_EQ(child<QLabel>("Label3")->text(), "USD:");
+    EXPECT_TRUE(currency()->isVisible());
+    EXPECT_EQ(eek()->text(), "1");
+    EXPECT_EQ(currency()->text(), "0,08");
+    EXPECT_EQ(currency()->statusTip(), " USD");
+    EXPECT_TRUE(Teated::shown().isEmpty());
+    EXPECT_EQ(child<QComboBox>("ComboBox3")->itemText(0), "1992");
+    EXPECT_EQ(child<QComboBox>("ComboBox3")->count(), 2011 - 1992 + 1);
+
+    table()->setCurrentItem(table()->topLevelItem(1));
+    EXPECT_EQ(child<QLabel>("Label3")->text(), "SEK:");
+    EXPECT_EQ(currency()->text(), rates::formatNumber(1 / 1.7614));
+}
+
+TEST_F(WindowTest, AmountKeysAndFieldFocus)
+{
+    open();
+    enter(eek());
+    EXPECT_EQ(eek()->text(), "");
+    QTest::keyClicks(eek(), "12.5");
+    EXPECT_EQ(eek()->text(), "12,5");
+    EXPECT_EQ(currency()->text(), "1");
+    QTest::keyClicks(eek(), ",.x-");
+    EXPECT_EQ(eek()->text(), "12,5"); // a second comma and other keys are dropped
+    QTest::keyClicks(eek(), "67");
+    EXPECT_EQ(eek()->text(), "12,56"); // the third decimal is refused
+    EXPECT_EQ(currency()->text(), "1,0048");
+    QTest::keyClick(eek(), Qt::Key_Backspace);
+    EXPECT_EQ(eek()->text(), "12,5");
+
+    // Entering the currency field empties it; leaving it empty puts 1 back and converts.
+    enter(currency());
+    EXPECT_EQ(currency()->text(), "");
+    EXPECT_EQ(eek()->text(), "0");
+    enter(table());
+    EXPECT_EQ(currency()->text(), "1");
+    EXPECT_EQ(eek()->text(), "12,5");
+
+    // A lone comma reads 0,
+    enter(eek());
+    QTest::keyClicks(eek(), ".");
+    EXPECT_EQ(eek()->text(), "0,");
+    EXPECT_EQ(eek()->cursorPosition(), 2);
+    QTest::keyClicks(eek(), "25");
+    EXPECT_EQ(currency()->text(), "0,02");
+
+    // Enter moves on to the next control.
+    QTest::keyClick(eek(), Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), currency());
+}
+
+TEST_F(WindowTest, InvalidDateReturnsTheChoosersWithoutAnUpdate)
+{
+    open();
+    auto* day = child<QComboBox>("ComboBox1");
+    auto* month = child<QComboBox>("ComboBox2");
+    startAndWait([&] { day->setCurrentIndex(30); });
+    EXPECT_EQ(chosenDate(), "31.03.2011");
+    EXPECT_EQ(askedDate(m_server->requests().last()), "31.03.2011");
+    const qsizetype requests = m_server->requests().size();
+
+    month->setCurrentIndex(3); // 31.04.2011
+    QApplication::processEvents();
+    EXPECT_EQ(chosenDate(), "31.03.2011");
+    EXPECT_EQ(m_server->requests().size(), requests);
+    EXPECT_EQ(table()->topLevelItemCount(), 2);
+
+    startAndWait([&] { day->setCurrentIndex(29); });
+    startAndWait([&] { month->setCurrentIndex(3); }); // 30.04.2011 exists
+    EXPECT_EQ(askedDate(m_server->requests().last()), "30.04.2011");
+    EXPECT_EQ(m_window->printTitle(), "Valuutakursid 30.04.2011");
+}
+
+TEST_F(WindowTest, ErrorIsShownAtStartAndSwallowedAfterADateChange)
+{
+    m_failing = true;
+    open();
+    ASSERT_EQ(Teated::shown().size(), 1);
+    EXPECT_EQ(Teated::shown()[0].kind, Teated::Kind::Error);
+    EXPECT_EQ(Teated::shown()[0].text, "Internetiühendus puudub!");
+    EXPECT_EQ(table()->topLevelItemCount(), 0);
+    EXPECT_FALSE(currency()->isVisible());
+
+    Teated::clearShown();
+    startAndWait([&] { child<QComboBox>("ComboBox1")->setCurrentIndex(2); });
+    EXPECT_TRUE(Teated::shown().isEmpty());
+    EXPECT_EQ(table()->topLevelItemCount(), 0);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+TEST_F(WindowTest, ClosingAsksAboutTheHomePageUnlessStartedWithWeb)
+{
+    open(false);
+    Teated::queueAnswer(true);
+    m_window->close();
+    ASSERT_EQ(Teated::shown().size(), 2);
+    EXPECT_EQ(Teated::shown()[0].kind, Teated::Kind::Question);
+    EXPECT_EQ(Teated::shown()[0].caption, "WEB");
+    EXPECT_EQ(Teated::shown()[0].text, "Kas soovid külastada programmi kodulehte?");
+    EXPECT_EQ(Teated::shown()[1].kind, Teated::Kind::OpenUrl);
+    EXPECT_TRUE(Teated::shown()[1].text.endsWith("?visitor=Tilvaro"));
+
+    Teated::clearShown();
+    open(true);
+    m_window->close();
+    EXPECT_TRUE(Teated::shown().isEmpty());
+    EXPECT_FALSE(m_window->isVisible());
+}
+
+TEST_F(WindowTest, InfoMenuNamesTheSource)
+{
+    open();
+    for (QAction* a : m_window->menuBar()->actions()) {
+        if (a->text() == "Info")
+            a->trigger();
+    }
+    ASSERT_EQ(Teated::shown().size(), 1);
+    EXPECT_EQ(Teated::shown()[0].caption, "Info");
+    EXPECT_EQ(Teated::shown()[0].text, "Andmed:\nEesti Panga veebileht");
+}
+
+TEST_F(WindowTest, PrintButtonPrintsOnlyWhenTheDialogIsAccepted)
+{
+    open();
+    const QString pdf = m_temp.filePath("rates.pdf");
+    bool accept = false;
+    m_window->setPrintDialogRunner([&](QPrinter& printer) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        printer.setCopyCount(2);
+        return accept;
+    });
+    auto* print = child<QPushButton>("btnPrindi");
+    print->click();
+    EXPECT_FALSE(QFile::exists(pdf));
+    accept = true;
+    print->click();
+    EXPECT_TRUE(QFile::exists(pdf));
+    EXPECT_GT(QFileInfo(pdf).size(), 0);
+}
+
+TEST(EstonianPrintDialog, TranslationReachesTheDialog)
+{
+    QTranslator translator;
+    ASSERT_TRUE(translator.load("qt_et", VALUUTA_TRANSLATIONS_DIR))
+        << "qt_et.qm not built in " << VALUUTA_TRANSLATIONS_DIR;
+    QApplication::installTranslator(&translator);
+    {
+        QPrinter printer;
+        QPrintDialog dialog(&printer);
+        dialog.show();
+        QApplication::processEvents();
+        QStringList texts;
+        for (QAbstractButton* b : dialog.findChildren<QAbstractButton*>())
+            texts.append(b->text());
+        EXPECT_TRUE(texts.contains("&Prindi")) << texts.join("|").toStdString();
+        EXPECT_TRUE(texts.contains("&Loobu")) << texts.join("|").toStdString();
+        EXPECT_TRUE(texts.contains("&Omadused")) << texts.join("|").toStdString();
+        EXPECT_TRUE(texts.contains("&Kõik")) << texts.join("|").toStdString();
+        QStringList labels;
+        for (QLabel* l : dialog.findChildren<QLabel*>())
+            labels.append(l->text());
+        EXPECT_TRUE(labels.contains("&Koopiate arv:")) << labels.join("|").toStdString();
+        EXPECT_TRUE(labels.contains("&Nimi:")) << labels.join("|").toStdString();
+        dialog.hide();
+    }
+    QApplication::removeTranslator(&translator);
+}
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

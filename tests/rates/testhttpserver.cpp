@@ -1,6 +1,7 @@
 #include "testhttpserver.h"
 
 #include <QTcpSocket>
+#include <QUrlQuery>
 
 TestHttpServer::TestHttpServer(Handler handler, QObject* parent)
     : QObject(parent), m_handler(std::move(handler))
@@ -78,4 +79,11 @@ quint16 closedPort()
     const quint16 port = probe.serverPort();
     probe.close();
     return port;
+}
+
+QString askedDate(const QUrl& url)
+{
+    const QUrlQuery q(url);
+    return q.queryItemValue("day") + "." + q.queryItemValue("month") + "." +
+           q.queryItemValue("year");
 }

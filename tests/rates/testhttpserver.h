@@ -60,5 +60,8 @@ struct SampleRate {
 };
 QByteArray ratesXml(const QString& fixingsDate, const QList<SampleRate>& rates);
 
+// The day a rates request asks for, as "dd.mm.yyyy".
+QString askedDate(const QUrl& url);
+
 // A port nobody listens on.
 quint16 closedPort();
