@@ -15,8 +15,7 @@
 
 namespace {
 
-QLabel* linkLabel(const QUrl& url, const QString& text, const char* name, QWidget* parent)
-{
+QLabel* linkLabel(const QUrl& url, const QString& text, const char* name, QWidget* parent) {
     auto* label = new QLabel(QStringLiteral("<a href=\"%1\">%2</a>")
                                  .arg(QString::fromUtf8(url.toEncoded()), text.toHtmlEscaped()),
                              parent);
@@ -29,8 +28,7 @@ QLabel* linkLabel(const QUrl& url, const QString& text, const char* name, QWidge
 
 } // namespace
 
-TfrmAbout::TfrmAbout(QWidget* parent) : QDialog(parent)
-{
+TfrmAbout::TfrmAbout(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("TfrmAbout"));
     setWindowTitle(QStringLiteral("Programmist"));
     setModal(true);

@@ -33,8 +33,7 @@ const HelpRow kHelpRows[] = {
 
 } // namespace
 
-TfrmHelp::TfrmHelp(QWidget* parent) : QDialog(parent)
-{
+TfrmHelp::TfrmHelp(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("TfrmHelp"));
     setWindowTitle(QStringLiteral("Kalkulaator - abi"));
     setModal(true);

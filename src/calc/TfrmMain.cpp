@@ -5,6 +5,7 @@
 #include "calc_keys.h"
 #include "calc_style.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QGridLayout>
@@ -65,15 +66,13 @@ const KeypadButton kClearRow[] = {
     {"btnC", "C", "Ekraani puhastamine", Key::Clear, 0, 2},
 };
 
-bool isNumberKey(Key key)
-{
+bool isNumberKey(Key key) {
     return key <= Key::Digit9 || key == Key::Comma || key == Key::ChangeSign;
 }
 
 } // namespace
 
-TfrmMain::TfrmMain(QWidget* parent) : QMainWindow(parent)
-{
+TfrmMain::TfrmMain(QWidget* parent) : QMainWindow(parent) {
     setObjectName(QStringLiteral("TfrmMain"));
     setWindowTitle(QStringLiteral("Kalkulaator"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -98,8 +97,7 @@ TfrmMain::TfrmMain(QWidget* parent) : QMainWindow(parent)
     m_buttonx->setFocus();
 }
 
-QWidget* TfrmMain::buildKeypad()
-{
+QWidget* TfrmMain::buildKeypad() {
     auto* central = new QWidget(this);
     auto* layout = new QVBoxLayout(central);
     layout->setContentsMargins(8, 8, 8, 6);
@@ -175,8 +173,7 @@ QWidget* TfrmMain::buildKeypad()
 }
 
 QAction* TfrmMain::addMenuAction(QMenu* menu, const char* name, const QString& text,
-                                 const QList<QKeySequence>& shortcuts, const QString& hint)
-{
+                                 const QList<QKeySequence>& shortcuts, const QString& hint) {
     auto* action = menu->addAction(text);
     action->setObjectName(QString::fromLatin1(name));
     action->setShortcuts(shortcuts);
@@ -185,8 +182,7 @@ QAction* TfrmMain::addMenuAction(QMenu* menu, const char* name, const QString& t
     return action;
 }
 
-void TfrmMain::buildMenus()
-{
+void TfrmMain::buildMenus() {
     QMenu* fail = menuBar()->addMenu(QStringLiteral("&Fail"));
     fail->setObjectName(QStringLiteral("mnuFail"));
     connect(addMenuAction(fail, "mnuValju", QStringLiteral("&Välju"), {QKeySequence(Qt::Key_F10)},
@@ -222,49 +218,42 @@ void TfrmMain::buildMenus()
             &QAction::triggered, this, &TfrmMain::showAbout);
 }
 
-void TfrmMain::press(Key key)
-{
+void TfrmMain::press(Key key) {
     report(m_engine.press(key));
     refresh();
     m_buttonx->setFocus();
 }
 
-void TfrmMain::cut()
-{
+void TfrmMain::cut() {
     m_answerBox->selectAll();
     QGuiApplication::clipboard()->setText(m_engine.display());
     press(Key::Clear);
 }
 
-void TfrmMain::copy()
-{
+void TfrmMain::copy() {
     m_answerBox->selectAll();
     QGuiApplication::clipboard()->setText(m_engine.display());
 }
 
-void TfrmMain::showHelp()
-{
+void TfrmMain::showHelp() {
     TfrmHelp help(this);
     help.exec();
     returnKeyboard();
 }
 
-void TfrmMain::showAbout()
-{
+void TfrmMain::showAbout() {
     TfrmAbout about(this);
     about.exec();
     returnKeyboard();
 }
 
-void TfrmMain::returnKeyboard()
-{
+void TfrmMain::returnKeyboard() {
     // Some window managers leave no window active after a modal dialog closes.
     activateWindow();
     m_buttonx->setFocus();
 }
 
-void TfrmMain::report(calc::Outcome outcome)
-{
+void TfrmMain::report(calc::Outcome outcome) {
     switch (outcome) {
     case calc::Outcome::Ok:
         break;
@@ -279,8 +268,7 @@ void TfrmMain::report(calc::Outcome outcome)
     }
 }
 
-void TfrmMain::showMessage(QMessageBox::Icon icon, const QString& caption, const QString& text)
-{
+void TfrmMain::showMessage(QMessageBox::Icon icon, const QString& caption, const QString& text) {
     if (m_messages) {
         m_messages(icon, caption, text);
         return;
@@ -289,21 +277,18 @@ void TfrmMain::showMessage(QMessageBox::Icon icon, const QString& caption, const
     box.exec();
 }
 
-void TfrmMain::clearAll()
-{
+void TfrmMain::clearAll() {
     m_engine.reset();
     refresh();
 }
 
-void TfrmMain::refresh()
-{
+void TfrmMain::refresh() {
     m_answerBox->setText(m_engine.display());
     m_answerBox->setCursorPosition(m_answerBox->text().size());
     m_memory->setText(m_engine.memoryShown() ? QStringLiteral("M") : QString());
 }
 
-bool TfrmMain::event(QEvent* event)
-{
+bool TfrmMain::event(QEvent* event) {
     if (event->type() == QEvent::StatusTip) {
         statusBar()->showMessage(QLatin1Char(' ') + static_cast<QStatusTipEvent*>(event)->tip());
         return true;
@@ -311,10 +296,11 @@ bool TfrmMain::event(QEvent* event)
     return QMainWindow::event(event);
 }
 
-bool TfrmMain::eventFilter(QObject* watched, QEvent* event)
-{
+bool TfrmMain::eventFilter(QObject* watched, QEvent* event) {
     if (watched == m_buttonx && event->type() == QEvent::KeyPress) {
         const auto* keyEvent = static_cast<QKeyEvent*>(event);
+        if (triggerMenuShortcut(*keyEvent))
+            return true;
         if (keyEvent->modifiers() & (Qt::ControlModifier | Qt::AltModifier))
             return false;
         const calc::KeyboardInput input = calc::keyboardInput(keyEvent->key(), keyEvent->text());
@@ -332,14 +318,26 @@ bool TfrmMain::eventFilter(QObject* watched, QEvent* event)
     return QMainWindow::eventFilter(watched, event);
 }
 
-void TfrmMain::resizeEvent(QResizeEvent* event)
-{
+bool TfrmMain::triggerMenuShortcut(const QKeyEvent& event) {
+    // Shortcuts reach only an active window; without a window manager nothing activates
+    // the calculator, and the keys then arrive here instead.
+    const QKeySequence pressed(
+        QKeyCombination(event.modifiers() & ~Qt::KeypadModifier, Qt::Key(event.key())));
+    for (QAction* action : findChildren<QAction*>()) {
+        if (action->isEnabled() && action->shortcuts().contains(pressed)) {
+            action->trigger();
+            return true;
+        }
+    }
+    return false;
+}
+
+void TfrmMain::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
     clearAll();
 }
 
-void TfrmMain::changeEvent(QEvent* event)
-{
+void TfrmMain::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
     if (event->type() == QEvent::WindowStateChange) {
         const auto* change = static_cast<QWindowStateChangeEvent*>(event);

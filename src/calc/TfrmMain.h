@@ -8,6 +8,7 @@
 #include <functional>
 
 class QAction;
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -45,6 +46,7 @@ private:
                            const QList<QKeySequence>& shortcuts, const QString& hint);
     void report(calc::Outcome outcome);
     void showMessage(QMessageBox::Icon icon, const QString& caption, const QString& text);
+    bool triggerMenuShortcut(const QKeyEvent& event);
     void returnKeyboard();
     void clearAll();
     void refresh();

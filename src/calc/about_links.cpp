@@ -8,8 +8,7 @@ namespace {
 
 const QString kVisitor = QStringLiteral("Kalkulaator 2.3");
 
-QUrl withQueryItem(QUrl url, const QString& key)
-{
+QUrl withQueryItem(QUrl url, const QString& key) {
     QUrlQuery query(url);
     query.removeAllQueryItems(key);
     query.addQueryItem(key, kVisitor);
@@ -19,16 +18,14 @@ QUrl withQueryItem(QUrl url, const QString& key)
 
 } // namespace
 
-QUrl makerMailUrl(const QString& address)
-{
+QUrl makerMailUrl(const QString& address) {
     QUrl url;
     url.setScheme(QStringLiteral("mailto"));
     url.setPath(address);
     return withQueryItem(url, QStringLiteral("subject"));
 }
 
-QUrl makerHomeUrl(const QString& address)
-{
+QUrl makerHomeUrl(const QString& address) {
     return withQueryItem(QUrl::fromUserInput(address), QStringLiteral("visitor"));
 }
 

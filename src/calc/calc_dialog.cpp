@@ -5,8 +5,7 @@
 #include <QDialogButtonBox>
 #include <QPushButton>
 
-void addOkButton(QDialog* dialog, QBoxLayout* layout)
-{
+void addOkButton(QDialog* dialog, QBoxLayout* layout) {
     auto* buttons = new QDialogButtonBox(dialog);
     QPushButton* ok = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
     ok->setObjectName(QStringLiteral("btnOK"));

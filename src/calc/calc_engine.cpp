@@ -10,13 +10,11 @@ struct InvalidDisplay {};
 
 } // namespace
 
-Key digitKey(int digit)
-{
+Key digitKey(int digit) {
     return static_cast<Key>(static_cast<int>(Key::Digit0) + digit);
 }
 
-template <typename Step> Outcome CalcEngine::atomically(Step step)
-{
+template <typename Step> Outcome CalcEngine::atomically(Step step) {
     const CalcEngine saved = *this;
     try {
         return step();
@@ -26,16 +24,14 @@ template <typename Step> Outcome CalcEngine::atomically(Step step)
     }
 }
 
-double CalcEngine::displayValue() const
-{
+double CalcEngine::displayValue() const {
     const auto value = parseNumber(m_display);
     if (!value)
         throw InvalidDisplay{};
     return *value;
 }
 
-Outcome CalcEngine::press(Key key)
-{
+Outcome CalcEngine::press(Key key) {
     switch (key) {
     case Key::Comma:
         kpkoma();
@@ -78,8 +74,7 @@ Outcome CalcEngine::press(Key key)
     }
 }
 
-Outcome CalcEngine::kp(int digit)
-{
+Outcome CalcEngine::kp(int digit) {
     return atomically([&] {
         const QString d = QString::number(digit);
         if (m_newEntry)
@@ -97,8 +92,7 @@ Outcome CalcEngine::kp(int digit)
     });
 }
 
-void CalcEngine::kpkoma()
-{
+void CalcEngine::kpkoma() {
     if (!m_commaTyped) {
         if (m_newEntry)
             m_display = QStringLiteral("0,");
@@ -112,8 +106,7 @@ void CalcEngine::kpkoma()
     m_commaTyped = true;
 }
 
-Outcome CalcEngine::operation(Operation op)
-{
+Outcome CalcEngine::operation(Operation op) {
     return atomically([&] {
         // Without precedence: a typed number first completes the pending operation.
         if (!m_entryUsed) {
@@ -132,13 +125,11 @@ Outcome CalcEngine::operation(Operation op)
     });
 }
 
-Outcome CalcEngine::arvutamine()
-{
+Outcome CalcEngine::arvutamine() {
     return atomically([&] { return equalsStep(); });
 }
 
-Outcome CalcEngine::equalsStep()
-{
+Outcome CalcEngine::equalsStep() {
     if (m_operation == Operation::None)
         return Outcome::Ok;
     double b = m_b;
@@ -174,8 +165,7 @@ Outcome CalcEngine::equalsStep()
     return Outcome::Ok;
 }
 
-Outcome CalcEngine::kpprotsent()
-{
+Outcome CalcEngine::kpprotsent() {
     return atomically([&] {
         if (m_operation == Operation::None)
             return Outcome::Ok;
@@ -205,8 +195,7 @@ Outcome CalcEngine::kpprotsent()
     });
 }
 
-void CalcEngine::showResult()
-{
+void CalcEngine::showResult() {
     m_display = formatNumber(m_a);
     m_newEntry = true;
     m_entryUsed = true;
@@ -214,8 +203,7 @@ void CalcEngine::showResult()
     m_resultShown = true;
 }
 
-Outcome CalcEngine::plussmiinus()
-{
+Outcome CalcEngine::plussmiinus() {
     return atomically([&] {
         if (displayValue() != 0) {
             if (m_display.startsWith(QLatin1Char('-')))
@@ -227,8 +215,7 @@ Outcome CalcEngine::plussmiinus()
     });
 }
 
-void CalcEngine::kpbs()
-{
+void CalcEngine::kpbs() {
     if (m_resultShown)
         return;
     if (m_display.size() <= 1) {
@@ -242,16 +229,14 @@ void CalcEngine::kpbs()
         m_display = QStringLiteral("0");
 }
 
-void CalcEngine::kpcancele()
-{
+void CalcEngine::kpcancele() {
     m_display = QStringLiteral("0");
     m_newEntry = false;
     m_entryUsed = false;
     m_commaTyped = false;
 }
 
-void CalcEngine::kpcancel()
-{
+void CalcEngine::kpcancel() {
     m_operation = Operation::None;
     m_a = 0;
     m_b = 0;
@@ -260,13 +245,11 @@ void CalcEngine::kpcancel()
     kpcancele();
 }
 
-void CalcEngine::memoryClear()
-{
+void CalcEngine::memoryClear() {
     m_memory = 0;
 }
 
-void CalcEngine::memoryRecall()
-{
+void CalcEngine::memoryRecall() {
     m_display = formatNumber(m_memory);
     m_newEntry = true;
     m_operandReloaded = false;
@@ -274,24 +257,21 @@ void CalcEngine::memoryRecall()
     m_commaTyped = true;
 }
 
-Outcome CalcEngine::memoryAdd()
-{
+Outcome CalcEngine::memoryAdd() {
     return atomically([&] {
         addToMemory(1);
         return Outcome::Ok;
     });
 }
 
-Outcome CalcEngine::memorySubtract()
-{
+Outcome CalcEngine::memorySubtract() {
     return atomically([&] {
         addToMemory(-1);
         return Outcome::Ok;
     });
 }
 
-void CalcEngine::addToMemory(double sign)
-{
+void CalcEngine::addToMemory(double sign) {
     m_memory += sign * displayValue();
     m_newEntry = true;
     m_commaTyped = false;

@@ -15,9 +15,31 @@ enum class Outcome {
 
 // Every key of the keypad, so that mouse, keyboard and tests share one dispatch.
 enum class Key {
-    Digit0, Digit1, Digit2, Digit3, Digit4, Digit5, Digit6, Digit7, Digit8, Digit9,
-    Comma, Add, Subtract, Multiply, Divide, Equals, Percent, ChangeSign, Backspace,
-    ClearEntry, Clear, MemoryClear, MemoryRecall, MemoryAdd, MemorySubtract,
+    Digit0,
+    Digit1,
+    Digit2,
+    Digit3,
+    Digit4,
+    Digit5,
+    Digit6,
+    Digit7,
+    Digit8,
+    Digit9,
+    Comma,
+    Add,
+    Subtract,
+    Multiply,
+    Divide,
+    Equals,
+    Percent,
+    ChangeSign,
+    Backspace,
+    ClearEntry,
+    Clear,
+    MemoryClear,
+    MemoryRecall,
+    MemoryAdd,
+    MemorySubtract,
 };
 
 Key digitKey(int digit);

@@ -4,8 +4,7 @@
 
 namespace calc {
 
-KeyboardInput keyboardInput(int qtKey, const QString& text)
-{
+KeyboardInput keyboardInput(int qtKey, const QString& text) {
     if (qtKey == Qt::Key_Backspace)
         return {KeyboardInput::Press, Key::Backspace};
     if (text.size() != 1)

@@ -14,22 +14,19 @@ const QColor kInactiveCaption(0xBF, 0xCD, 0xDB);
 
 } // namespace
 
-QString calcFontFamily()
-{
+QString calcFontFamily() {
     const QString tahoma = QStringLiteral("Tahoma");
     if (QFontDatabase::families().contains(tahoma, Qt::CaseInsensitive))
         return tahoma;
     return QStringLiteral("DejaVu Sans");
 }
 
-QColor dimmed(const QColor& colour, int level)
-{
+QColor dimmed(const QColor& colour, int level) {
     auto blend = [level](int c) { return (c * level + 255 * (100 - level)) / 100; };
     return QColor(blend(colour.red()), blend(colour.green()), blend(colour.blue()));
 }
 
-QString calcStyleSheet(const QPalette& palette, const QString& fontFamily)
-{
+QString calcStyleSheet(const QPalette& palette, const QString& fontFamily) {
     const QString face = palette.color(QPalette::Button).name();
     const QString text = palette.color(QPalette::WindowText).name();
     const QString highlight = palette.color(QPalette::Highlight).name();
@@ -59,6 +56,7 @@ QString calcStyleSheet(const QPalette& palette, const QString& fontFamily)
     sheet += QStringLiteral("QPushButton { %1 background: %2; border: 1px solid %3;"
                             " min-height: 22px; }\n")
                  .arg(font, face, shadow);
+    sheet += QStringLiteral("QDialogButtonBox QPushButton { min-width: 72px; }\n");
     sheet += QStringLiteral("QPushButton:hover { background: %1; border: 1px solid %2; }\n")
                  .arg(selection, highlight);
     sheet += QStringLiteral("QPushButton:pressed { background: %1; }\n")

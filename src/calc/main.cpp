@@ -2,11 +2,11 @@
 
 #include <QApplication>
 
-int main(int argc, char* argv[])
-{
+int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Calc"));
     TfrmMain window;
     window.show();
+    window.activateWindow();
     return app.exec();
 }

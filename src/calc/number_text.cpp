@@ -13,13 +13,11 @@ constexpr int kPrecision = 15;
 
 // Fixed notation would need more than the available digits, or would bury the value behind
 // a run of leading zeros: both read better as mantissa and exponent.
-bool needsExponent(int exponent)
-{
+bool needsExponent(int exponent) {
     return exponent >= kPrecision || exponent < -5;
 }
 
-QString trimFraction(std::string digits)
-{
+QString trimFraction(std::string digits) {
     while (!digits.empty() && digits.back() == '0')
         digits.pop_back();
     return QString::fromStdString(digits);
@@ -27,8 +25,7 @@ QString trimFraction(std::string digits)
 
 } // namespace
 
-QString formatNumber(double value)
-{
+QString formatNumber(double value) {
     if (std::isnan(value))
         return QStringLiteral("NAN");
     if (std::isinf(value))
@@ -63,8 +60,8 @@ QString formatNumber(double value)
         return result;
     }
     if (exponent < 0) {
-        result += QStringLiteral("0,") + QString(-exponent - 1, QLatin1Char('0')) +
-                  trimFraction(digits);
+        result +=
+            QStringLiteral("0,") + QString(-exponent - 1, QLatin1Char('0')) + trimFraction(digits);
         return result;
     }
     result += QString::fromStdString(digits.substr(0, exponent + 1));
@@ -74,8 +71,7 @@ QString formatNumber(double value)
     return result;
 }
 
-std::optional<double> parseNumber(const QString& text)
-{
+std::optional<double> parseNumber(const QString& text) {
     // Grammar: [-] digits [, digits] [E [+|-] digits], with at least one digit in the
     // mantissa. Checked by hand because from_chars would also take "inf" and "nan".
     std::string ascii;

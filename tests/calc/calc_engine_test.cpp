@@ -1,7 +1,7 @@
+#include "about_links.h"
 #include "calc_engine.h"
 #include "calc_keys.h"
 #include "number_text.h"
-#include "about_links.h"
 
 #include <QUrlQuery>
 
@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <map>
+#include <ostream>
 
 using calc::CalcEngine;
 using calc::Key;
@@ -19,14 +20,13 @@ namespace {
 
 // Presses a space-separated key sequence ("1 2 + 3 = MR M+ +/- BS") and returns the last
 // outcome that was not Ok.
-Outcome run(CalcEngine& engine, const std::string& sequence)
-{
+Outcome run(CalcEngine& engine, const std::string& sequence) {
     static const std::map<std::string, Key> names = {
-        {",", Key::Comma},       {"+", Key::Add},           {"-", Key::Subtract},
-        {"*", Key::Multiply},    {"/", Key::Divide},        {"=", Key::Equals},
-        {"%", Key::Percent},     {"+/-", Key::ChangeSign},  {"BS", Key::Backspace},
-        {"CE", Key::ClearEntry}, {"C", Key::Clear},         {"MC", Key::MemoryClear},
-        {"MR", Key::MemoryRecall}, {"M+", Key::MemoryAdd}, {"M-", Key::MemorySubtract},
+        {",", Key::Comma},         {"+", Key::Add},          {"-", Key::Subtract},
+        {"*", Key::Multiply},      {"/", Key::Divide},       {"=", Key::Equals},
+        {"%", Key::Percent},       {"+/-", Key::ChangeSign}, {"BS", Key::Backspace},
+        {"CE", Key::ClearEntry},   {"C", Key::Clear},        {"MC", Key::MemoryClear},
+        {"MR", Key::MemoryRecall}, {"M+", Key::MemoryAdd},   {"M-", Key::MemorySubtract},
     };
     Outcome last = Outcome::Ok;
     std::size_t pos = 0;
@@ -61,10 +61,13 @@ struct SequenceCase {
     bool memoryShown = false;
 };
 
+void PrintTo(const SequenceCase& c, std::ostream* out) {
+    *out << '[' << c.keys << "] -> " << c.display;
+}
+
 class CalcSequence : public ::testing::TestWithParam<SequenceCase> {};
 
-TEST_P(CalcSequence, ShowsExpectedDisplay)
-{
+TEST_P(CalcSequence, ShowsExpectedDisplay) {
     CalcEngine engine;
     EXPECT_EQ(run(engine, GetParam().keys), Outcome::Ok);
     EXPECT_EQ(engine.display().toStdString(), GetParam().display);
@@ -79,8 +82,8 @@ INSTANTIATE_TEST_SUITE_P(
         SequenceCase{"2 + 3 = + 4 =", "9"},
         // Repeated "=" keeps the last operand; an operator right after another only
         // replaces the operation.
-        SequenceCase{"2 + 3 = =", "8"}, SequenceCase{"5 + =", "10"},
-        SequenceCase{"3 * = =", "27"}, SequenceCase{"5 + - 3 =", "2"},
+        SequenceCase{"2 + 3 = =", "8"}, SequenceCase{"5 + =", "10"}, SequenceCase{"3 * = =", "27"},
+        SequenceCase{"5 + - 3 =", "2"},
         // A digit after a result starts a new calculation.
         SequenceCase{"2 + 3 = 4 =", "4"},
         // Percent for all four operations, and without an operation.
@@ -91,29 +94,25 @@ INSTANTIATE_TEST_SUITE_P(
         SequenceCase{"0 5", "5"}, SequenceCase{"0 0", "0"}, SequenceCase{", 0 5", "0,05"},
         SequenceCase{"1 , 2 , 3", "1,23"}, SequenceCase{"2 + 3 = , 5", "0,5"},
         // Change of sign.
-        SequenceCase{"+/-", "0"}, SequenceCase{", 5 +/-", "-0,5"},
-        SequenceCase{"5 +/- +/-", "5"},
+        SequenceCase{"+/-", "0"}, SequenceCase{", 5 +/-", "-0,5"}, SequenceCase{"5 +/- +/-", "5"},
         // Backspace.
-        SequenceCase{"5 +/- BS", "0"}, SequenceCase{", 5 BS", "0,"},
-        SequenceCase{", 5 BS BS", "0"}, SequenceCase{", 5 BS BS ,", "0,"},
-        SequenceCase{"1 2 BS BS BS", "0"}, SequenceCase{"1 + 2 = BS", "3"},
+        SequenceCase{"5 +/- BS", "0"}, SequenceCase{", 5 BS", "0,"}, SequenceCase{", 5 BS BS", "0"},
+        SequenceCase{", 5 BS BS ,", "0,"}, SequenceCase{"1 2 BS BS BS", "0"},
+        SequenceCase{"1 + 2 = BS", "3"},
         // CE keeps the pending operation, C drops it.
         SequenceCase{"2 + 3 CE 4 =", "6"}, SequenceCase{"2 + 3 C 4 =", "4"},
         // Memory: recall keeps the leading zero and blocks the comma, and is the operand of
         // a following "=".
         SequenceCase{"MR 5", "05"}, SequenceCase{"3 M+ C MR 5", "05", true},
-        SequenceCase{"2 , 5 M+ C MR ,", "2,5", true},
-        SequenceCase{"3 M+ C 1 0 + MR =", "13", true},
+        SequenceCase{"2 , 5 M+ C MR ,", "2,5", true}, SequenceCase{"3 M+ C 1 0 + MR =", "13", true},
         SequenceCase{"5 M+", "5", true}, SequenceCase{"5 M+ M-", "5", false},
         SequenceCase{"5 M+ 2 + 3 C", "0", true}, SequenceCase{"5 M+ MC", "5", false},
         SequenceCase{"5 M- MR", "-5", true},
         // Results in the general format with 15 significant digits.
-        SequenceCase{"1 / 3 =", "0,333333333333333"},
-        SequenceCase{"2 / 3 =", "0,666666666666667"},
+        SequenceCase{"1 / 3 =", "0,333333333333333"}, SequenceCase{"2 / 3 =", "0,666666666666667"},
         SequenceCase{"1 0 0 0 0 0 0 0 * = =", "1E21"}));
 
-TEST(CalcEngine, DivisionByZeroInEqualsKeepsTheDivisionPending)
-{
+TEST(CalcEngine, DivisionByZeroInEqualsKeepsTheDivisionPending) {
     CalcEngine engine;
     EXPECT_EQ(run(engine, "7 / 0 ="), Outcome::DivisionByZero);
     EXPECT_EQ(engine.display(), "0");
@@ -132,8 +131,7 @@ TEST(CalcEngine, DivisionByZeroInEqualsKeepsTheDivisionPending)
     EXPECT_EQ(chained.display(), "2");
 }
 
-TEST(CalcEngine, DivisionByZeroInPercentClearsEverythingButMemory)
-{
+TEST(CalcEngine, DivisionByZeroInPercentClearsEverythingButMemory) {
     CalcEngine engine;
     EXPECT_EQ(run(engine, "9 M+ 5 / 0 %"), Outcome::DivisionByZero);
     EXPECT_EQ(engine.display(), "0");
@@ -145,8 +143,7 @@ TEST(CalcEngine, DivisionByZeroInPercentClearsEverythingButMemory)
     EXPECT_EQ(engine.display(), "4");
 }
 
-TEST(CalcEngine, DisplayLengthLimits)
-{
+TEST(CalcEngine, DisplayLengthLimits) {
     CalcEngine engine;
     run(engine, "1 2 3 4 5 6 7 8 9 0 1 2 3 4 5 6 7 8 9 0 1 2");
     EXPECT_EQ(engine.display(), "123456789012345678901");
@@ -160,8 +157,7 @@ TEST(CalcEngine, DisplayLengthLimits)
     EXPECT_EQ(nineteen.display(), "1234567890123456789,5");
 }
 
-TEST(CalcEngine, UnreadableDisplayLeavesStateAsBeforeTheKey)
-{
+TEST(CalcEngine, UnreadableDisplayLeavesStateAsBeforeTheKey) {
     CalcEngine engine;
     // 1E30 on the display, then backspace down to "1E", which is no number.
     run(engine, "1 0 0 0 0 0 0 0 0 0 0 * = = +");
@@ -182,8 +178,7 @@ TEST(CalcEngine, UnreadableDisplayLeavesStateAsBeforeTheKey)
     EXPECT_EQ(engine.display(), "2");
 }
 
-TEST(CalcEngine, ClearResetsFlagsAndResetKeepsMemory)
-{
+TEST(CalcEngine, ClearResetsFlagsAndResetKeepsMemory) {
     CalcEngine engine;
     run(engine, "4 M+ 1 , 5 + 2 = C");
     EXPECT_EQ(engine.display(), "0");
@@ -205,8 +200,7 @@ struct FormatCase {
     const char* text;
 };
 
-TEST(NumberText, FormatsInGeneralFormatWithDecimalComma)
-{
+TEST(NumberText, FormatsInGeneralFormatWithDecimalComma) {
     const FormatCase cases[] = {
         {0, "0"},
         {30, "30"},
@@ -230,19 +224,18 @@ TEST(NumberText, FormatsInGeneralFormatWithDecimalComma)
         EXPECT_EQ(calc::formatNumber(c.value).toStdString(), c.text) << c.value;
 }
 
-TEST(NumberText, ParsesDisplayTextsOnly)
-{
+TEST(NumberText, ParsesDisplayTextsOnly) {
     const std::pair<const char*, double> valid[] = {
-        {"05", 5}, {"0,", 0}, {"-0,5", -0.5}, {"1,5E-7", 1.5e-7}, {"1E30", 1e30},
-        {"123456789012345678901", 123456789012345678901.0},
+        {"05", 5},          {"0,", 0},      {"-0,5", -0.5},
+        {"1,5E-7", 1.5e-7}, {"1E30", 1e30}, {"123456789012345678901", 123456789012345678901.0},
     };
     for (const auto& [text, value] : valid) {
         const auto parsed = calc::parseNumber(QString::fromUtf8(text));
         ASSERT_TRUE(parsed.has_value()) << text;
         EXPECT_DOUBLE_EQ(*parsed, value) << text;
     }
-    for (const char* text : {"", "-", ",", "1E", "1E-", "1,2,3", "1.5", "+5", " 5", "INF", "nan",
-                             "1E400", "5x"})
+    for (const char* text :
+         {"", "-", ",", "1E", "1E-", "1,2,3", "1.5", "+5", " 5", "INF", "nan", "1E400", "5x"})
         EXPECT_FALSE(calc::parseNumber(QString::fromUtf8(text)).has_value()) << text;
 
     // Every formatted result reads back as the number shown, to its 15 digits.
@@ -253,8 +246,7 @@ TEST(NumberText, ParsesDisplayTextsOnly)
     }
 }
 
-TEST(KeyboardMap, MapsTypedKeysToCalculatorKeys)
-{
+TEST(KeyboardMap, MapsTypedKeysToCalculatorKeys) {
     using calc::KeyboardInput;
     struct Case {
         int qtKey;
@@ -293,8 +285,7 @@ TEST(KeyboardMap, MapsTypedKeysToCalculatorKeys)
             << text;
 }
 
-TEST(AboutLinks, CarryTheVisitorKey)
-{
+TEST(AboutLinks, CarryTheVisitorKey) {
     const QUrl mail = calc::makerMailUrl(QStringLiteral("info@example.com"));
     EXPECT_EQ(mail.scheme(), "mailto");
     EXPECT_EQ(mail.path(), "info@example.com");

@@ -25,8 +25,7 @@ struct Message {
 
 class CalcWindow : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         m_window = std::make_unique<TfrmMain>();
         m_window->setMessageHandler(
             [this](QMessageBox::Icon icon, const QString& caption, const QString& text) {
@@ -38,8 +37,7 @@ protected:
     }
 
     // Types into whatever has the keyboard, as a user would.
-    void type(const QString& keys)
-    {
+    void type(const QString& keys) {
         for (const QChar c : keys) {
             QWidget* target = QApplication::focusWidget();
             ASSERT_NE(target, nullptr);
@@ -47,27 +45,23 @@ protected:
         }
     }
 
-    void key(Qt::Key code, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
-    {
+    void key(Qt::Key code, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
         QWidget* target = QApplication::focusWidget();
         ASSERT_NE(target, nullptr);
         QTest::keyClick(target, code, modifiers);
     }
 
-    void click(const char* name)
-    {
+    void click(const char* name) {
         auto* button = m_window->findChild<QPushButton*>(QString::fromLatin1(name));
         ASSERT_NE(button, nullptr) << name;
         QTest::mouseClick(button, Qt::LeftButton);
     }
 
-    QString display() const
-    {
+    QString display() const {
         return m_window->findChild<QLineEdit*>(QStringLiteral("answer_box"))->text();
     }
 
-    QString indicator() const
-    {
+    QString indicator() const {
         return m_window->findChild<QLabel*>(QStringLiteral("memory"))->text();
     }
 
@@ -75,8 +69,7 @@ protected:
     std::vector<Message> m_messages;
 };
 
-TEST_F(CalcWindow, TypedCalculationAndClipboard)
-{
+TEST_F(CalcWindow, TypedCalculationAndClipboard) {
     EXPECT_EQ(display(), "0");
     type(QStringLiteral("12+3*2"));
     EXPECT_EQ(display(), "2");
@@ -99,8 +92,7 @@ TEST_F(CalcWindow, TypedCalculationAndClipboard)
     EXPECT_TRUE(m_messages.empty());
 }
 
-TEST_F(CalcWindow, KeyboardStaysOnCalculatorAfterMouseClicks)
-{
+TEST_F(CalcWindow, KeyboardStaysOnCalculatorAfterMouseClicks) {
     auto* buttonx = m_window->findChild<QPushButton*>(QStringLiteral("Buttonx"));
     ASSERT_NE(buttonx, nullptr);
     EXPECT_EQ(QApplication::focusWidget(), buttonx);
@@ -124,8 +116,26 @@ TEST_F(CalcWindow, KeyboardStaysOnCalculatorAfterMouseClicks)
     EXPECT_EQ(display(), "2,5");
 }
 
-TEST_F(CalcWindow, KeyMapLettersAndMenuClearKey)
-{
+TEST_F(CalcWindow, MenuKeysWorkWhileWindowIsNotActive) {
+    // Without a window manager the calculator may never become the active window, so menu
+    // shortcuts do not fire; the keys still reach the focused hidden button.
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    auto* buttonx = m_window->findChild<QPushButton*>(QStringLiteral("Buttonx"));
+    for (const char c : QByteArray("12+3*2"))
+        QTest::keyClick(buttonx, c);
+    QTest::keyClick(buttonx, Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(display(), "30");
+    QGuiApplication::clipboard()->clear();
+    QTest::keyClick(buttonx, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "30");
+    QTest::keyClick(buttonx, 'c');
+    EXPECT_EQ(display(), "0");
+}
+
+TEST_F(CalcWindow, KeyMapLettersAndMenuClearKey) {
     type(QStringLiteral("200-10p"));
     EXPECT_EQ(display(), "180");
     type(QStringLiteral("+10P"));
@@ -146,8 +156,7 @@ TEST_F(CalcWindow, KeyMapLettersAndMenuClearKey)
     EXPECT_FALSE(m_window->isVisible());
 }
 
-TEST_F(CalcWindow, MemoryIndicatorFollowsMemory)
-{
+TEST_F(CalcWindow, MemoryIndicatorFollowsMemory) {
     EXPECT_EQ(indicator(), "");
     type(QStringLiteral("5"));
     click("btnMPluss");
@@ -161,8 +170,7 @@ TEST_F(CalcWindow, MemoryIndicatorFollowsMemory)
     EXPECT_EQ(indicator(), "");
 }
 
-TEST_F(CalcWindow, DivisionByZeroWarnsAndKeepsTheDivision)
-{
+TEST_F(CalcWindow, DivisionByZeroWarnsAndKeepsTheDivision) {
     type(QStringLiteral("7/0"));
     key(Qt::Key_Return);
     ASSERT_EQ(m_messages.size(), 1u);
@@ -182,29 +190,28 @@ TEST_F(CalcWindow, DivisionByZeroWarnsAndKeepsTheDivision)
     EXPECT_EQ(display(), "4");
 }
 
-TEST_F(CalcWindow, RestoreFromMinimisedClearsButKeepsMemory)
-{
+TEST_F(CalcWindow, RestoreFromMinimisedClearsButKeepsMemory) {
     type(QStringLiteral("9"));
     click("btnMPluss");
     type(QStringLiteral("12+3"));
     m_window->setWindowState(Qt::WindowMinimized);
     m_window->setWindowState(Qt::WindowNoState);
     EXPECT_EQ(display(), "0");
+    // The indicator keeps telling the truth about the memory that survived.
+    EXPECT_EQ(indicator(), "M");
     key(Qt::Key_Return);
     EXPECT_EQ(display(), "0");
     click("btnMR");
     EXPECT_EQ(display(), "9");
 }
 
-TEST_F(CalcWindow, StatusBarShowsHintOfControlUnderPointer)
-{
+TEST_F(CalcWindow, StatusBarShowsHintOfControlUnderPointer) {
     auto* seven = m_window->findChild<QPushButton*>(QStringLiteral("btn7"));
     QEnterEvent enter(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
     QApplication::sendEvent(seven, &enter);
     EXPECT_EQ(m_window->statusBar()->currentMessage(), " Number 7");
 
-    QApplication::sendEvent(m_window->findChild<QLineEdit*>(QStringLiteral("answer_box")),
-                            &enter);
+    QApplication::sendEvent(m_window->findChild<QLineEdit*>(QStringLiteral("answer_box")), &enter);
     EXPECT_EQ(m_window->statusBar()->currentMessage(), " Vastuseaken");
 
     auto* copy = m_window->findChild<QAction*>(QStringLiteral("mnuKopeeri"));
@@ -213,8 +220,7 @@ TEST_F(CalcWindow, StatusBarShowsHintOfControlUnderPointer)
     EXPECT_EQ(m_window->statusBar()->currentMessage(), " Kopeeri arvuti mällu");
 }
 
-TEST_F(CalcWindow, MenuShortcutsOpenHelpAndAbout)
-{
+TEST_F(CalcWindow, MenuShortcutsOpenHelpAndAbout) {
     auto* calculate = m_window->findChild<QAction*>(QStringLiteral("mnuArvuta"));
     ASSERT_NE(calculate, nullptr);
     EXPECT_EQ(calculate->shortcut().toString(QKeySequence::NativeText), "Enter");
@@ -251,8 +257,7 @@ TEST_F(CalcWindow, MenuShortcutsOpenHelpAndAbout)
 
 } // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
