@@ -41,8 +41,9 @@ void TestHttpServer::onConnection()
 
 void TestHttpServer::release(const Reply& reply)
 {
-    for (QTcpSocket* socket : std::exchange(m_held, {})) {
-        if (socket->state() == QAbstractSocket::ConnectedState)
+    // A held connection the client gave up on may be gone already.
+    for (const QPointer<QTcpSocket>& socket : std::exchange(m_held, {})) {
+        if (socket && socket->state() == QAbstractSocket::ConnectedState)
             send(socket, reply);
     }
 }

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QPointer>
 #include <QTcpServer>
 #include <QUrl>
 
@@ -49,7 +50,7 @@ private:
     QTcpServer m_server;
     Handler m_handler;
     QList<QUrl> m_requests;
-    QList<QTcpSocket*> m_held;
+    QList<QPointer<QTcpSocket>> m_held;
 };
 
 // The service's document for one day.
