@@ -28,6 +28,9 @@ KeyboardInput keyboardInput(int qtKey, const QString& text) {
         return {KeyboardInput::Press, Key::Multiply};
     case '/':
         return {KeyboardInput::Press, Key::Divide};
+    // Not among the original keys, but users of any calculator reach for it.
+    case '=':
+        return {KeyboardInput::Press, Key::Equals};
     case 'b':
     case 'B':
         return {KeyboardInput::Press, Key::Backspace};

@@ -269,6 +269,7 @@ TEST(KeyboardMap, MapsTypedKeysToCalculatorKeys) {
         {Qt::Key_B, "b", KeyboardInput::Press, Key::Backspace},
         {Qt::Key_B, "B", KeyboardInput::Press, Key::Backspace},
         {Qt::Key_Backspace, "\b", KeyboardInput::Press, Key::Backspace},
+        {Qt::Key_Equal, "=", KeyboardInput::Press, Key::Equals},
         {Qt::Key_Q, "q", KeyboardInput::Quit, Key::Equals},
         {Qt::Key_Q, "Q", KeyboardInput::Quit, Key::Equals},
     };
@@ -279,7 +280,7 @@ TEST(KeyboardMap, MapsTypedKeysToCalculatorKeys) {
             EXPECT_EQ(input.key, c.key) << c.text;
         }
     }
-    for (const char* text : {"x", "c", "=", ""})
+    for (const char* text : {"x", "c", "e", ""})
         EXPECT_EQ(calc::keyboardInput(Qt::Key_X, QString::fromLatin1(text)).kind,
                   KeyboardInput::Ignored)
             << text;

@@ -190,6 +190,19 @@ TEST_F(CalcWindow, DivisionByZeroWarnsAndKeepsTheDivision) {
     EXPECT_EQ(display(), "4");
 }
 
+TEST_F(CalcWindow, UnreadableDisplayShowsErrorTitledWithApplication)
+{
+    type(QStringLiteral("10000000000*=="));
+    type(QStringLiteral("+bb"));
+    ASSERT_EQ(display(), "1E");
+    type(QStringLiteral("+"));
+    ASSERT_EQ(m_messages.size(), 1u);
+    EXPECT_EQ(m_messages[0].icon, QMessageBox::Critical);
+    EXPECT_EQ(m_messages[0].caption, "Calc");
+    EXPECT_TRUE(m_messages[0].text.contains("1E"));
+    EXPECT_EQ(display(), "1E");
+}
+
 TEST_F(CalcWindow, RestoreFromMinimisedClearsButKeepsMemory) {
     type(QStringLiteral("9"));
     click("btnMPluss");
