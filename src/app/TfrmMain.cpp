@@ -1,0 +1,313 @@
+#include "TfrmMain.h"
+
+#include "file_copy.h"
+#include "launcher.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QResizeEvent>
+#include <QStatusBar>
+#include <QStatusTipEvent>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace palvik::app {
+namespace {
+
+const QString kTitle = QStringLiteral("Tormiko Palvik");
+
+struct ItemDef {
+    const char* menu;    // objectName of the menu that holds the item
+    const char* name;    // objectName of the item
+    const char* caption;
+    int tag;             // register tag or forwarded button number; 0 none
+    const char* shortcut;
+};
+
+// The main menu, in order. Separators are left out.
+const ItemDef kItems[] = {
+    {"Fail1", "Avaandmebaas1", "Ava andmebaas", 0, "Ctrl+O"},
+    {"Fail1", "Vlju1", "Välju programmist", 0, "F10"},
+    {"Tegevused1", "Vaata1", "Vaata", 1, ""},
+    {"Tegevused1", "Kopeeri1", "Kopeeri", 2, ""},
+    {"Tegevused1", "Lisa1", "Lisa", 3, ""},
+    {"Tegevused1", "Kustuta1", "Kustuta", 4, ""},
+    {"Tegevused1", "Aruanne1", "Aruanne", 5, ""},
+    {"Tegevused1", "CSVfail1", "CSV fail", 6, ""},
+    {"Tegevused1", "Reastamine1", "Reastamine", 0, ""}, // submenu, filled below
+    {"Tegevused1", "Veerud1", "Veerud", 7, ""},
+    {"Tegevused1", "Statistika1", "Statistika", 8, ""},
+    {"Tegevused1", "Saadainventuuri1", "Saada inventuuri", 9, ""},
+    {"Tegevused1", "Ttakasiskanneriga1", "Tööta käsiskänneriga", 10, ""},
+    {"Tegevused1", "Vrskenda1", "Värskenda", 0, ""},
+    {"Tegevused1", "Salvesta1", "Salvesta", 11, ""},
+    {"Tegevused1", "Aruanne2", "Aruanne", 12, ""},
+    {"Tegevused1", "CSVfail2", "CSV fail", 13, ""},
+    {"Tegevused1", "Aruanne3", "Aruanne", 14, ""},
+    {"Registrid1", "Vara1", "Vara", 10, ""},
+    {"Registrid1", "Varaklassid1", "Vara klassid", 14, ""},
+    {"Registrid1", "Inventuurid1", "Inventuurid", 22, ""},
+    {"Registrid1", "Tarkvara1", "Tarkvara", 16, ""},
+    {"Registrid1", "Asukohad1", "Asukohad", 12, ""},
+    {"Registrid1", "Kasutajad1", "Kasutajad", 18, ""},
+    {"Registrid1", "Osakonnad1", "Osakonnad", 20, ""},
+    {"Seaded1", "Programmiseaded1", "Programmi seaded", 91, ""},
+    {"Andmebaasiseaded1", "Vahetaandmebaasiparooli1", "Vaheta andmebaasi parooli", 0, ""},
+    {"Andmebaasiseaded1", "Uusandmebaas1", "Uus andmebaas", 0, ""},
+    {"Andmebaasiseaded1", "Andmebaasivarukoopia1", "Andmebaasi varukoopia", 0, ""},
+    {"Andmebaasiseaded1", "Taastavarukoopialt1", "Taasta varukoopialt", 0, ""},
+    {"Seaded1", "Kontrolliuuendusi1", "Kontrolli uuendusi", 0, ""},
+    {"Seaded1", "Eemaldaprogrammarvutist1", "Eemalda programm arvutist", 0, ""},
+    {"Triistad1", "Kalkulaator1", "Kalkulaator", 0, ""},
+    {"Triistad1", "Valuutakursid1", "Valuutakursid", 0, ""},
+    {"Triistad1", "Testiksiskannerit1", "Testi käsiskännerit", 0, ""},
+    {"Abi1", "Abi2", "Abi", 90, "F1"},
+    {"Abi1", "Programmist1", "Programmist", 92, "F12"},
+};
+
+} // namespace
+
+TfrmMain::TfrmMain(AppEnvironment& env, const QStringList& arguments, QWidget* parent)
+    : QMainWindow(parent), m_env(env), m_arguments(arguments)
+{
+    setObjectName(QStringLiteral("frmMain"));
+    setWindowTitle(kTitle);
+    m_prompts.setParent(this);
+    buildMenus();
+    buildWorkspace();
+    statusBar()->setObjectName(QStringLiteral("StatusBar1"));
+    kuva(false);
+}
+
+TfrmMain::~TfrmMain() = default;
+
+void TfrmMain::buildMenus()
+{
+    auto addMenu = [this](QWidget* owner, const char* name, const QString& title) {
+        QMenu* m = owner == menuBar() ? menuBar()->addMenu(title)
+                                      : static_cast<QMenu*>(owner)->addMenu(title);
+        m->setObjectName(QLatin1String(name));
+        m->menuAction()->setObjectName(QLatin1String(name) + QStringLiteral("Item"));
+        m->menuAction()->setStatusTip(title);
+        return m;
+    };
+    QMenu* fail = addMenu(menuBar(), "Fail1", QStringLiteral("Fail"));
+    QMenu* tegevused = addMenu(menuBar(), "Tegevused1", QStringLiteral("Tegevused"));
+    addMenu(menuBar(), "Registrid1", QStringLiteral("Registrid"));
+    QMenu* seaded = addMenu(menuBar(), "Seaded1", QStringLiteral("Seaded"));
+    addMenu(menuBar(), "Triistad1", QStringLiteral("Tööriistad"));
+    addMenu(menuBar(), "Abi1", QStringLiteral("Abi"));
+    Q_UNUSED(fail);
+
+    for (const ItemDef& d : kItems) {
+        QMenu* owner = menu(QLatin1String(d.menu));
+        if (!owner && QLatin1String(d.menu) == QLatin1String("Andmebaasiseaded1"))
+            owner = addMenu(seaded, "Andmebaasiseaded1", QStringLiteral("Andmebaasi seaded"));
+        const QString caption = QString::fromUtf8(d.caption);
+        if (QLatin1String(d.name) == QLatin1String("Reastamine1")) {
+            QMenu* sort = addMenu(owner, "Reastamine1", caption);
+            for (int n = 1; n <= 28; ++n) {
+                QAction* a = sort->addAction(QString::number(n));
+                a->setObjectName(QStringLiteral("N%1").arg(n * 10 + 1)); // N11 ... N281
+                a->setProperty("Tag", n);
+                connect(a, &QAction::triggered, this, [this, n] { N11Click(n); });
+            }
+            connect(sort, &QMenu::aboutToShow, this, &TfrmMain::Reastamine1Click);
+            continue;
+        }
+        QAction* a = owner->addAction(caption);
+        a->setObjectName(QLatin1String(d.name));
+        a->setStatusTip(caption);
+        a->setProperty("Tag", d.tag);
+        if (*d.shortcut)
+            a->setShortcut(QKeySequence(QLatin1String(d.shortcut)));
+    }
+    action(QStringLiteral("Valuutakursid1"))->setStatusTip(QStringLiteral("Eesti Panga valuutakursid"));
+    for (const char* before : {"Vlju1", "Aruanne1", "Vrskenda1", "Salvesta1", "Kontrolliuuendusi1",
+                               "Testiksiskannerit1", "Programmist1"})
+        if (QAction* a = action(QLatin1String(before)))
+            static_cast<QMenu*>(a->parent())->insertSeparator(a);
+
+    // Hidden: no menu path or shortcut reaches it; its command comes with the software sets.
+    auto* kala = new QAction(QStringLiteral("Kala"), this);
+    kala->setObjectName(QStringLiteral("Kala1"));
+    kala->setVisible(false);
+    kala->setEnabled(false);
+
+    connect(action(QStringLiteral("Avaandmebaas1")), &QAction::triggered, this,
+            &TfrmMain::Avaandmebaas1Click);
+    connect(action(QStringLiteral("Vlju1")), &QAction::triggered, this, [this] { Vlju1Click(); });
+    connect(tegevused, &QMenu::aboutToShow, this, &TfrmMain::Tegevused1Click);
+    for (QAction* a : tegevused->actions()) {
+        const int t = a->property("Tag").toInt();
+        if (t > 0 && !a->menu())
+            connect(a, &QAction::triggered, this, [this, t] { forwardCommand(t); });
+    }
+    connect(action(QStringLiteral("Vrskenda1")), &QAction::triggered, this, &TfrmMain::Vrskenda1Click);
+    for (const char* name : {"Vara1", "Varaklassid1", "Inventuurid1", "Tarkvara1", "Asukohad1",
+                             "Kasutajad1", "Osakonnad1", "Programmiseaded1", "Programmist1"}) {
+        QAction* a = action(QLatin1String(name));
+        connect(a, &QAction::triggered, this, [this, a] { Riistvara2Click(a->property("Tag").toInt()); });
+    }
+    connect(action(QStringLiteral("Kalkulaator1")), &QAction::triggered, this,
+            [this] { Alusta(PrKataloog() + QStringLiteral("Calc")); });
+    connect(action(QStringLiteral("Valuutakursid1")), &QAction::triggered, this,
+            [this] { Alusta(PrKataloog() + QStringLiteral("Valuuta"), {QStringLiteral("web")}); });
+    connect(action(QStringLiteral("Abi2")), &QAction::triggered, this, [this] {
+        const QString site = m_env.store().IniGetStringValue(
+            QStringLiteral("Other"), QStringLiteral("Koduleht"), QStringLiteral("https://www.tormiko.ee/palvik/"));
+        Alusta(site + QStringLiteral("?leht=abi"));
+    });
+}
+
+void TfrmMain::buildWorkspace()
+{
+    auto* central = new QWidget(this);
+    auto* layout = new QVBoxLayout(central);
+    layout->setContentsMargins(0, 0, 0, 0);
+    m_pages = new QTabWidget(central);
+    m_pages->setObjectName(QStringLiteral("PageControl1"));
+    m_pages->setTabPosition(QTabWidget::South);
+    m_pages->setDocumentMode(true);
+    m_pages->tabBar()->setMovable(true); // drag a tab to reorder
+    m_pages->tabBar()->setFocusPolicy(Qt::NoFocus);
+    m_pages->tabBar()->setExpanding(false);
+    m_pages->tabBar()->setUsesScrollButtons(true);
+    layout->addWidget(m_pages);
+    setCentralWidget(central);
+    connect(m_pages, &QTabWidget::currentChanged, this, [this] { PageControl1Change(); });
+
+    m_busyPanel = new QWidget(central);
+    m_busyPanel->setObjectName(QStringLiteral("Panel1"));
+    m_busyPanel->setAutoFillBackground(true);
+    m_busyLabel = new QLabel(m_busyPanel);
+    m_busyLabel->setObjectName(QStringLiteral("Label1"));
+    m_busyLabel->setAlignment(Qt::AlignCenter);
+    QFont f = m_busyLabel->font();
+    f.setBold(true);
+    f.setPointSizeF(f.pointSizeF() * 1.4);
+    m_busyLabel->setFont(f);
+    QPalette pal = m_busyLabel->palette();
+    pal.setColor(QPalette::WindowText, QColor(150, 150, 150));
+    m_busyLabel->setPalette(pal);
+    m_busyPanel->hide();
+}
+
+bool TfrmMain::event(QEvent* e)
+{
+    if (e->type() == QEvent::StatusTip) {
+        const QString tip = static_cast<QStatusTipEvent*>(e)->tip();
+        statusBar()->showMessage(tip.isEmpty() ? QString() : u' ' + tip);
+        return true;
+    }
+    if (e->type() == QEvent::Resize || e->type() == QEvent::LayoutRequest) {
+        if (m_busyPanel && m_busyPanel->isVisible()) {
+            m_busyPanel->setGeometry(centralWidget()->rect());
+            const int h = m_busyLabel->fontMetrics().height() * 2 + 8;
+            m_busyLabel->setGeometry(0, qRound(m_busyPanel->height() / 3.0) - h / 2,
+                                     m_busyPanel->width(), h);
+        }
+    }
+    return QMainWindow::event(e);
+}
+
+void TfrmMain::showBusy(const QString& text)
+{
+    m_busyLabel->setText(text);
+    m_busyPanel->show();
+    m_busyPanel->raise();
+    QResizeEvent re(size(), size());
+    event(&re);
+    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+void TfrmMain::hideBusy()
+{
+    m_busyPanel->hide();
+}
+
+QAction* TfrmMain::action(const QString& name) const
+{
+    return findChild<QAction*>(name);
+}
+
+QMenu* TfrmMain::menu(const QString& name) const
+{
+    return findChild<QMenu*>(name);
+}
+
+QString TfrmMain::KuupFormat() const
+{
+    switch (KuupNr()) {
+    case 2:
+        return QStringLiteral("dd/MM/yyyy");
+    case 3:
+        return QStringLiteral("yyyy-MM-dd");
+    default:
+        return QStringLiteral("dd.MM.yyyy");
+    }
+}
+
+void TfrmMain::guarded(const std::function<void()>& command)
+{
+    try {
+        command();
+    } catch (const db::DbError& e) {
+        m_prompts.error(e.message());
+    } catch (const db::FileError& e) {
+        m_prompts.error(e.message());
+    } catch (const std::exception& e) {
+        m_prompts.error(QString::fromUtf8(e.what()));
+    }
+}
+
+bool TfrmMain::Kopeeri(const QString& source, const QString& target)
+{
+    const db::CopyOutcome r = db::copyFile(source, target); // FileError reaches the caller
+    switch (r.status) {
+    case db::CopyStatus::Ok:
+        return true;
+    case db::CopyStatus::DiskFull:
+        Teade(QStringLiteral("Andmekandjal pole piisavalt ruumi!\n\nViga: #112"));
+        return false;
+    case db::CopyStatus::Failed:
+        Teade(QStringLiteral("Faili kirjutamine katkes vea tõttu!\n\nViga: #%1").arg(r.systemError));
+        return false;
+    }
+    return false;
+}
+
+bool TfrmMain::Alusta(const QString& file, const QStringList& parameters)
+{
+    if (openWithDesktop(file, parameters))
+        return true;
+    Teade(QStringLiteral("Avamine ebaõnnestus!"));
+    return false;
+}
+
+void TfrmMain::SinineLink(bool on, QLabel* label)
+{
+    QFont f = label->font();
+    f.setUnderline(on);
+    label->setFont(f);
+    QPalette pal = label->palette();
+    pal.setColor(QPalette::WindowText,
+                 on ? QColor(0, 0, 157) : QApplication::palette().color(QPalette::WindowText));
+    label->setPalette(pal);
+}
+
+bool TfrmMain::Vlju1Click()
+{
+    if (m_pages->count() > 0 &&
+        !TeadeKys(QStringLiteral("Alamaknaid on avatud.\nKas sulgeda programm?"),
+                  QStringLiteral("Programmist väljumine"), true))
+        return false;
+    close();
+    return true;
+}
+
+} // namespace palvik::app

@@ -1,0 +1,139 @@
+#pragma once
+
+#include "app_environment.h"
+#include "connection.h"
+#include "ui_prompts.h"
+
+#include <QMainWindow>
+#include <QPointer>
+
+#include <functional>
+#include <map>
+
+class QAction;
+class QLabel;
+class QMenu;
+class QTabWidget;
+class QWidget;
+
+namespace palvik::app {
+
+// Register tags of workspace pages.
+namespace tags {
+inline constexpr int Vara = 10;
+inline constexpr int Inventuurid = 22;
+inline constexpr int Seaded = 91;
+inline constexpr int Programmist = 92;
+inline constexpr int Aruanne = 93;
+inline constexpr int Statistika = 94;
+inline bool isList(int tag) { return tag >= 10 && tag <= 22 && tag % 2 == 0; }
+inline bool isEditor(int tag) { return tag >= 11 && tag <= 23 && tag % 2 == 1; }
+} // namespace tags
+
+// The main window: menus, the tab workspace, the register connection and the services that
+// every page uses.
+class TfrmMain : public QMainWindow {
+    Q_OBJECT
+public:
+    // Builds the content of a new page for (tag, id); the page carries its own "Sulge".
+    using PageFactory = std::function<QWidget*(TfrmMain& main, int id)>;
+
+    TfrmMain(AppEnvironment& env, const QStringList& arguments, QWidget* parent = nullptr);
+    ~TfrmMain() override;
+
+    // Start: maximise and open a register.
+    void start();
+
+    AppEnvironment& env() { return m_env; }
+    UiPrompts& prompts() { return m_prompts; }
+    db::Connection& connection() { return m_conn; }
+
+    // Database operations and messages every page uses.
+    QString Lahter(const QString& expression) { return m_conn.Lahter(expression); }
+    int Ridu(const QString& expression) { return m_conn.Ridu(expression); }
+    void Kasklus(const QString& statement) { m_conn.Kasklus(statement); }
+    int UusNr(const QString& tableWord) { return m_conn.UusNr(tableWord); }
+    void InventuurMuuda(qint64 assetId) { m_conn.InventuurMuuda(assetId); }
+    void Teade(const QString& m) { m_prompts.Teade(m); }
+    void TeadeInfo(const QString& m) { m_prompts.TeadeInfo(m); }
+    bool TeadeKys(const QString& m, const QString& caption, bool beep)
+    {
+        return m_prompts.TeadeKys(m, caption, beep);
+    }
+    bool Kopeeri(const QString& source, const QString& target);
+    bool Alusta(const QString& file, const QStringList& parameters = {});
+    void SinineLink(bool on, QLabel* label);
+    // Runs a command; an engine or file error ends it in the error box.
+    void guarded(const std::function<void()>& command);
+
+    // Date format and conversions in the user's format.
+    int KuupNr() const { return m_env.KuupNr(); }
+    QString KuupFormat() const;
+    QString PrKataloog() const { return m_env.PrKataloog(); }
+    QString SeadedNimi() const { return m_env.SeadedNimi(); }
+
+    // Opening a register.
+    bool Yhenda(const QString& path);
+    void AvaAndmebaas();
+    void Avaandmebaas1Click();
+    void kuva(bool connected);
+    bool isConnected() const { return m_conn.isOpen(); }
+    QString lblAndmebaas() const { return m_dbPath; }
+
+    // Workspace.
+    void registerPage(int tag, PageFactory factory);
+    bool hasPage(int tag) const { return m_factories.count(tag) > 0; }
+    QWidget* UusLeht(int tag, int id);
+    void TeataMuutusest(int tag);
+    static QString millineRegister(int tag, const QString& text = QString());
+    QTabWidget* PageControl1() const { return m_pages; }
+    QWidget* activePage() const;
+    int pageTag(QWidget* page) const;
+    void closePage(QWidget* page);
+    void moveActivePageTo(int index);
+    // The record ID an editor just saved, read once by the list that becomes active.
+    int takeSavedId();
+    void setSavedId(int id) { m_savedId = id; }
+
+    // Menus.
+    QAction* action(const QString& name) const;
+    QMenu* menu(const QString& name) const;
+    void Tegevused1Click();
+    void forwardCommand(int itemTag);
+    void Vrskenda1Click();
+    void Reastamine1Click();
+    void N11Click(int sortTag);
+    bool Vlju1Click();
+
+protected:
+    bool event(QEvent* e) override;
+
+private:
+    void buildMenus();
+    void buildWorkspace();
+    void PageControl1Change();
+    void Riistvara2Click(int tag);
+    void showBusy(const QString& text);
+    void hideBusy();
+    QString chooseCandidate();
+    bool checkOpened();
+    // Enabled states: register commands need a connection and an existing page.
+    void updateMenus(bool connected);
+    QObject* findOnPage(const QString& name, bool inButtonStrip) const;
+
+    AppEnvironment& m_env;
+    QStringList m_arguments;
+    UiPrompts m_prompts;
+    db::Connection m_conn;
+    QString m_dbPath;
+    bool m_openDialogRequest = false;
+    int m_savedId = 0;
+    bool m_started = false;
+
+    QTabWidget* m_pages = nullptr;
+    QWidget* m_busyPanel = nullptr;
+    QLabel* m_busyLabel = nullptr;
+    std::map<int, PageFactory> m_factories;
+};
+
+} // namespace palvik::app

@@ -1,0 +1,247 @@
+// Choosing, connecting, checking and showing a register.
+#include "TfrmMain.h"
+
+#include "TfrmSisestaParool.h"
+#include "password.h"
+#include "schema.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFileInfo>
+#include <QMenu>
+
+#include <cerrno>
+#include <sys/stat.h>
+
+namespace palvik::app {
+namespace {
+
+const QString kBadStructure = QStringLiteral("Vigane andmebaasi struktuur!");
+const QString kOpenCaption = QStringLiteral("Andmebaasi avamine");
+
+} // namespace
+
+void TfrmMain::start()
+{
+    if (m_started)
+        return;
+    m_started = true;
+    AvaAndmebaas();
+}
+
+bool TfrmMain::Yhenda(const QString& path)
+{
+    m_dbPath.clear();
+    showBusy(QStringLiteral("Andmebaasi avamine..."));
+    QString detail;
+    if (m_conn.Yhenda(path, &detail)) {
+        m_dbPath = path;
+        return true;
+    }
+    m_conn.close();
+    hideBusy();
+    const QString question =
+        QStringLiteral("Andmebaasiga ühendumine ei õnnestunud, kuna arvutisse\npole installeeritud "
+                       "Microsoft JET andmebaasimootorit.\n\nADO: #") +
+        detail + u'\n' + u'\n' + QStringLiteral("Vajaliku uuenduse saad paigaldada programmi kodulehelt.") +
+        u'\n' + QStringLiteral("Kas soovid täiendust arvutisse paigaldada?");
+    if (TeadeKys(question, QStringLiteral("Tähelepanu"), true)) {
+        const QString site = m_env.store().IniGetStringValue(
+            QStringLiteral("Other"), QStringLiteral("Koduleht"), QStringLiteral("https://www.tormiko.ee/palvik/"));
+        Alusta(site + QStringLiteral("?page=tugi_microsoft_jet"));
+    }
+    return false;
+}
+
+QString TfrmMain::chooseCandidate()
+{
+    const QString title = QStringLiteral("Vali andmebaasi fail");
+    const QString filter = QStringLiteral("Tormiko Palvik (*.kvx)");
+    auto inProgramFolder = [this](const QString& name) {
+        return name.contains(u'/') ? name : PrKataloog() + name;
+    };
+    if (m_openDialogRequest)
+        return m_prompts.openFile(title, PrKataloog(), filter);
+    if (!m_arguments.isEmpty()) {
+        const QString first = m_arguments.first();
+        if (QFileInfo(first).isFile())
+            return first;
+        if (!first.contains(u'/') && QFileInfo(inProgramFolder(first)).isFile())
+            return inProgramFolder(first);
+        if (first == u"uus")
+            return QStringLiteral("\x01uus"); // the first-run setup asked for
+        return m_prompts.openFile(title, PrKataloog(), filter);
+    }
+    const QString remembered =
+        m_env.store().IniGetStringValue(QStringLiteral("Andmebaas"), QStringLiteral("Nimi"), QString());
+    if (!remembered.isEmpty() && QFileInfo(inProgramFolder(remembered)).isFile()) {
+        const QString path = inProgramFolder(remembered);
+        const QString org = m_env.store().IniGetStringValue(QStringLiteral("Andmebaas"),
+                                                            QStringLiteral("Ettevote"), QString());
+        if (TeadeKys(QStringLiteral("Kas avada järgmine andmebaas: \n") + org + u'\n' + u'(' + path + u')',
+                     kOpenCaption, true))
+            return path;
+    }
+    return m_prompts.openFile(title, PrKataloog(), filter);
+}
+
+void TfrmMain::AvaAndmebaas()
+{
+    QString candidate;
+    for (;;) {
+        m_conn.close();
+        m_dbPath.clear();
+        candidate = chooseCandidate();
+        if (candidate == QStringLiteral("\x01uus")) {
+            // The first-run setup window is not part of this program yet: open nothing.
+            kuva(false);
+            return;
+        }
+        if (!candidate.isEmpty() && !candidate.contains(u'/'))
+            candidate = PrKataloog() + candidate;
+        const QFileInfo info(candidate);
+        if (candidate.isEmpty() || !info.isFile() || info.suffix().toUpper() != u"KVX") {
+            kuva(false);
+            return;
+        }
+        // A write-protected file gets its write permission back, as the user expects to edit it.
+        if (!(info.permissions() & QFileDevice::WriteOwner)) {
+            const QByteArray name = QFile::encodeName(info.absoluteFilePath());
+            struct stat st {};
+            if (::stat(name.constData(), &st) != 0 || ::chmod(name.constData(), st.st_mode | S_IWUSR) != 0) {
+                Teade(QStringLiteral("Failil on kirjutuskaitse, mida pole võimalik eemaldada.\n\nViga: #%1")
+                          .arg(errno));
+                m_openDialogRequest = true;
+                continue;
+            }
+        }
+        break;
+    }
+    if (!Yhenda(candidate)) {
+        kuva(false);
+        return;
+    }
+    if (!checkOpened()) {
+        m_conn.close();
+        m_dbPath.clear();
+        kuva(false);
+        return;
+    }
+    kuva(true);
+}
+
+bool TfrmMain::checkOpened()
+{
+    // Login. A foreign file or a broken one fails here, before anything is written to it.
+    QString stored;
+    try {
+        if (!m_conn.isPalvikRegister())
+            throw db::DbError(kBadStructure);
+        stored = Lahter(QStringLiteral("Aken FROM PV_Ettevote WHERE Rida=1"));
+    } catch (const std::exception&) {
+        hideBusy();
+        Teade(kBadStructure);
+        return false;
+    }
+    if (stored != db::parool(QString())) {
+        showBusy(QStringLiteral("Sisselogimine..."));
+        TfrmSisestaParool login(this, m_conn, m_prompts);
+        m_prompts.exec(login);
+        if (!login.success()) {
+            hideBusy();
+            return false;
+        }
+    }
+    // Structure: remember the register and its organisation.
+    try {
+        const QFileInfo info(m_dbPath);
+        const bool inProgramFolder =
+            QDir(info.absolutePath()) == QDir(PrKataloog());
+        const QString remember = inProgramFolder ? info.fileName() : info.absoluteFilePath();
+        m_env.store().IniSetStringValue(QStringLiteral("Andmebaas"), QStringLiteral("Nimi"), remember);
+        const QString org = Lahter(QStringLiteral("Ettevote FROM PV_Ettevote WHERE Rida=1"));
+        m_env.store().IniSetStringValue(QStringLiteral("Andmebaas"), QStringLiteral("Ettevote"), org);
+    } catch (const std::exception&) {
+        hideBusy();
+        Teade(kBadStructure);
+        return false;
+    }
+    // Version.
+    bool ok = false;
+    int version = 0;
+    try {
+        version = Lahter(QStringLiteral("Versioon FROM PV_Ettevote WHERE Rida=1")).trimmed().toInt(&ok);
+    } catch (const std::exception&) {
+        ok = false;
+    }
+    if (!ok) {
+        hideBusy();
+        Teade(kBadStructure);
+        return false;
+    }
+    if (version > db::kStructureVersion) {
+        hideBusy();
+        Teade(QStringLiteral("Andmebaas on loodud programmi uuema versiooniga!"));
+        return false;
+    }
+    try {
+        db::prepareOpenedRegister(m_conn.database());
+    } catch (const db::DbError&) {
+        // A register opened read-only cannot take its lookup indexes; it still reads correctly.
+    }
+    return true;
+}
+
+void TfrmMain::updateMenus(bool connected)
+{
+    menu(QStringLiteral("Registrid1"))->menuAction()->setEnabled(connected);
+    for (QAction* a : menu(QStringLiteral("Registrid1"))->actions())
+        a->setEnabled(connected && hasPage(a->property("Tag").toInt()));
+    action(QStringLiteral("Programmiseaded1"))->setEnabled(connected && hasPage(tags::Seaded));
+    action(QStringLiteral("Programmist1"))->setEnabled(hasPage(tags::Programmist));
+    // Database maintenance commands arrive with their own pages.
+    for (const char* name : {"Vahetaandmebaasiparooli1", "Andmebaasivarukoopia1", "Uusandmebaas1",
+                             "Taastavarukoopialt1", "Kontrolliuuendusi1", "Eemaldaprogrammarvutist1",
+                             "Testiksiskannerit1"})
+        action(QLatin1String(name))->setEnabled(false);
+    if (m_pages->count() == 0) {
+        menu(QStringLiteral("Tegevused1"))->setEnabled(false);
+        menu(QStringLiteral("Tegevused1"))->menuAction()->setEnabled(false);
+    }
+}
+
+void TfrmMain::kuva(bool connected)
+{
+    if (connected && !isConnected())
+        connected = false;
+    updateMenus(connected);
+    if (connected) {
+        QString org;
+        guarded([&] { org = Lahter(QStringLiteral("Ettevote FROM PV_Ettevote WHERE Rida=1")); });
+        setWindowTitle(QStringLiteral("Tormiko Palvik. ") + org + u'.');
+        if (m_env.store().IniGetIntegerValue(QStringLiteral("Yldine"), QStringLiteral("Riistvara"), 1) == 1 &&
+            hasPage(tags::Vara) && m_started) {
+            showBusy(QStringLiteral("Avatud andmebaas:\n") + org);
+            Riistvara2Click(tags::Vara);
+        }
+    } else {
+        setWindowTitle(QStringLiteral("Tormiko Palvik"));
+        m_conn.close();
+        m_dbPath.clear();
+    }
+    hideBusy();
+}
+
+void TfrmMain::Avaandmebaas1Click()
+{
+    if (m_pages->count() > 0) {
+        Teade(QStringLiteral("Sulge eelnevat registri alamaknad!"));
+        return;
+    }
+    if (isConnected() && !TeadeKys(QStringLiteral("Kas vahetada andmebaas?"), kOpenCaption, true))
+        return;
+    m_openDialogRequest = true;
+    AvaAndmebaas();
+}
+
+} // namespace palvik::app

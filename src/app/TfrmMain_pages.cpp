@@ -1,0 +1,256 @@
+// The tab workspace: opening, identifying, reordering and closing pages; the "Tegevused" menu.
+#include "TfrmMain.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QMenu>
+#include <QTabBar>
+#include <QTabWidget>
+
+namespace palvik::app {
+namespace {
+
+const char* kTagProperty = "registerTag";
+
+QString newRecordCaption(int tag)
+{
+    switch (tag) {
+    case 11: return QStringLiteral("Uus vara");
+    case 13: return QStringLiteral("Uus asukoht");
+    case 15: return QStringLiteral("Uus klass");
+    case 17: return QStringLiteral("Uus tarkvara");
+    case 19: return QStringLiteral("Uus kasutaja");
+    case 21: return QStringLiteral("Uus osakond");
+    case 23: return QStringLiteral("Uus inventuur");
+    default: return QString();
+    }
+}
+
+} // namespace
+
+QString TfrmMain::millineRegister(int tag, const QString& text)
+{
+    switch (tag) {
+    case 10: return QStringLiteral("Vara");
+    case 11: return QStringLiteral("Seadme andmed");
+    case 12: return QStringLiteral("Asukohad");
+    case 14: return QStringLiteral("Klassid");
+    case 16: return QStringLiteral("Tarkvara");
+    case 18: return QStringLiteral("Kasutajad");
+    case 20: return QStringLiteral("Osakonnad");
+    case 22: return QStringLiteral("Inventuurid");
+    case 23: return QStringLiteral("Inventuur");
+    case 94: return QStringLiteral("Statistika");
+    default: return text;
+    }
+}
+
+void TfrmMain::registerPage(int tag, PageFactory factory)
+{
+    m_factories[tag] = std::move(factory);
+    updateMenus(isConnected());
+}
+
+QWidget* TfrmMain::activePage() const
+{
+    return m_pages->currentWidget();
+}
+
+int TfrmMain::pageTag(QWidget* page) const
+{
+    return page ? page->property(kTagProperty).toInt() : 0;
+}
+
+QWidget* TfrmMain::UusLeht(int tag, int id)
+{
+    if (tag == tags::Seaded || tag == tags::Programmist) {
+        for (int i = 0; i < m_pages->count(); ++i) {
+            if (pageTag(m_pages->widget(i)) == tag) {
+                m_pages->tabBar()->moveTab(i, 0);
+                m_pages->setCurrentIndex(0);
+                return m_pages->widget(0);
+            }
+        }
+    }
+    const auto factory = m_factories.find(tag);
+    if (factory == m_factories.end())
+        return nullptr;
+    QString caption;
+    if (tags::isList(tag))
+        caption = millineRegister(tag);
+    else if (tags::isEditor(tag))
+        caption = id <= 0 ? newRecordCaption(tag) : QString();
+    else if (tag == tags::Seaded)
+        caption = QStringLiteral("Seaded");
+    else if (tag == tags::Programmist)
+        caption = QStringLiteral("Programmist");
+    else if (tag == tags::Aruanne)
+        caption = QStringLiteral("Aruanne");
+    else if (tag == tags::Statistika)
+        caption = QStringLiteral("Statistika");
+
+    QWidget* page = factory->second(*this, id);
+    if (!page)
+        return nullptr;
+    page->setProperty(kTagProperty, tag);
+    m_pages->insertTab(0, page, caption);
+    m_pages->setCurrentIndex(0);
+    return page;
+}
+
+void TfrmMain::TeataMuutusest(int tag)
+{
+    for (int i = 0; i < m_pages->count(); ++i) {
+        QWidget* page = m_pages->widget(i);
+        if (pageTag(page) != tag)
+            continue;
+        if (QObject* grid = page->findChild<QObject*>(QStringLiteral("DBGrid1")))
+            grid->setProperty("Tag", 1);
+    }
+}
+
+void TfrmMain::closePage(QWidget* page)
+{
+    const int i = m_pages->indexOf(page);
+    if (i < 0)
+        return;
+    m_pages->removeTab(i);
+    page->deleteLater();
+    PageControl1Change();
+}
+
+void TfrmMain::moveActivePageTo(int index)
+{
+    const int from = m_pages->currentIndex();
+    if (from < 0 || index < 0 || index >= m_pages->count() || index == from)
+        return;
+    m_pages->tabBar()->moveTab(from, index);
+}
+
+int TfrmMain::takeSavedId()
+{
+    const int id = m_savedId;
+    m_savedId = 0;
+    return id;
+}
+
+void TfrmMain::PageControl1Change()
+{
+    if (m_pages->count() == 0) {
+        menu(QStringLiteral("Tegevused1"))->setEnabled(false);
+        menu(QStringLiteral("Tegevused1"))->menuAction()->setEnabled(false);
+        return;
+    }
+    QWidget* page = activePage();
+    if (tags::isList(pageTag(page)))
+        if (auto* grid = page->findChild<QWidget*>(QStringLiteral("DBGrid1")))
+            grid->setFocus();
+}
+
+void TfrmMain::Riistvara2Click(int tag)
+{
+    guarded([&] {
+        if (UusLeht(tag, 0)) {
+            menu(QStringLiteral("Tegevused1"))->setEnabled(true);
+            menu(QStringLiteral("Tegevused1"))->menuAction()->setEnabled(true);
+        }
+    });
+}
+
+QObject* TfrmMain::findOnPage(const QString& name, bool inButtonStrip) const
+{
+    QWidget* page = activePage();
+    if (!page)
+        return nullptr;
+    QObject* scope = page;
+    if (inButtonStrip) {
+        scope = page->findChild<QObject*>(QStringLiteral("FrameNupud21"));
+        if (!scope)
+            return nullptr;
+    }
+    return scope->findChild<QObject*>(name);
+}
+
+void TfrmMain::Tegevused1Click()
+{
+    const int tag = pageTag(activePage());
+    const bool list = tags::isList(tag);
+    const bool assets = tag == tags::Vara;
+    const bool editorLike = tags::isEditor(tag) || tag == tags::Statistika;
+    auto stripShows = [this](const char* button) {
+        auto* b = qobject_cast<QWidget*>(findOnPage(QLatin1String(button), true));
+        return b && !b->isHidden();
+    };
+    for (const char* name : {"Vaata1", "Kopeeri1", "Lisa1", "Kustuta1", "Aruanne1", "CSVfail1",
+                             "Veerud1", "Vrskenda1"})
+        action(QLatin1String(name))->setVisible(list);
+    menu(QStringLiteral("Reastamine1"))->menuAction()->setVisible(list);
+    for (const char* name : {"Statistika1", "Saadainventuuri1", "Ttakasiskanneriga1"})
+        action(QLatin1String(name))->setVisible(assets);
+    action(QStringLiteral("Salvesta1"))
+        ->setVisible(tags::isEditor(tag) || tag == tags::Seaded);
+    action(QStringLiteral("Aruanne2"))->setVisible(editorLike && stripShows("btnPrindi"));
+    action(QStringLiteral("CSVfail2"))->setVisible(editorLike && stripShows("btnCSV"));
+    action(QStringLiteral("Aruanne3"))->setVisible(tag == tags::Aruanne);
+}
+
+void TfrmMain::forwardCommand(int itemTag)
+{
+    static const struct {
+        int tag;
+        const char* button;
+        bool inStrip;
+    } forwards[] = {
+        {1, "btnVaata", false},   {2, "btnKopeeri", false},    {3, "btnLisa", false},
+        {4, "btnKustuta", false}, {5, "btnPrindi", false},     {6, "btnCSV", false},
+        {7, "btnVeerud", false},  {8, "btnStatistika", false}, {9, "btnInventuur", false},
+        {10, "btnScan", false},   {11, "btnSalvesta", true},   {12, "btnPrindi", true},
+        {13, "btnCSV", true},     {14, "SpeedButton1", false},
+    };
+    for (const auto& f : forwards) {
+        if (f.tag != itemTag)
+            continue;
+        auto* button = qobject_cast<QAbstractButton*>(findOnPage(QLatin1String(f.button), f.inStrip));
+        if (!button) {
+            m_prompts.error(QStringLiteral("Komponenti %1 ei leitud.").arg(QLatin1String(f.button)));
+            return;
+        }
+        if (button->isEnabled())
+            button->click();
+        return;
+    }
+}
+
+void TfrmMain::Vrskenda1Click()
+{
+    auto* item = qobject_cast<QAction*>(findOnPage(QStringLiteral("Vrskenda1"), false));
+    if (!item) {
+        m_prompts.error(QStringLiteral("Komponenti Vrskenda1 ei leitud."));
+        return;
+    }
+    item->trigger();
+}
+
+void TfrmMain::Reastamine1Click()
+{
+    auto* item = qobject_cast<QAction*>(findOnPage(QStringLiteral("Reastamine1"), false));
+    if (!item)
+        return; // the sort menu stays as it is
+    // Tag 2 asks the page to fill the main menu's numbered items from its grid.
+    item->setProperty("Tag", 2);
+    item->trigger();
+    item->setProperty("Tag", 1);
+}
+
+void TfrmMain::N11Click(int sortTag)
+{
+    auto* item = qobject_cast<QAction*>(findOnPage(QStringLiteral("N11"), false));
+    if (!item) {
+        m_prompts.error(QStringLiteral("Komponenti N11 ei leitud."));
+        return;
+    }
+    item->setProperty("Tag", sortTag);
+    item->trigger();
+}
+
+} // namespace palvik::app

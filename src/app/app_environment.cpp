@@ -1,0 +1,122 @@
+#include "app_environment.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+#include <pwd.h>
+#include <unistd.h>
+
+namespace palvik::app {
+namespace {
+
+QString withSlash(const QString& dir)
+{
+    if (dir.isEmpty())
+        return dir;
+    return dir.endsWith(u'/') ? dir : dir + u'/';
+}
+
+} // namespace
+
+AppEnvironment::AppEnvironment(const QString& programDir, const QString& dataDir,
+                               const QString& userName)
+    : m_programDir(withSlash(programDir)),
+      m_dataDir(withSlash(dataDir.isEmpty() ? defaultDataDir(programDir) : dataDir))
+{
+    QDir().mkpath(m_dataDir);
+    const QString user = userName.isNull() ? currentUserName() : userName;
+    m_store.setPath(m_dataDir + QStringLiteral("Seaded-") + user + QStringLiteral(".ini"));
+}
+
+QString AppEnvironment::currentUserName()
+{
+    if (const passwd* pw = ::getpwuid(::geteuid()); pw && pw->pw_name)
+        return QString::fromLocal8Bit(pw->pw_name);
+    return qEnvironmentVariable("USER");
+}
+
+QString AppEnvironment::defaultDataDir(const QString& programDir)
+{
+    const QFileInfo info(programDir);
+    if (info.isDir() && info.isWritable())
+        return programDir;
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+}
+
+int AppEnvironment::KuupNr() const
+{
+    if (m_kuupNr >= 1 && m_kuupNr <= 3)
+        return m_kuupNr;
+    const int v = m_store.IniGetIntegerValue(QStringLiteral("Yldine"), QStringLiteral("KuupFormat"), 1);
+    return v >= 1 && v <= 3 ? v : 1;
+}
+
+int AppEnvironment::nimekirjapikkus()
+{
+    if (m_listid == 0) {
+        const int v = m_store.IniGetIntegerValue(QStringLiteral("Yldine"), QStringLiteral("Listid"), 2);
+        m_listid = v >= 1 && v <= 5 ? v : 2;
+    }
+    static const int rows[] = {51, 101, 251, 501, 1001};
+    return rows[m_listid - 1];
+}
+
+int AppEnvironment::nimekirjapikkus2()
+{
+    if (m_valik == 0) {
+        const int v = m_store.IniGetIntegerValue(QStringLiteral("Yldine"), QStringLiteral("Valik"), 4);
+        m_valik = v >= 1 && v <= 22 ? v : 4;
+    }
+    return 2 * m_valik + 6;
+}
+
+int AppEnvironment::nimekirjapikkus3()
+{
+    if (m_kommPikk == 0) {
+        const int v =
+            m_store.IniGetIntegerValue(QStringLiteral("Yldine"), QStringLiteral("KommPikk"), 2);
+        m_kommPikk = v >= 1 && v <= 13 ? v : 2;
+    }
+    return m_kommPikk;
+}
+
+void AppEnvironment::refreshCache(int kuupNr)
+{
+    m_kuupNr = kuupNr;
+    m_listid = m_valik = m_kommPikk = 0;
+}
+
+QString AppEnvironment::FolderLoc(int folderNumber)
+{
+    // The shell's folder numbers that the program asks for, mapped to this desktop's folders.
+    QString path;
+    switch (folderNumber) {
+    case 0x00: // desktop
+    case 0x10:
+        path = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+        break;
+    case 0x02: // program menu
+    case 0x0b: // start menu
+        path = QStandardPaths::writableLocation(QStandardPaths::ApplicationsLocation);
+        break;
+    case 0x05: // documents
+        path = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        break;
+    case 0x07: // autostart
+        path = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+               QStringLiteral("/autostart");
+        break;
+    case 0x1a: // application data
+        path = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+        break;
+    case 0x28: // home
+        path = QStandardPaths::writableLocation(QStandardPaths::HomeLocation);
+        break;
+    default:
+        break;
+    }
+    return withSlash(path);
+}
+
+} // namespace palvik::app

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "ini_store.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace palvik::app {
+
+// Where the program runs and writes, and the settings that are cached for the whole run.
+class AppEnvironment {
+public:
+    // programDir: folder of the running executable; dataDir empty = chosen by the folder rules.
+    AppEnvironment(const QString& programDir, const QString& dataDir = QString(),
+                   const QString& userName = QString());
+
+    QString PrKataloog() const { return m_programDir; }
+    QString dataDir() const { return m_dataDir; }
+    QString SeadedNimi() const { return m_store.path(); }
+    const IniStore& store() const { return m_store; }
+
+    // Date format number 1..3: read from the settings until the settings page caches it.
+    int KuupNr() const;
+    void cacheKuupNr(int formatNr) { m_kuupNr = formatNr; }
+    // Rows of the editors' grids, of an opened drop-down list, and the comment-length choice.
+    int nimekirjapikkus();
+    int nimekirjapikkus2();
+    int nimekirjapikkus3();
+    // Forgets the cached list settings, as the settings page does when it saves.
+    void refreshCache(int kuupNr);
+
+    // Path of a special folder by the shell's folder number, with a trailing '/'; "" if unknown.
+    static QString FolderLoc(int folderNumber);
+    // The user's login name; "" when it cannot be read.
+    static QString currentUserName();
+    // The folder rule: the program folder when writable, else the per-user application folder.
+    static QString defaultDataDir(const QString& programDir);
+
+private:
+    QString m_programDir;
+    QString m_dataDir;
+    IniStore m_store;
+    int m_kuupNr = 0; // 0: not cached yet
+    int m_listid = 0;
+    int m_valik = 0;
+    int m_kommPikk = 0;
+};
+
+} // namespace palvik::app

@@ -1,0 +1,26 @@
+#include "launcher.h"
+
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QProcess>
+#include <QUrl>
+
+namespace palvik::app {
+
+bool openWithDesktop(const QString& target, const QStringList& parameters)
+{
+    if (target.isEmpty())
+        return false;
+    const QUrl asUrl(target, QUrl::StrictMode);
+    const QString scheme = asUrl.scheme().toLower();
+    if (scheme == u"http" || scheme == u"https" || scheme == u"mailto" || scheme == u"ftp")
+        return QDesktopServices::openUrl(asUrl);
+    const QFileInfo info(target);
+    if (!info.exists())
+        return false;
+    if (info.isFile() && info.isExecutable())
+        return QProcess::startDetached(info.absoluteFilePath(), parameters, info.absolutePath());
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(info.absoluteFilePath()));
+}
+
+} // namespace palvik::app

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace palvik::app {
+
+// Opens a file, folder, web or mail address with the desktop's handler, or starts a program,
+// without a shell in between. False when nothing could be started.
+bool openWithDesktop(const QString& target, const QStringList& parameters = {});
+
+} // namespace palvik::app

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <deque>
+#include <functional>
+
+class QDialog;
+class QFileDialog;
+class QWidget;
+
+namespace palvik::app {
+
+// Every message box, question, file dialog and modal dialog of the program goes through here.
+// In scripted mode (tests) nothing is shown: answers are taken from queues filled in advance and
+// everything is recorded.
+class UiPrompts {
+public:
+    enum class Kind { Warning, Info, Question, Error, OpenDialog, SaveDialog, Modal };
+    struct Shown {
+        Kind kind;
+        QString caption;
+        QString text;
+    };
+
+    void setParent(QWidget* parent) { m_parent = parent; }
+
+    void Teade(const QString& message);
+    void TeadeInfo(const QString& message);
+    bool TeadeKys(const QString& message, const QString& caption, bool beep);
+    // The platform's error box for failures a command does not handle.
+    void error(const QString& message);
+    // "" when cancelled.
+    QString openFile(const QString& title, const QString& folder, const QString& filter);
+    QString saveFile(const QString& title, const QString& folder, const QString& filter,
+                     const QString& fileName = QString());
+    // Runs a modal dialog; returns its QDialog result code.
+    int exec(QDialog& dialog);
+
+    // Test control.
+    void setScripted(bool on) { m_scripted = on; }
+    bool scripted() const { return m_scripted; }
+    void answerNext(bool yes) { m_answers.push_back(yes); }
+    void fileNext(const QString& path) { m_files.push_back(path); }
+    void dialogNext(std::function<void(QDialog&)> handler) { m_dialogs.push_back(std::move(handler)); }
+    const QList<Shown>& shown() const { return m_shown; }
+    QStringList shownTexts() const;
+    void clearShown() { m_shown.clear(); }
+
+private:
+    QWidget* activeParent() const;
+
+    QWidget* m_parent = nullptr;
+    bool m_scripted = false;
+    std::deque<bool> m_answers;
+    std::deque<QString> m_files;
+    std::deque<std::function<void(QDialog&)>> m_dialogs;
+    QList<Shown> m_shown;
+};
+
+// The Estonian labels of the shared file dialogs.
+void estonianFileDialogLabels(QFileDialog& dialog, bool save);
+
+} // namespace palvik::app

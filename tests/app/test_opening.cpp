@@ -1,0 +1,183 @@
+#include "main_window_fixture.h"
+
+#include <QDialog>
+#include <QLineEdit>
+#include <QPushButton>
+
+using namespace palvik;
+using Kind = app::UiPrompts::Kind;
+
+class Opening : public test::MainWindowTest {};
+
+TEST_F(Opening, RegisterNamedOnTheCommandLineOpensWithoutQuestions)
+{
+    const QString path = makeRegister("firma.kvx", "Kala & Co 'OÜ'");
+    auto& w = started({path});
+    EXPECT_TRUE(w.isConnected());
+    EXPECT_EQ(w.windowTitle(), "Tormiko Palvik. Kala & Co 'OÜ'.");
+    EXPECT_TRUE(registersEnabled());
+    EXPECT_TRUE(w.prompts().shown().isEmpty());
+    EXPECT_EQ(w.lblAndmebaas(), path);
+    EXPECT_EQ(m_env->store().IniGetStringValue("Andmebaas", "Nimi", ""), path);
+    EXPECT_EQ(m_env->store().IniGetStringValue("Andmebaas", "Ettevote", ""), "Kala & Co 'OÜ'");
+}
+
+TEST_F(Opening, BadFilesAreRefusedAndLeftUntouched)
+{
+    const QString good = makeRegister("hea.kvx");
+    struct Case {
+        const char* name;
+        std::function<void(const QString&)> make;
+        const char* message; // "" = dropped without a message
+                             // a name that does not exist leads to the open dialog
+    };
+    const Case cases[] = {
+        {"vale.txt", [&](const QString& p) { QFile::copy(good, p); }, ""},
+        {"tekst.kvx",
+         [](const QString& p) {
+             QFile f(p);
+             f.open(QIODevice::WriteOnly);
+             f.write("See ei ole andmebaas.\n");
+         },
+         "Vigane andmebaasi struktuur!"},
+        {"poolik.kvx",
+         [&](const QString& p) {
+             QFile src(good);
+             src.open(QIODevice::ReadOnly);
+             QFile f(p);
+             f.open(QIODevice::WriteOnly);
+             f.write(src.read(src.size() / 3));
+         },
+         "Vigane andmebaasi struktuur!"},
+        {"voor.kvx",
+         [](const QString& p) {
+             db::Database d;
+             d.open(p, db::Database::OpenMode::Create);
+             d.execute("CREATE TABLE PV_Ettevote (Rida LONG, Aken TEXT(50))");
+         },
+         "Vigane andmebaasi struktuur!"},
+        {"uuem.kvx",
+         [&](const QString& p) {
+             QFile::copy(good, p);
+             run(p, "UPDATE PV_Ettevote SET Versioon=2 WHERE Rida=1");
+         },
+         "Andmebaas on loodud programmi uuema versiooniga!"},
+        {"puudub.kvx", [](const QString&) {}, "(open dialog)"},
+    };
+    for (const Case& c : cases) {
+        const QString path = m_files.filePath(c.name);
+        c.make(path);
+        const QByteArray before = QFile::exists(path) ? digest(path) : QByteArray();
+        auto& w = started({path});
+        EXPECT_FALSE(w.isConnected()) << c.name;
+        EXPECT_EQ(w.windowTitle(), "Tormiko Palvik") << c.name;
+        EXPECT_FALSE(registersEnabled()) << c.name;
+        QStringList shown;
+        for (const auto& s : w.prompts().shown())
+            shown << (s.kind == Kind::OpenDialog ? QStringLiteral("(open dialog)") : s.text);
+        if (*c.message) {
+            EXPECT_EQ(shown, QStringList{c.message}) << c.name;
+        } else {
+            EXPECT_TRUE(shown.isEmpty()) << c.name << shown.join("|").toStdString();
+        }
+        if (!before.isEmpty()) {
+            EXPECT_EQ(digest(path), before) << c.name << " was written to";
+        }
+    }
+}
+
+TEST_F(Opening, PasswordIsAskedUntilRightOrCancelled)
+{
+    const QString path = makeRegister("parool.kvx");
+    run(path, "UPDATE PV_Ettevote SET Aken=" + db::quoted(db::parool("Salajane")) + " WHERE Rida=1");
+    auto type = [](QDialog& d, const QString& text) {
+        d.findChild<QLineEdit*>("txtVana")->setText(text);
+        d.findChild<QPushButton*>("btnOK")->click();
+    };
+    auto& w = started({path}, [&](app::UiPrompts& p) {
+        p.dialogNext([&](QDialog& d) {
+            EXPECT_EQ(d.windowTitle(), "Sisselogimine");
+            type(d, "salajane"); // case matters
+            EXPECT_TRUE(d.isVisible());
+            type(d, "Salajane");
+        });
+    });
+    EXPECT_TRUE(w.isConnected());
+    EXPECT_TRUE(w.prompts().shownTexts().contains("Andmebaasi parool ei ole õige!"));
+
+    auto& w2 = started({path}, [&](app::UiPrompts& p) {
+        p.dialogNext([](QDialog& d) { d.findChild<QPushButton*>("btnLoobu")->click(); });
+    });
+    EXPECT_FALSE(w2.isConnected());
+    EXPECT_EQ(w2.windowTitle(), "Tormiko Palvik");
+}
+
+TEST_F(Opening, ReadOnlyFileGetsWritableAgain)
+{
+    const QString path = makeRegister("kaitstud.kvx");
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup);
+    auto& w = started({path});
+    EXPECT_TRUE(w.isConnected());
+    EXPECT_TRUE(QFile::permissions(path) & QFile::WriteOwner);
+}
+
+TEST_F(Opening, RememberedRegisterIsOfferedWithItsName)
+{
+    const QString path = m_program.filePath("demo.kvx");
+    db::createRegister(path, "Demo AS");
+    m_env = std::make_unique<app::AppEnvironment>(m_program.path(), m_data.path(), "tester");
+    m_env->store().IniSetStringValue("Andmebaas", "Nimi", "demo.kvx");
+    m_env->store().IniSetStringValue("Andmebaas", "Ettevote", "Demo AS");
+
+    auto& no = started({}, [](app::UiPrompts& p) { p.answerNext(false); });
+    ASSERT_EQ(no.prompts().shown().size(), 2);
+    EXPECT_EQ(no.prompts().shown()[0].caption, "Andmebaasi avamine");
+    EXPECT_EQ(no.prompts().shown()[0].text,
+              "Kas avada järgmine andmebaas: \nDemo AS\n(" + path + ")");
+    EXPECT_EQ(no.prompts().shown()[1].kind, Kind::OpenDialog);
+    EXPECT_FALSE(no.isConnected());
+
+    auto& yes = started({}, [](app::UiPrompts& p) { p.answerNext(true); });
+    EXPECT_TRUE(yes.isConnected());
+    // A register in the program folder is remembered by its bare name.
+    EXPECT_EQ(m_env->store().IniGetStringValue("Andmebaas", "Nimi", ""), "demo.kvx");
+}
+
+TEST_F(Opening, OpenDialogAndTheSetupArgument)
+{
+    auto& cancelled = started({});
+    EXPECT_EQ(cancelled.prompts().shown().size(), 1);
+    EXPECT_EQ(cancelled.prompts().shown()[0].caption, "Vali andmebaasi fail");
+    EXPECT_EQ(cancelled.windowTitle(), "Tormiko Palvik");
+    EXPECT_FALSE(registersEnabled());
+
+    const QString path = makeRegister("valitud.kvx", "Valitud");
+    auto& chosen = started({}, [&](app::UiPrompts& p) { p.fileNext(path); });
+    EXPECT_EQ(chosen.windowTitle(), "Tormiko Palvik. Valitud.");
+
+    auto& setup = started({"uus"});
+    EXPECT_TRUE(setup.prompts().shown().isEmpty());
+    EXPECT_FALSE(setup.isConnected());
+}
+
+TEST_F(Opening, ChangingTheRegisterFromTheMenu)
+{
+    const QString first = makeRegister("esimene.kvx", "Esimene");
+    const QString second = makeRegister("teine.kvx", "Teine");
+    auto& w = started({first});
+    w.prompts().answerNext(false);
+    w.action("Avaandmebaas1")->trigger();
+    EXPECT_EQ(w.prompts().shown().last().text, "Kas vahetada andmebaas?");
+    EXPECT_EQ(w.windowTitle(), "Tormiko Palvik. Esimene.");
+
+    w.prompts().answerNext(true);
+    w.prompts().fileNext(second);
+    w.action("Avaandmebaas1")->trigger();
+    EXPECT_EQ(w.windowTitle(), "Tormiko Palvik. Teine.");
+
+    // A failed second choice leaves the program closed.
+    w.prompts().answerNext(true);
+    w.action("Avaandmebaas1")->trigger();
+    EXPECT_FALSE(w.isConnected());
+    EXPECT_EQ(w.windowTitle(), "Tormiko Palvik");
+}
