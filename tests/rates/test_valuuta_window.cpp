@@ -107,6 +107,10 @@ TEST_F(WindowTest, StartShowsTodaysRatesAndConvertsOneKroon)
     open();
     EXPECT_EQ(m_window->windowTitle(), "Tilvaro");
     EXPECT_EQ(chosenDate(), "08.03.2011");
+    QStringList asked;
+    for (const QUrl& url : m_server->requests())
+        asked.append(askedDate(url));
+    EXPECT_EQ(asked, QStringList{"08.03.2011"});
     ASSERT_EQ(table()->topLevelItemCount(), 2);
     EXPECT_EQ(table()->topLevelItem(1)->text(1), "Rootsi kroon");
     EXPECT_EQ(table()->currentItem(), table()->topLevelItem(0));

@@ -198,6 +198,8 @@ void TfrmValuuta::buildUi()
 
 void TfrmValuuta::fillYears()
 {
+    // Filling the list is no choice of the user's.
+    const QSignalBlocker block(m_year);
     m_year->clear();
     const int current = m_options.today().year();
     for (int y = kFirstYear; y <= current; ++y)
