@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QLocale>
+#include <QScreen>
 #include <QTimer>
 #include <QTranslator>
 
@@ -25,6 +26,9 @@ int main(int argc, char** argv)
     args.removeFirst();
     palvik::app::TfrmMain window(env, args);
     palvik::app::registerPages(window);
+    // Without a window manager "maximised" means nothing: fill the screen ourselves.
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        window.setGeometry(screen->availableGeometry());
     window.showMaximized();
     QTimer::singleShot(0, &window, [&window] { window.start(); });
     return QApplication::exec();
