@@ -3,8 +3,12 @@
 #include "ratesdocument.h"
 #include "ratesformat.h"
 #include "ratesrequest.h"
+#include "ratessettings.h"
 #include "testprint.h"
 
+#include <QFile>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QUrlQuery>
 
 #include <gtest/gtest.h>
@@ -306,4 +310,26 @@ TEST(PrintLayout, RowsSplitIntoPagesOfR)
         }
         EXPECT_EQ(counts, c.counts) << c.rows << " rows";
     }
+}
+
+TEST(RatesSettings, AddressComesFromTheIniFileWithTheBankAsDefault)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString ini = dir.filePath("Valuuta.ini");
+    EXPECT_EQ(serviceAddressSetting(ini), kDefaultServiceAddress);
+    // The default is written down so that the user finds the key to change.
+    QFile file(ini);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.readAll().contains("Aadress="));
+    file.close();
+
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write("[Valuuta]\nAadress=http://127.0.0.1:8080\n");
+    file.close();
+    EXPECT_EQ(serviceAddressSetting(ini), "http://127.0.0.1:8080");
+
+    EXPECT_EQ(dataFolder(dir.path()), dir.path());
+    QStandardPaths::setTestModeEnabled(true); // the fallback folder of a test, not the user's
+    EXPECT_NE(dataFolder(dir.filePath("missing")), dir.filePath("missing"));
 }
