@@ -141,8 +141,12 @@ TEST_F(WindowTest, AmountKeysAndFieldFocus)
     QTest::keyClicks(eek(), "67");
     EXPECT_EQ(eek()->text(), "12,56"); // the third decimal is refused
     EXPECT_EQ(currency()->text(), "1,0048");
+    eek()->selectAll(); // typing over a selection replaces it
+    QTest::keyClicks(eek(), "3");
+    EXPECT_EQ(eek()->text(), "3");
+    QTest::keyClicks(eek(), "4,56");
     QTest::keyClick(eek(), Qt::Key_Backspace);
-    EXPECT_EQ(eek()->text(), "12,5");
+    EXPECT_EQ(eek()->text(), "34,5");
 
     // Entering the currency field empties it; leaving it empty puts 1 back and converts.
     enter(currency());

@@ -369,8 +369,10 @@ bool TfrmValuuta::amountFieldEvent(QLineEdit* field, QEvent* event)
             return false; // moving the caret and deleting are the field's own
         else
             typed = keyEvent->text().front();
-        const rates::KeyDecision decision =
-            rates::amountKey(field->text(), field->cursorPosition(), typed);
+        // Typing replaces a selection, so the rules look at where it starts.
+        const int caret =
+            field->hasSelectedText() ? field->selectionStart() : field->cursorPosition();
+        const rates::KeyDecision decision = rates::amountKey(field->text(), caret, typed);
         switch (decision.action) {
         case rates::KeyAction::NextControl:
             focusNextChild();
