@@ -354,36 +354,26 @@ std::vector<std::pair<int, bool>> DemoWriter::chooseSoftware(const ClassDef& cls
         add(year < 2010 ? title::Office2007 : title::Office2010, m_rng.percent(10));
     else if (office < 90)
         add(title::LibreOffice, false);
+    // Each title of a list is installed with its own chance, in percent.
+    using Shares = std::initializer_list<std::pair<int, int>>;
+    const auto some = [&](Shares shares) {
+        for (const auto& [id, share] : shares)
+            if (m_rng.percent(share))
+                add(id, false);
+    };
     // Antivirus, reader, ID card, browsers, archiver, Skype: title IDs 7 to 13.
-    const std::pair<int, int> common[] = {{title::Nod32, 85}, {8, 90},  {9, 85}, {10, 40},
-                                          {11, 35},           {12, 30}, {13, 25}};
-    for (const auto& [id, share] : common)
-        if (m_rng.percent(share))
-            add(id, false);
+    some({{title::Nod32, 85}, {8, 90}, {9, 85}, {10, 40}, {11, 35}, {12, 30}, {13, 25}});
     if (department < 0)
         return titles;
     switch (demoDepartments()[department].extra) {
     case SoftwareRole::Accounting:
-        if (m_rng.percent(70))
-            add(title::Directo, false);
-        if (m_rng.percent(30))
-            add(title::MeritPalk, false);
-        if (m_rng.percent(20))
-            add(title::Archive, false);
+        some({{title::Directo, 70}, {title::MeritPalk, 30}, {title::Archive, 20}});
         break;
     case SoftwareRole::Design:
-        if (m_rng.percent(40))
-            add(title::Photoshop, false);
-        if (m_rng.percent(40))
-            add(title::AutoCad, false);
+        some({{title::Photoshop, 40}, {title::AutoCad, 40}});
         break;
     case SoftwareRole::Admin:
-        if (m_rng.percent(50))
-            add(title::Visio, false);
-        if (m_rng.percent(60))
-            add(title::TeamViewer, false);
-        if (m_rng.percent(30))
-            add(title::Project, false);
+        some({{title::Visio, 50}, {title::TeamViewer, 60}, {title::Project, 30}});
         break;
     default:
         break;
