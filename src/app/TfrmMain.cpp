@@ -265,9 +265,9 @@ void TfrmMain::guarded(const std::function<void()>& command)
     }
 }
 
-bool TfrmMain::Kopeeri(const QString& source, const QString& target)
+bool TfrmMain::Kopeeri(const QString& source, const QString& target, db::WriteFunction write)
 {
-    const db::CopyOutcome r = db::copyFile(source, target); // FileError reaches the caller
+    const db::CopyOutcome r = db::copyFile(source, target, write); // FileError reaches the caller
     switch (r.status) {
     case db::CopyStatus::Ok:
         return true;

@@ -2,6 +2,7 @@
 
 #include "app_environment.h"
 #include "connection.h"
+#include "file_copy.h"
 #include "ui_prompts.h"
 
 #include <QMainWindow>
@@ -60,7 +61,7 @@ public:
     {
         return m_prompts.TeadeKys(m, caption, beep);
     }
-    bool Kopeeri(const QString& source, const QString& target);
+    bool Kopeeri(const QString& source, const QString& target, db::WriteFunction write = nullptr);
     bool Alusta(const QString& file, const QStringList& parameters = {});
     void SinineLink(bool on, QLabel* label);
     // Runs a command; an engine or file error ends it in the error box.

@@ -65,7 +65,7 @@ QString TfrmMain::chooseCandidate()
     if (!m_arguments.isEmpty()) {
         const QString first = m_arguments.first();
         if (QFileInfo(first).isFile())
-            return first;
+            return QFileInfo(first).absoluteFilePath();
         if (!first.contains(u'/') && QFileInfo(inProgramFolder(first)).isFile())
             return inProgramFolder(first);
         if (first == u"uus")
@@ -105,7 +105,7 @@ void TfrmMain::AvaAndmebaas()
             return;
         }
         // A write-protected file gets its write permission back, as the user expects to edit it.
-        if (!(info.permissions() & QFileDevice::WriteOwner)) {
+        if (!info.isWritable() || !(info.permissions() & QFileDevice::WriteOwner)) {
             const QByteArray name = QFile::encodeName(info.absoluteFilePath());
             struct stat st {};
             if (::stat(name.constData(), &st) != 0 || ::chmod(name.constData(), st.st_mode | S_IWUSR) != 0) {

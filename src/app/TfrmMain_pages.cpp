@@ -216,7 +216,7 @@ void TfrmMain::forwardCommand(int itemTag)
             return;
         }
         if (button->isEnabled())
-            button->click();
+            guarded([button] { button->click(); });
         return;
     }
 }
@@ -228,7 +228,7 @@ void TfrmMain::Vrskenda1Click()
         m_prompts.error(QStringLiteral("Komponenti Vrskenda1 ei leitud."));
         return;
     }
-    item->trigger();
+    guarded([item] { item->trigger(); });
 }
 
 void TfrmMain::Reastamine1Click()
@@ -238,7 +238,7 @@ void TfrmMain::Reastamine1Click()
         return; // the sort menu stays as it is
     // Tag 2 asks the page to fill the main menu's numbered items from its grid.
     item->setProperty("Tag", 2);
-    item->trigger();
+    guarded([item] { item->trigger(); });
     item->setProperty("Tag", 1);
 }
 
@@ -250,7 +250,7 @@ void TfrmMain::N11Click(int sortTag)
         return;
     }
     item->setProperty("Tag", sortTag);
-    item->trigger();
+    guarded([item] { item->trigger(); });
 }
 
 } // namespace palvik::app

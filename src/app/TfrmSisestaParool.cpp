@@ -35,7 +35,7 @@ TfrmSisestaParool::TfrmSisestaParool(QWidget* owner, db::Connection& connection,
     cancel->setObjectName(QStringLiteral("btnLoobu"));
     connect(ok, &QPushButton::clicked, this, &TfrmSisestaParool::btnOKClick);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    connect(m_password, &QLineEdit::returnPressed, this, &TfrmSisestaParool::btnOKClick);
+    // Enter in the edit reaches the default button "OK"; no second handler.
 
     auto* grid = new QGridLayout(this);
     grid->addWidget(label, 0, 0);

@@ -12,7 +12,6 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Palvik"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Tormiko Palvik"));
     // Numbers are typed and shown with a decimal comma whatever the machine's locale.
     QLocale::setDefault(QLocale(QLocale::Estonian, QLocale::Estonia));
 

@@ -51,15 +51,19 @@ QWidget* UiPrompts::activeParent() const
 void UiPrompts::Teade(const QString& message)
 {
     m_shown.push_back({Kind::Warning, QStringLiteral("Tähelepanu"), message});
-    if (!m_scripted)
+    if (!m_scripted) {
+        QApplication::beep();
         messageBox(activeParent(), QMessageBox::Warning, QStringLiteral("Tähelepanu"), message, false);
+    }
 }
 
 void UiPrompts::TeadeInfo(const QString& message)
 {
     m_shown.push_back({Kind::Info, QStringLiteral("Info"), message});
-    if (!m_scripted)
+    if (!m_scripted) {
+        QApplication::beep();
         messageBox(activeParent(), QMessageBox::Information, QStringLiteral("Info"), message, false);
+    }
 }
 
 bool UiPrompts::TeadeKys(const QString& message, const QString& caption, bool beep)

@@ -116,8 +116,8 @@ QStringList creationStatements(const QString& organisation)
     }
     out << QStringLiteral("INSERT INTO PV_Ettevote (Rida, Ettevote, Aken, Versioon) VALUES (1, %1, "
                           "%2, %3)")
-               .arg(quoted(organisation), quoted(parool(QString())))
-               .arg(kStructureVersion);
+               .arg(quoted(organisation), quoted(parool(QString())),
+                    QString::number(kStructureVersion));
     out << QStringLiteral("INSERT INTO PV_") +
                "Asukoht (ID, Asukoht, Aktiivne) VALUES (1, 'Kontor', 1)";
     out << QStringLiteral("INSERT INTO PV_") +

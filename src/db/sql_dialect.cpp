@@ -98,6 +98,8 @@ QString translateJet(const QString& sql)
                 ++wordInColumn;
             continue;
         }
+        // Jet's & binds more loosely than + and *, SQLite's || more tightly: statements bracket
+        // arithmetic that they join as text.
         if (c == u'&') {
             out += QLatin1String("||");
             ++i;

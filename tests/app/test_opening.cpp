@@ -1,6 +1,8 @@
 #include "main_window_fixture.h"
 
 #include <QDialog>
+#include <QDir>
+#include <QTest>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -12,7 +14,11 @@ class Opening : public test::MainWindowTest {};
 TEST_F(Opening, RegisterNamedOnTheCommandLineOpensWithoutQuestions)
 {
     const QString path = makeRegister("firma.kvx", "Kala & Co 'OÜ'");
-    auto& w = started({path});
+    // Named relative to the current folder, as `Palvik firma.kvx` from a shell.
+    const QString before = QDir::currentPath();
+    QDir::setCurrent(m_files.path());
+    auto& w = started({"firma.kvx"});
+    QDir::setCurrent(before);
     EXPECT_TRUE(w.isConnected());
     EXPECT_EQ(w.windowTitle(), "Tormiko Palvik. Kala & Co 'OÜ'.");
     EXPECT_TRUE(registersEnabled());
@@ -104,6 +110,19 @@ TEST_F(Opening, PasswordIsAskedUntilRightOrCancelled)
     });
     EXPECT_TRUE(w.isConnected());
     EXPECT_TRUE(w.prompts().shownTexts().contains("Andmebaasi parool ei ole õige!"));
+
+    // Enter in the edit checks the password once.
+    auto& w1 = started({path}, [&](app::UiPrompts& p) {
+        p.dialogNext([&](QDialog& d) {
+            auto* edit = d.findChild<QLineEdit*>("txtVana");
+            edit->setText("vale");
+            QTest::keyClick(edit, Qt::Key_Return);
+            edit->setText("Salajane");
+            QTest::keyClick(edit, Qt::Key_Return);
+        });
+    });
+    EXPECT_TRUE(w1.isConnected());
+    EXPECT_EQ(w1.prompts().shownTexts().count("Andmebaasi parool ei ole õige!"), 1);
 
     auto& w2 = started({path}, [&](app::UiPrompts& p) {
         p.dialogNext([](QDialog& d) { d.findChild<QPushButton*>("btnLoobu")->click(); });

@@ -1,6 +1,7 @@
 #include "main_window_fixture.h"
 
 #include <QPushButton>
+#include <cerrno>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -192,4 +193,19 @@ TEST_F(Workspace, LaunchAndCopyReportFailures)
     const QString src = makeRegister("a.kvx");
     EXPECT_TRUE(w.Kopeeri(src, m_files.filePath("b.kvx")));
     EXPECT_EQ(digest(src), digest(m_files.filePath("b.kvx")));
+
+    struct {
+        db::WriteFunction write;
+        const char* message;
+    } failures[] = {
+        {[](int, const void*, size_t) -> ssize_t { errno = ENOSPC; return -1; },
+         "Andmekandjal pole piisavalt ruumi!\n\nViga: #112"},
+        {[](int, const void*, size_t) -> ssize_t { errno = EIO; return -1; },
+         "Faili kirjutamine katkes vea tõttu!\n\nViga: #5"},
+    };
+    for (const auto& f : failures) {
+        EXPECT_FALSE(w.Kopeeri(src, m_files.filePath("c.kvx"), f.write));
+        EXPECT_EQ(w.prompts().shown().last().text, f.message);
+        EXPECT_FALSE(QFile::exists(m_files.filePath("c.kvx")));
+    }
 }

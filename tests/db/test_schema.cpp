@@ -12,7 +12,7 @@ using namespace palvik;
 
 TEST(Schema, NewRegisterHoldsExactlyTheFirstRows)
 {
-    test::TempRegister reg("Kala & Co 'OÜ'");
+    test::TempRegister reg("Kala & Co 'OÜ' %1 %2");
     auto& c = reg.conn();
     for (const db::TableDef& t : db::schemaTables()) {
         const QString name = QLatin1String(t.name);
@@ -23,7 +23,7 @@ TEST(Schema, NewRegisterHoldsExactlyTheFirstRows)
             EXPECT_EQ(c.UusNr(name.mid(3)), seeded ? 2 : 1) << t.name;
         }
     }
-    EXPECT_EQ(c.Lahter("Ettevote FROM PV_Ettevote WHERE Rida=1"), "Kala & Co 'OÜ'");
+    EXPECT_EQ(c.Lahter("Ettevote FROM PV_Ettevote WHERE Rida=1"), "Kala & Co 'OÜ' %1 %2");
     EXPECT_EQ(c.Lahter("Aken FROM PV_Ettevote WHERE Rida=1"), db::parool(""));
     EXPECT_EQ(c.Lahter("Versioon FROM PV_Ettevote WHERE Rida=1"), "1");
     EXPECT_EQ(c.Lahter("Kasutaja_Nimi & '|' & Isikukood & '|' & Amet FROM PV_Kasutaja"),
