@@ -32,8 +32,7 @@ const QByteArray kGoodDocument = R"(<?xml version="1.0" encoding="UTF-8"?>
 
 } // namespace
 
-TEST(RatesDocument, ReadsDateAndCurrenciesInOrder)
-{
+TEST(RatesDocument, ReadsDateAndCurrenciesInOrder) {
     const RatesDocument doc = parseRatesDocument(kGoodDocument);
     ASSERT_TRUE(doc.ok) << doc.error.toStdString();
     EXPECT_EQ(doc.fixingsDate, QDate(2011, 3, 4));
@@ -43,38 +42,42 @@ TEST(RatesDocument, ReadsDateAndCurrenciesInOrder)
     EXPECT_EQ(doc.currencies, expected);
 }
 
-TEST(RatesDocument, MissingAttributesGiveEmptyTexts)
-{
-    const RatesDocument doc = parseRatesDocument(
-        "<R><Body><FixingsDate>04.03.2011</FixingsDate><Currencies>"
-        "<Currency name=\"USD\"/><Currency text=\"Euro\" rate=\"15,6466\"/>"
-        "</Currencies></Body></R>");
+TEST(RatesDocument, MissingAttributesGiveEmptyTexts) {
+    const RatesDocument doc =
+        parseRatesDocument("<R><Body><FixingsDate>04.03.2011</FixingsDate><Currencies>"
+                           "<Currency name=\"USD\"/><Currency text=\"Euro\" rate=\"15,6466\"/>"
+                           "</Currencies></Body></R>");
     ASSERT_TRUE(doc.ok);
     const QList<Currency> expected = {{"USD", "", ""}, {"", "Euro", "15,6466"}};
     EXPECT_EQ(doc.currencies, expected);
 }
 
-TEST(RatesDocument, ListStartsAtFirstCurrencyAndTakesEveryFollowingElement)
-{
-    const RatesDocument doc = parseRatesDocument(
-        "<R><Body><FixingsDate>04.03.2011</FixingsDate><Currencies>"
-        "<Note name=\"skip\"/><Currency name=\"A\"/><Other name=\"B\"/>"
-        "</Currencies></Body></R>");
+TEST(RatesDocument, ListStartsAtFirstCurrencyAndTakesEveryFollowingElement) {
+    const RatesDocument doc =
+        parseRatesDocument("<R><Body><FixingsDate>04.03.2011</FixingsDate><Currencies>"
+                           "<Note name=\"skip\"/><Currency name=\"A\"/><Other name=\"B\"/>"
+                           "</Currencies></Body></R>");
     ASSERT_TRUE(doc.ok);
     ASSERT_EQ(doc.currencies.size(), 2);
     EXPECT_EQ(doc.currencies[0].code, "A");
     EXPECT_EQ(doc.currencies[1].code, "B");
 }
 
-TEST(RatesDocument, RateKeepsOnlyDigitsAndSeparators)
-{
+TEST(RatesDocument, RateKeepsOnlyDigitsAndSeparators) {
     const struct {
         const char* raw;
         const char* clean;
     } cases[] = {
-        {"15,6466", "15,6466"},   {" 1 234,5 kr", "1234,5"}, {"12.5", "12.5"},
-        {"-0,5", "-0,5"},         {"1/100", "1/100"},        {"\xc2\xa0" "7,1\xe2\x82\xac", "7,1"},
-        {"abc", ""},              {"١٢", ""},
+        {"15,6466", "15,6466"},
+        {" 1 234,5 kr", "1234,5"},
+        {"12.5", "12.5"},
+        {"-0,5", "-0,5"},
+        {"1/100", "1/100"},
+        {"\xc2\xa0"
+         "7,1\xe2\x82\xac",
+         "7,1"},
+        {"abc", ""},
+        {"١٢", ""},
     };
     for (const auto& c : cases)
         EXPECT_EQ(cleanRate(QString::fromUtf8(c.raw)), QString::fromUtf8(c.clean)) << c.raw;
@@ -86,8 +89,7 @@ TEST(RatesDocument, RateKeepsOnlyDigitsAndSeparators)
     EXPECT_EQ(doc.currencies[0].rate, "3,14");
 }
 
-TEST(RatesDocument, UnreadableDateLeavesDateEmpty)
-{
+TEST(RatesDocument, UnreadableDateLeavesDateEmpty) {
     for (const char* date : {"31.04.2011", "2011-03-04", "", "4.3.11", "00.00.0000"}) {
         const RatesDocument doc = parseRatesDocument(
             QByteArray("<R><Body><FixingsDate>") + date +
@@ -98,8 +100,7 @@ TEST(RatesDocument, UnreadableDateLeavesDateEmpty)
     }
 }
 
-TEST(RatesDocument, RefusesWhatIsNotTheRatesDocument)
-{
+TEST(RatesDocument, RefusesWhatIsNotTheRatesDocument) {
     for (const char* text : {"", "not xml at all", "<html><body>404</body></html>",
                              "<R><Body><FixingsDate>04.03.2011</FixingsDate></Body></R>",
                              "<R><Body><Currencies/></Body></R>",
@@ -109,8 +110,7 @@ TEST(RatesDocument, RefusesWhatIsNotTheRatesDocument)
     }
 }
 
-TEST(RatesFormat, DatesAreDayMonthYearWithPoints)
-{
+TEST(RatesFormat, DatesAreDayMonthYearWithPoints) {
     EXPECT_EQ(parseDisplayDate("05.03.2011"), QDate(2011, 3, 5));
     EXPECT_EQ(parseDisplayDate("29.02.2012"), QDate(2012, 2, 29));
     for (const char* bad : {"29.02.2011", "31.04.2011", "03/05/2011", "2011.03.05", "5.3.2011x"})
@@ -118,8 +118,7 @@ TEST(RatesFormat, DatesAreDayMonthYearWithPoints)
     EXPECT_EQ(formatDisplayDate(QDate(2011, 3, 5)), "05.03.2011");
 }
 
-TEST(RatesFormat, NumbersUseDecimalComma)
-{
+TEST(RatesFormat, NumbersUseDecimalComma) {
     const struct {
         double value;
         const char* text;
@@ -145,8 +144,7 @@ TEST(RatesFormat, NumbersUseDecimalComma)
         EXPECT_FALSE(parseNumber(bad).has_value()) << bad;
 }
 
-TEST(RatesRequest, AddressCarriesDayMonthYearAndRandomNumber)
-{
+TEST(RatesRequest, AddressCarriesDayMonthYearAndRandomNumber) {
     const QUrl url = ratesRequestUrl(QUrl("http://127.0.0.1:8080"), 5, 3, 2011, 123456);
     EXPECT_EQ(url.toString(), "http://127.0.0.1:8080/dynamic/erp/erp_xml.jsp"
                               "?day=05&month=03&year=2011&type=4&lang=et&123456");
@@ -155,8 +153,7 @@ TEST(RatesRequest, AddressCarriesDayMonthYearAndRandomNumber)
         EXPECT_LT(freshRequestNumber(), 999999999u);
 }
 
-TEST(RatesRequest, ServiceAddressIsSchemeHostAndPortOnly)
-{
+TEST(RatesRequest, ServiceAddressIsSchemeHostAndPortOnly) {
     const struct {
         const char* given;
         const char* base; // empty: refused
@@ -175,8 +172,7 @@ TEST(RatesRequest, ServiceAddressIsSchemeHostAndPortOnly)
         EXPECT_EQ(serviceBaseUrl(c.given).toString(), c.base) << c.given;
 }
 
-TEST(Converter, ConvertsInTheEditedDirection)
-{
+TEST(Converter, ConvertsInTheEditedDirection) {
     auto r = convert(Direction::EekToCurrency, "12,5", "25", "old");
     ASSERT_TRUE(r);
     EXPECT_EQ(r->currency, "2");
@@ -192,8 +188,7 @@ TEST(Converter, ConvertsInTheEditedDirection)
     EXPECT_EQ(convert(Direction::CurrencyToEek, "4", "", ",5")->eek, "2");
 }
 
-TEST(Converter, ConversionErrorsLeaveFieldsAlone)
-{
+TEST(Converter, ConversionErrorsLeaveFieldsAlone) {
     EXPECT_FALSE(convert(Direction::EekToCurrency, "1/2", "1", "1"));
     EXPECT_FALSE(convert(Direction::EekToCurrency, "", "1", "1"));
     EXPECT_FALSE(convert(Direction::EekToCurrency, "0", "1", "1"));
@@ -201,8 +196,7 @@ TEST(Converter, ConversionErrorsLeaveFieldsAlone)
     EXPECT_FALSE(convert(Direction::CurrencyToEek, "11,28", "1", "1,2,3"));
 }
 
-TEST(Converter, AmountKeys)
-{
+TEST(Converter, AmountKeys) {
     using A = KeyAction;
     const struct {
         const char* text;
@@ -211,22 +205,17 @@ TEST(Converter, AmountKeys)
         A action;
         char inserted;
     } cases[] = {
-        {"", 0, '1', A::Accept, '1'},
-        {"12", 2, '.', A::Accept, ','},      // a point is a comma
-        {"12", 2, ',', A::Accept, ','},
-        {"12,5", 4, ',', A::Refuse, 0},      // a second comma
-        {"12,5", 4, '.', A::Refuse, 0},
-        {"12,5", 4, '6', A::Accept, '6'},
+        {"", 0, '1', A::Accept, '1'},        {"12", 2, '.', A::Accept, ','}, // a point is a comma
+        {"12", 2, ',', A::Accept, ','},      {"12,5", 4, ',', A::Refuse, 0}, // a second comma
+        {"12,5", 4, '.', A::Refuse, 0},      {"12,5", 4, '6', A::Accept, '6'},
         {"12,56", 5, '7', A::Refuse, 0},     // a third decimal
         {"12,56", 3, '7', A::Refuse, 0},     // inside the decimals
         {"12,56", 2, '7', A::Refuse, 0},     // at the comma
         {"12,56", 1, '7', A::Accept, '7'},   // before it
         {"12,56", 5, '\b', A::Accept, '\b'}, // backspace always
         {"12345", 1, ',', A::Refuse, 0},     // would leave four decimals
-        {"12345", 3, ',', A::Accept, ','},
-        {"12", 1, 'a', A::Refuse, 0},
-        {"12", 1, '-', A::Refuse, 0},
-        {"12", 1, ' ', A::Refuse, 0},
+        {"12345", 3, ',', A::Accept, ','},   {"12", 1, 'a', A::Refuse, 0},
+        {"12", 1, '-', A::Refuse, 0},        {"12", 1, ' ', A::Refuse, 0},
         {"12", 2, '\r', A::NextControl, 0},
     };
     for (const auto& c : cases) {
@@ -238,8 +227,7 @@ TEST(Converter, AmountKeys)
     }
 }
 
-TEST(PrintLayout, HalvesRoundToEven)
-{
+TEST(PrintLayout, HalvesRoundToEven) {
     const struct {
         double v;
         int r;
@@ -248,8 +236,7 @@ TEST(PrintLayout, HalvesRoundToEven)
         EXPECT_EQ(roundEven(c.v), c.r) << c.v;
 }
 
-TEST(PrintLayout, MeasuresOfAnA4Page)
-{
+TEST(PrintLayout, MeasuresOfAnA4Page) {
     const PageGeometry page{4760, 6814, 100, 100};
     const PrintMeasures m = computePrintMeasures(page, {48, 130, 110}, 100);
     EXPECT_NEAR(m.d, 4960 / 21.0, 1e-9);
@@ -265,8 +252,7 @@ TEST(PrintLayout, MeasuresOfAnA4Page)
     EXPECT_EQ(m.rowTop(3), 921);
 }
 
-TEST(PrintLayout, ColumnsKeepScreenProportionsAndTheTableItsMargins)
-{
+TEST(PrintLayout, ColumnsKeepScreenProportionsAndTheTableItsMargins) {
     const PageGeometry page{2000, 3000, 0, 0};
     const PrintMeasures narrow = computePrintMeasures(page, {100, 100, 100}, 50);
     const PrintMeasures wide = computePrintMeasures(page, {100, 200, 100}, 50);
@@ -283,21 +269,19 @@ TEST(PrintLayout, ColumnsKeepScreenProportionsAndTheTableItsMargins)
     EXPECT_EQ(computePrintMeasures({63, 100, 0, 0}, {1}, 10).edges.first(), 4);
 }
 
-TEST(PrintLayout, DegenerateInputsStillGiveAUsableLayout)
-{
+TEST(PrintLayout, DegenerateInputsStillGiveAUsableLayout) {
     const PrintMeasures zeroWidths = computePrintMeasures({2100, 2800, 0, 0}, {0, 0}, 10);
     EXPECT_EQ(zeroWidths.edges, (QList<int>{150, 1050, 1950}));
     EXPECT_GE(computePrintMeasures({2100, 280, 0, 0}, {1}, 5000).rowsPerPage, 1);
 }
 
-TEST(PrintLayout, RowsSplitIntoPagesOfR)
-{
+TEST(PrintLayout, RowsSplitIntoPagesOfR) {
     const struct {
         int rows, perPage;
         QList<int> counts;
     } cases[] = {
-        {0, 56, {0}}, {1, 56, {1}}, {56, 56, {56}}, {57, 56, {56, 1}}, {113, 56, {56, 56, 1}},
-        {3, 0, {1, 1, 1}},
+        {0, 56, {0}},      {1, 56, {1}},           {56, 56, {56}},
+        {57, 56, {56, 1}}, {113, 56, {56, 56, 1}}, {3, 0, {1, 1, 1}},
     };
     for (const auto& c : cases) {
         const QList<PageSpan> pages = paginate(c.rows, c.perPage);
@@ -312,8 +296,7 @@ TEST(PrintLayout, RowsSplitIntoPagesOfR)
     }
 }
 
-TEST(RatesSettings, AddressComesFromTheIniFileWithTheBankAsDefault)
-{
+TEST(RatesSettings, AddressComesFromTheIniFileWithTheBankAsDefault) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QString ini = dir.filePath("Valuuta.ini");

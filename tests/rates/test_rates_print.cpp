@@ -18,8 +18,7 @@ namespace {
 // A printout of the rates table read back with poppler's tools.
 class PrintoutTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         m_pdftotext = QStandardPaths::findExecutable("pdftotext");
         m_pdftoppm = QStandardPaths::findExecutable("pdftoppm");
         ASSERT_FALSE(m_pdftotext.isEmpty()) << "pdftotext (poppler-utils) is needed";
@@ -27,8 +26,7 @@ protected:
         ASSERT_TRUE(m_temp.isValid());
     }
 
-    static PrintTable table(int rows)
-    {
+    static PrintTable table(int rows) {
         PrintTable t{{"Sümbol", "Nimi", "Kurss"}, {48, 130, 110}, {}};
         for (int r = 1; r <= rows; ++r)
             t.rows.append({QString("C%1").arg(r, 3, 10, QChar('0')), QString("Valuuta %1").arg(r),
@@ -36,8 +34,7 @@ protected:
         return t;
     }
 
-    void print(const PrintTable& t)
-    {
+    void print(const PrintTable& t) {
         m_printer.setOutputFormat(QPrinter::PdfFormat);
         m_printer.setOutputFileName(pdf());
         m_printer.setPageSize(QPageSize(QPageSize::A4));
@@ -46,17 +43,15 @@ protected:
 
     QString pdf() const { return m_temp.filePath("rates.pdf"); }
 
-    QString pageText(int page) const
-    {
+    QString pageText(int page) const {
         QProcess p;
-        p.start(m_pdftotext, {"-f", QString::number(page), "-l", QString::number(page), "-layout",
-                              pdf(), "-"});
+        p.start(m_pdftotext,
+                {"-f", QString::number(page), "-l", QString::number(page), "-layout", pdf(), "-"});
         p.waitForFinished(-1);
         return QString::fromUtf8(p.readAllStandardOutput());
     }
 
-    int pageCount() const
-    {
+    int pageCount() const {
         // pdftotext separates pages with form feeds.
         QProcess p;
         p.start(m_pdftotext, {pdf(), "-"});
@@ -64,8 +59,7 @@ protected:
         return QString::fromUtf8(p.readAllStandardOutput()).count(QChar('\f'));
     }
 
-    QImage pageImage(int page, int dpi) const
-    {
+    QImage pageImage(int page, int dpi) const {
         const QString prefix = m_temp.filePath("page");
         QProcess p;
         p.start(m_pdftoppm, {"-f", QString::number(page), "-l", QString::number(page), "-r",
@@ -74,8 +68,7 @@ protected:
         return QImage(prefix + ".png");
     }
 
-    rates::PrintMeasures measures(const PrintTable& t)
-    {
+    rates::PrintMeasures measures(const PrintTable& t) {
         const QRect paint = m_printer.pageLayout().paintRectPixels(m_printer.resolution());
         QFont font(kPrintFontFamily);
         font.setStyleHint(QFont::Serif);
@@ -93,8 +86,7 @@ protected:
 
 } // namespace
 
-TEST_F(PrintoutTest, LongTableRepeatsTitleHeaderAndSeparatorsOnPageTwo)
-{
+TEST_F(PrintoutTest, LongTableRepeatsTitleHeaderAndSeparatorsOnPageTwo) {
     const PrintTable t = table(80);
     print(t);
     const rates::PrintMeasures m = measures(t);
@@ -144,8 +136,7 @@ TEST_F(PrintoutTest, LongTableRepeatsTitleHeaderAndSeparatorsOnPageTwo)
     EXPECT_FALSE(darkNear(m.edges[1], belowTable));
 }
 
-TEST_F(PrintoutTest, ShortTableIsOnePageWithCellsInOrder)
-{
+TEST_F(PrintoutTest, ShortTableIsOnePageWithCellsInOrder) {
     PrintTable t = table(3);
     t.rows[1].removeLast(); // a cell that cannot be read prints empty
     print(t);
@@ -161,8 +152,7 @@ TEST_F(PrintoutTest, ShortTableIsOnePageWithCellsInOrder)
     EXPECT_EQ(m_printer.pageLayout().orientation(), QPageLayout::Portrait);
 }
 
-TEST(PrintTableFromView, TakesCaptionsScreenWidthsAndCells)
-{
+TEST(PrintTableFromView, TakesCaptionsScreenWidthsAndCells) {
     QTreeWidget view;
     view.setHeaderLabels({"Sümbol", "Nimi", "Kurss"});
     view.setColumnWidth(0, 48);
@@ -178,8 +168,7 @@ TEST(PrintTableFromView, TakesCaptionsScreenWidthsAndCells)
     EXPECT_EQ(t.rows[1], (QStringList{"SEK", "", ""}));
 }
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

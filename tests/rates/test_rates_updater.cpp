@@ -16,11 +16,11 @@ using namespace rates;
 
 namespace {
 
-const QList<SampleRate> kRates = {{"USD", "USA dollar", "11,2838"}, {"SEK", "Rootsi kroon", "1,7614"}};
+const QList<SampleRate> kRates = {{"USD", "USA dollar", "11,2838"},
+                                  {"SEK", "Rootsi kroon", "1,7614"}};
 
 // The service: answers each asked day with the rates of fixingFor(asked day).
-TestHttpServer::Handler service(std::function<QString(const QString&)> fixingFor)
-{
+TestHttpServer::Handler service(std::function<QString(const QString&)> fixingFor) {
     return [fixingFor](const QUrl& url) {
         return TestHttpServer::Reply{200, ratesXml(fixingFor(askedDate(url)), kRates)};
     };
@@ -28,24 +28,20 @@ TestHttpServer::Handler service(std::function<QString(const QString&)> fixingFor
 
 class UpdaterTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         ASSERT_TRUE(m_temp.isValid());
         m_updater.setTempFolder(m_temp.path());
         m_updater.setToday([this] { return m_today; });
-        QObject::connect(&m_updater, &RatesUpdater::dateSelected, [this](int d, int m, int y) {
-            m_selected.append(QDate(y, m, d));
-        });
+        QObject::connect(&m_updater, &RatesUpdater::dateSelected,
+                         [this](int d, int m, int y) { m_selected.append(QDate(y, m, d)); });
     }
 
     // Runs one update to its end; a safety limit only so that a broken update fails the test.
-    void run(TestHttpServer& server, int day, int month, int year)
-    {
+    void run(TestHttpServer& server, int day, int month, int year) {
         m_updater.setServiceBase(server.base());
         runAgainst(day, month, year);
     }
-    void runAgainst(int day, int month, int year)
-    {
+    void runAgainst(int day, int month, int year) {
         QEventLoop loop;
         bool ended = false;
         auto c = QObject::connect(&m_updater, &RatesUpdater::finished, [&] {
@@ -60,15 +56,13 @@ protected:
         QObject::disconnect(c);
         ASSERT_TRUE(ended) << "the update never ended";
     }
-    QStringList askedDates(const TestHttpServer& server) const
-    {
+    QStringList askedDates(const TestHttpServer& server) const {
         QStringList dates;
         for (const QUrl& url : server.requests())
             dates.append(askedDate(url));
         return dates;
     }
-    bool tempFolderEmpty() const
-    {
+    bool tempFolderEmpty() const {
         return QDir(m_temp.path()).entryList(QDir::Files | QDir::Hidden).isEmpty();
     }
 
@@ -83,8 +77,7 @@ protected:
 
 } // namespace
 
-TEST_F(UpdaterTest, RatesOfTheAskedDay)
-{
+TEST_F(UpdaterTest, RatesOfTheAskedDay) {
     TestHttpServer server(service([](const QString& asked) { return asked; }));
     run(server, 4, 3, 2011);
 
@@ -108,8 +101,7 @@ TEST_F(UpdaterTest, RatesOfTheAskedDay)
     EXPECT_NE(server.requests()[0].query(), server.requests()[1].query());
 }
 
-TEST_F(UpdaterTest, DayWithoutRatesFallsBackToToday)
-{
+TEST_F(UpdaterTest, DayWithoutRatesFallsBackToToday) {
     // A Sunday is answered with Friday's rates; today has rates of its own.
     TestHttpServer server(service([](const QString& asked) {
         return asked == "06.03.2011" ? QString("04.03.2011") : asked;
@@ -123,8 +115,7 @@ TEST_F(UpdaterTest, DayWithoutRatesFallsBackToToday)
     EXPECT_TRUE(tempFolderEmpty());
 }
 
-TEST_F(UpdaterTest, TodayWithoutRatesFallsBackToTheLastFixing)
-{
+TEST_F(UpdaterTest, TodayWithoutRatesFallsBackToTheLastFixing) {
     m_today = QDate(2011, 3, 6);
     TestHttpServer server(service([](const QString& asked) {
         return asked == "04.03.2011" ? asked : QString("04.03.2011");
@@ -137,8 +128,7 @@ TEST_F(UpdaterTest, TodayWithoutRatesFallsBackToTheLastFixing)
     EXPECT_EQ(m_updater.attempts(), 0);
 }
 
-TEST_F(UpdaterTest, FallbackKeepsTheYearAndStopsAfterThreeAttempts)
-{
+TEST_F(UpdaterTest, FallbackKeepsTheYearAndStopsAfterThreeAttempts) {
     // The service always answers with rates of another year's day.
     TestHttpServer server(service([](const QString&) { return QString("31.12.2010"); }));
     run(server, 1, 1, 2011);
@@ -150,8 +140,7 @@ TEST_F(UpdaterTest, FallbackKeepsTheYearAndStopsAfterThreeAttempts)
     EXPECT_TRUE(tempFolderEmpty());
 }
 
-TEST_F(UpdaterTest, BadRepliesEndWithAMessageAndNoRates)
-{
+TEST_F(UpdaterTest, BadRepliesEndWithAMessageAndNoRates) {
     const QByteArray good = ratesXml("04.03.2011", kRates);
     const struct {
         const char* what;
@@ -160,13 +149,14 @@ TEST_F(UpdaterTest, BadRepliesEndWithAMessageAndNoRates)
     } cases[] = {
         {"404", {404, "<html>Not found</html>"}, kNoConnection},
         {"500", {500, good}, kNoConnection},
-        {"body cut off by the connection", TestHttpServer::Reply::cutOff(good.left(good.size() / 2)),
-         kNoConnection},
+        {"body cut off by the connection",
+         TestHttpServer::Reply::cutOff(good.left(good.size() / 2)), kNoConnection},
         {"document cut off", {200, good.left(good.size() / 2)}, kBadDocument},
         {"empty", {200, ""}, kBadDocument},
         {"not XML", {200, "Service temporarily unavailable"}, kBadDocument},
         {"other XML", {200, "<html><body/></html>"}, kBadDocument},
-        {"too large", {200, QByteArray(RatesUpdater::kMaxReplySize + 10, ' ') + good},
+        {"too large",
+         {200, QByteArray(RatesUpdater::kMaxReplySize + 10, ' ') + good},
          kBadDocument},
     };
     for (const auto& c : cases) {
@@ -188,8 +178,7 @@ TEST_F(UpdaterTest, BadRepliesEndWithAMessageAndNoRates)
     }
 }
 
-TEST_F(UpdaterTest, RefusedConnectionAndThreeFailuresSkipTheNextUpdateOnce)
-{
+TEST_F(UpdaterTest, RefusedConnectionAndThreeFailuresSkipTheNextUpdateOnce) {
     m_updater.setServiceBase(QUrl(QString("http://127.0.0.1:%1").arg(closedPort())));
     for (int attempt = 1; attempt <= 3; ++attempt) {
         runAgainst(4, 3, 2011);
@@ -207,12 +196,10 @@ TEST_F(UpdaterTest, RefusedConnectionAndThreeFailuresSkipTheNextUpdateOnce)
     EXPECT_EQ(m_ready.size(), 1);
 }
 
-TEST_F(UpdaterTest, RedirectElsewhereIsNotFollowed)
-{
+TEST_F(UpdaterTest, RedirectElsewhereIsNotFollowed) {
     TestHttpServer elsewhere(service([](const QString& asked) { return asked; }));
-    const QByteArray target = QString("http://localhost:%1/dynamic/erp/erp_xml.jsp")
-                                  .arg(elsewhere.port())
-                                  .toUtf8();
+    const QByteArray target =
+        QString("http://localhost:%1/dynamic/erp/erp_xml.jsp").arg(elsewhere.port()).toUtf8();
     TestHttpServer server([&](const QUrl&) { return TestHttpServer::Reply::redirect(target); });
     run(server, 4, 3, 2011);
     EXPECT_EQ(elsewhere.requests().size(), 0);
@@ -221,8 +208,7 @@ TEST_F(UpdaterTest, RedirectElsewhereIsNotFollowed)
     EXPECT_EQ(m_failed.first().first().toString(), kNoConnection);
 }
 
-TEST_F(UpdaterTest, UnwritableTempFolderAndMissingAddressAreReported)
-{
+TEST_F(UpdaterTest, UnwritableTempFolderAndMissingAddressAreReported) {
     TestHttpServer server(service([](const QString& asked) { return asked; }));
     m_updater.setTempFolder(m_temp.filePath("no/such/folder"));
     run(server, 4, 3, 2011);
@@ -236,8 +222,7 @@ TEST_F(UpdaterTest, UnwritableTempFolderAndMissingAddressAreReported)
     EXPECT_EQ(server.requests().size(), 0);
 }
 
-TEST_F(UpdaterTest, NewUpdateReplacesOneStillRunning)
-{
+TEST_F(UpdaterTest, NewUpdateReplacesOneStillRunning) {
     TestHttpServer server([](const QUrl& url) {
         TestHttpServer::Reply reply{200, ratesXml(askedDate(url), kRates)};
         reply.hold = askedDate(url) == "03.03.2011";
@@ -258,8 +243,7 @@ TEST_F(UpdaterTest, NewUpdateReplacesOneStillRunning)
     EXPECT_TRUE(tempFolderEmpty());
 }
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

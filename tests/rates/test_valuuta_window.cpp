@@ -31,8 +31,7 @@ const QList<SampleRate> kRates = {{"USD", "USA dollar", "12,5"}, {"SEK", "Rootsi
 
 class WindowTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         Teated::startRecording();
         m_server = std::make_unique<TestHttpServer>([this](const QUrl& url) {
             if (m_failing)
@@ -40,14 +39,12 @@ protected:
             return TestHttpServer::Reply(200, ratesXml(askedDate(url), kRates));
         });
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         m_window.reset();
         Teated::stopRecording();
     }
 
-    void open(bool fromWeb = false)
-    {
+    void open(bool fromWeb = false) {
         TfrmValuuta::Options options;
         options.serviceBase = m_server->base();
         options.startedFromWeb = fromWeb;
@@ -56,8 +53,7 @@ protected:
         m_window = std::make_unique<TfrmValuuta>(options);
         startAndWait([this] { m_window->start(); });
     }
-    void startAndWait(const std::function<void()>& action)
-    {
+    void startAndWait(const std::function<void()>& action) {
         QEventLoop loop;
         bool ended = false;
         auto c = QObject::connect(m_window->updater(), &rates::RatesUpdater::finished, [&] {
@@ -73,8 +69,7 @@ protected:
         ASSERT_TRUE(ended) << "the update never ended";
     }
 
-    template <typename T> T* child(const char* name)
-    {
+    template <typename T> T* child(const char* name) {
         T* w = m_window->findChild<T*>(name);
         EXPECT_NE(w, nullptr) << name;
         return w;
@@ -82,14 +77,12 @@ protected:
     QLineEdit* eek() { return child<QLineEdit>("Edit1"); }
     QLineEdit* currency() { return child<QLineEdit>("Edit2"); }
     QTreeWidget* table() { return child<QTreeWidget>("LV"); }
-    QString chosenDate()
-    {
+    QString chosenDate() {
         return child<QComboBox>("ComboBox1")->currentText() + "." +
                child<QComboBox>("ComboBox2")->currentText() + "." +
                child<QComboBox>("ComboBox3")->currentText();
     }
-    void enter(QWidget* w)
-    {
+    void enter(QWidget* w) {
         w->setFocus(Qt::MouseFocusReason);
         QApplication::processEvents();
     }
@@ -102,8 +95,7 @@ protected:
 
 } // namespace
 
-TEST_F(WindowTest, StartShowsTodaysRatesAndConvertsOneKroon)
-{
+TEST_F(WindowTest, StartShowsTodaysRatesAndConvertsOneKroon) {
     open();
     EXPECT_EQ(m_window->windowTitle(), "Tilvaro");
     EXPECT_EQ(chosenDate(), "08.03.2011");
@@ -128,8 +120,7 @@ TEST_F(WindowTest, StartShowsTodaysRatesAndConvertsOneKroon)
     EXPECT_EQ(currency()->text(), rates::formatNumber(1 / 1.7614));
 }
 
-TEST_F(WindowTest, AmountKeysAndFieldFocus)
-{
+TEST_F(WindowTest, AmountKeysAndFieldFocus) {
     open();
     enter(eek());
     EXPECT_EQ(eek()->text(), "");
@@ -169,8 +160,7 @@ TEST_F(WindowTest, AmountKeysAndFieldFocus)
     EXPECT_EQ(QApplication::focusWidget(), currency());
 }
 
-TEST_F(WindowTest, InvalidDateReturnsTheChoosersWithoutAnUpdate)
-{
+TEST_F(WindowTest, InvalidDateReturnsTheChoosersWithoutAnUpdate) {
     open();
     auto* day = child<QComboBox>("ComboBox1");
     auto* month = child<QComboBox>("ComboBox2");
@@ -191,8 +181,7 @@ TEST_F(WindowTest, InvalidDateReturnsTheChoosersWithoutAnUpdate)
     EXPECT_EQ(m_window->printTitle(), "Valuutakursid 30.04.2011");
 }
 
-TEST_F(WindowTest, ErrorIsShownAtStartAndSwallowedAfterADateChange)
-{
+TEST_F(WindowTest, ErrorIsShownAtStartAndSwallowedAfterADateChange) {
     m_failing = true;
     open();
     ASSERT_EQ(Teated::shown().size(), 1);
@@ -208,8 +197,7 @@ TEST_F(WindowTest, ErrorIsShownAtStartAndSwallowedAfterADateChange)
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
-TEST_F(WindowTest, ClosingAsksAboutTheHomePageUnlessStartedWithWeb)
-{
+TEST_F(WindowTest, ClosingAsksAboutTheHomePageUnlessStartedWithWeb) {
     open(false);
     Teated::queueAnswer(true);
     m_window->close();
@@ -227,8 +215,7 @@ TEST_F(WindowTest, ClosingAsksAboutTheHomePageUnlessStartedWithWeb)
     EXPECT_FALSE(m_window->isVisible());
 }
 
-TEST_F(WindowTest, InfoMenuNamesTheSource)
-{
+TEST_F(WindowTest, InfoMenuNamesTheSource) {
     open();
     for (QAction* a : m_window->menuBar()->actions()) {
         if (a->text() == "Info")
@@ -239,8 +226,7 @@ TEST_F(WindowTest, InfoMenuNamesTheSource)
     EXPECT_EQ(Teated::shown()[0].text, "Andmed:\nEesti Panga veebileht");
 }
 
-TEST_F(WindowTest, PrintButtonPrintsOnlyWhenTheDialogIsAccepted)
-{
+TEST_F(WindowTest, PrintButtonPrintsOnlyWhenTheDialogIsAccepted) {
     open();
     const QString pdf = m_temp.filePath("rates.pdf");
     bool accept = false;
@@ -259,8 +245,7 @@ TEST_F(WindowTest, PrintButtonPrintsOnlyWhenTheDialogIsAccepted)
     EXPECT_GT(QFileInfo(pdf).size(), 0);
 }
 
-TEST(EstonianPrintDialog, TranslationReachesTheDialog)
-{
+TEST(EstonianPrintDialog, TranslationReachesTheDialog) {
     QTranslator translator;
     ASSERT_TRUE(translator.load("qt_et", VALUUTA_TRANSLATIONS_DIR))
         << "qt_et.qm not built in " << VALUUTA_TRANSLATIONS_DIR;
@@ -287,8 +272,7 @@ TEST(EstonianPrintDialog, TranslationReachesTheDialog)
     QApplication::removeTranslator(&translator);
 }
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

@@ -4,19 +4,16 @@
 #include <QUrlQuery>
 
 TestHttpServer::TestHttpServer(Handler handler, QObject* parent)
-    : QObject(parent), m_handler(std::move(handler))
-{
+    : QObject(parent), m_handler(std::move(handler)) {
     m_server.listen(QHostAddress::LocalHost, 0);
     connect(&m_server, &QTcpServer::newConnection, this, &TestHttpServer::onConnection);
 }
 
-QUrl TestHttpServer::base() const
-{
+QUrl TestHttpServer::base() const {
     return QUrl(QStringLiteral("http://127.0.0.1:%1").arg(m_server.serverPort()));
 }
 
-void TestHttpServer::onConnection()
-{
+void TestHttpServer::onConnection() {
     while (QTcpSocket* socket = m_server.nextPendingConnection()) {
         auto buffer = std::make_shared<QByteArray>();
         connect(socket, &QTcpSocket::readyRead, this, [this, socket, buffer] {
@@ -25,9 +22,9 @@ void TestHttpServer::onConnection()
                 return;
             const QList<QByteArray> requestLine = buffer->left(buffer->indexOf("\r\n")).split(' ');
             buffer->clear();
-            const QUrl target = requestLine.size() > 1 ? base().resolved(QUrl::fromEncoded(
-                                                             requestLine[1]))
-                                                       : QUrl();
+            const QUrl target = requestLine.size() > 1
+                                    ? base().resolved(QUrl::fromEncoded(requestLine[1]))
+                                    : QUrl();
             m_requests.append(target);
             const Reply reply = m_handler(target);
             if (reply.hold)
@@ -39,8 +36,7 @@ void TestHttpServer::onConnection()
     }
 }
 
-void TestHttpServer::release(const Reply& reply)
-{
+void TestHttpServer::release(const Reply& reply) {
     // A held connection the client gave up on may be gone already.
     for (const QPointer<QTcpSocket>& socket : std::exchange(m_held, {})) {
         if (socket && socket->state() == QAbstractSocket::ConnectedState)
@@ -48,8 +44,7 @@ void TestHttpServer::release(const Reply& reply)
     }
 }
 
-void TestHttpServer::send(QTcpSocket* socket, const Reply& reply)
-{
+void TestHttpServer::send(QTcpSocket* socket, const Reply& reply) {
     const qsizetype promised = reply.body.size() + (reply.truncated ? 500 : 0);
     QByteArray head = "HTTP/1.1 " + QByteArray::number(reply.status) + " X\r\n";
     head += "Content-Type: text/xml; charset=utf-8\r\n";
@@ -61,8 +56,7 @@ void TestHttpServer::send(QTcpSocket* socket, const Reply& reply)
     socket->disconnectFromHost();
 }
 
-QByteArray ratesXml(const QString& fixingsDate, const QList<SampleRate>& rates)
-{
+QByteArray ratesXml(const QString& fixingsDate, const QList<SampleRate>& rates) {
     QString xml = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<CurrencyRates>"
                                  "<Body><FixingsDate>%1</FixingsDate><Currencies>")
                       .arg(fixingsDate);
@@ -73,8 +67,7 @@ QByteArray ratesXml(const QString& fixingsDate, const QList<SampleRate>& rates)
     return xml.toUtf8();
 }
 
-quint16 closedPort()
-{
+quint16 closedPort() {
     QTcpServer probe;
     probe.listen(QHostAddress::LocalHost, 0);
     const quint16 port = probe.serverPort();
@@ -82,8 +75,7 @@ quint16 closedPort()
     return port;
 }
 
-QString askedDate(const QUrl& url)
-{
+QString askedDate(const QUrl& url) {
     const QUrlQuery q(url);
     return q.queryItemValue("day") + "." + q.queryItemValue("month") + "." +
            q.queryItemValue("year");

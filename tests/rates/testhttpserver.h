@@ -14,14 +14,12 @@ class TestHttpServer : public QObject {
 public:
     struct Reply {
         Reply(int status = 200, QByteArray body = {}) : status(status), body(std::move(body)) {}
-        static Reply cutOff(QByteArray body)
-        {
+        static Reply cutOff(QByteArray body) {
             Reply r(200, std::move(body));
             r.truncated = true;
             return r;
         }
-        static Reply redirect(QByteArray location)
-        {
+        static Reply redirect(QByteArray location) {
             Reply r(302);
             r.location = std::move(location);
             return r;

@@ -11,8 +11,7 @@
 
 namespace Tegija {
 
-QUrl homePageUrl(const QString& appTitle)
-{
+QUrl homePageUrl(const QString& appTitle) {
     QUrl url(kHomePage);
     QUrlQuery query;
     query.addQueryItem(QStringLiteral("visitor"), appTitle);
@@ -20,8 +19,7 @@ QUrl homePageUrl(const QString& appTitle)
     return url;
 }
 
-QUrl mailUrl(const QString& appTitle)
-{
+QUrl mailUrl(const QString& appTitle) {
     QUrl url(QStringLiteral("mailto:") + kEmail);
     QUrlQuery query;
     query.addQueryItem(QStringLiteral("subject"), appTitle);
@@ -31,8 +29,7 @@ QUrl mailUrl(const QString& appTitle)
 
 } // namespace Tegija
 
-TfrmAbout::TfrmAbout(QWidget* parent) : QDialog(parent)
-{
+TfrmAbout::TfrmAbout(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmAbout"));
     setWindowTitle(QStringLiteral("Programmist"));
     setModal(true);
@@ -47,13 +44,12 @@ TfrmAbout::TfrmAbout(QWidget* parent) : QDialog(parent)
 
     // Links go through the program's own opener rather than the label's.
     auto link = [this](const QString& objectName, const QUrl& url, const QString& text) {
-        auto* label = new QLabel(QStringLiteral("<a href=\"%1\">%2</a>")
-                                     .arg(url.toString(QUrl::FullyEncoded).toHtmlEscaped(),
-                                          text.toHtmlEscaped()),
-                                 this);
+        auto* label = new QLabel(
+            QStringLiteral("<a href=\"%1\">%2</a>")
+                .arg(url.toString(QUrl::FullyEncoded).toHtmlEscaped(), text.toHtmlEscaped()),
+            this);
         label->setObjectName(objectName);
-        label->setTextInteractionFlags(Qt::LinksAccessibleByMouse |
-                                       Qt::LinksAccessibleByKeyboard);
+        label->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
         connect(label, &QLabel::linkActivated, this,
                 [](const QString& href) { Teated::openUrl(QUrl(href)); });
         return label;

@@ -30,10 +30,11 @@ namespace {
 
 constexpr int kFirstYear = 1992;
 
-QString twoDigits(int value) { return QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0')); }
+QString twoDigits(int value) {
+    return QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0'));
+}
 
-QComboBox* makeChooser(QWidget* parent, const QString& name, const QString& hint)
-{
+QComboBox* makeChooser(QWidget* parent, const QString& name, const QString& hint) {
     auto* combo = new QComboBox(parent);
     combo->setObjectName(name);
     combo->setStatusTip(hint);
@@ -43,8 +44,7 @@ QComboBox* makeChooser(QWidget* parent, const QString& name, const QString& hint
 
 // Focus that only follows the window being activated or a popup is not the user entering or
 // leaving a field.
-bool movedByUser(const QEvent* event)
-{
+bool movedByUser(const QEvent* event) {
     const auto reason = static_cast<const QFocusEvent*>(event)->reason();
     return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
 }
@@ -52,8 +52,7 @@ bool movedByUser(const QEvent* event)
 } // namespace
 
 TfrmValuuta::TfrmValuuta(Options options, QWidget* parent)
-    : QMainWindow(parent), m_options(std::move(options))
-{
+    : QMainWindow(parent), m_options(std::move(options)) {
     setObjectName(QStringLiteral("frmValuuta"));
     setWindowTitle(Teated::kAppTitle);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -91,8 +90,7 @@ TfrmValuuta::TfrmValuuta(Options options, QWidget* parent)
     m_about = new TfrmAbout(this);
 }
 
-void TfrmValuuta::buildUi()
-{
+void TfrmValuuta::buildUi() {
     auto* info = menuBar()->addAction(QStringLiteral("Info"));
     info->setObjectName(QStringLiteral("mnuInfo"));
     connect(info, &QAction::triggered, this, &TfrmValuuta::InfoClick);
@@ -127,8 +125,8 @@ void TfrmValuuta::buildUi()
     m_lv = new QTreeWidget(m_currencies);
     m_lv->setObjectName(QStringLiteral("LV"));
     m_lv->setColumnCount(3);
-    m_lv->setHeaderLabels({QStringLiteral("Sümbol"), QStringLiteral("Nimi"),
-                           QStringLiteral("Kurss")});
+    m_lv->setHeaderLabels(
+        {QStringLiteral("Sümbol"), QStringLiteral("Nimi"), QStringLiteral("Kurss")});
     m_lv->headerItem()->setTextAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
     m_lv->setRootIsDecorated(false);
     m_lv->setItemsExpandable(false);
@@ -196,8 +194,7 @@ void TfrmValuuta::buildUi()
     connect(m_print, &QPushButton::clicked, this, &TfrmValuuta::btnPrindiClick);
 }
 
-void TfrmValuuta::fillYears()
-{
+void TfrmValuuta::fillYears() {
     // Filling the list is no choice of the user's.
     const QSignalBlocker block(m_year);
     m_year->clear();
@@ -206,8 +203,7 @@ void TfrmValuuta::fillYears()
         m_year->addItem(QString::number(y));
 }
 
-void TfrmValuuta::start()
-{
+void TfrmValuuta::start() {
     m_reportErrors = true;
     selectToday();
     adjustSize();
@@ -219,15 +215,13 @@ void TfrmValuuta::start()
     Muuda();
 }
 
-void TfrmValuuta::selectToday()
-{
+void TfrmValuuta::selectToday() {
     const QDate today = m_options.today();
     setChoosers(today.day(), today.month(), today.year());
     rememberChoosers();
 }
 
-void TfrmValuuta::setChoosers(int day, int month, int year)
-{
+void TfrmValuuta::setChoosers(int day, int month, int year) {
     const QSignalBlocker blockDay(m_day), blockMonth(m_month), blockYear(m_year);
     m_day->setCurrentIndex(day - 1);
     m_month->setCurrentIndex(month - 1);
@@ -236,30 +230,25 @@ void TfrmValuuta::setChoosers(int day, int month, int year)
         m_year->setCurrentIndex(yearIndex);
 }
 
-void TfrmValuuta::rememberChoosers()
-{
+void TfrmValuuta::rememberChoosers() {
     m_lastDay = m_day->currentIndex();
     m_lastMonth = m_month->currentIndex();
     m_lastYear = m_year->currentIndex();
 }
 
-QString TfrmValuuta::printTitle() const
-{
-    return QStringLiteral("Valuutakursid ") + m_day->currentText() + u'.' +
-           m_month->currentText() + u'.' + m_year->currentText();
+QString TfrmValuuta::printTitle() const {
+    return QStringLiteral("Valuutakursid ") + m_day->currentText() + u'.' + m_month->currentText() +
+           u'.' + m_year->currentText();
 }
 
-void TfrmValuuta::Muuda()
-{
+void TfrmValuuta::Muuda() {
     m_updater->update(m_day->currentText().toInt(), m_month->currentText().toInt(),
                       m_year->currentText().toInt());
 }
 
-void TfrmValuuta::ComboChange()
-{
-    const QDate chosen = rates::parseDisplayDate(m_day->currentText() + u'.' +
-                                                 m_month->currentText() + u'.' +
-                                                 m_year->currentText());
+void TfrmValuuta::ComboChange() {
+    const QDate chosen = rates::parseDisplayDate(
+        m_day->currentText() + u'.' + m_month->currentText() + u'.' + m_year->currentText());
     if (!chosen.isValid()) {
         const QSignalBlocker blockDay(m_day), blockMonth(m_month), blockYear(m_year);
         m_day->setCurrentIndex(m_lastDay);
@@ -273,8 +262,7 @@ void TfrmValuuta::ComboChange()
     Muuda();
 }
 
-void TfrmValuuta::setBusy(bool busy)
-{
+void TfrmValuuta::setBusy(bool busy) {
     if (busy == m_busy)
         return;
     m_busy = busy;
@@ -284,8 +272,7 @@ void TfrmValuuta::setBusy(bool busy)
         QApplication::restoreOverrideCursor();
 }
 
-void TfrmValuuta::showRates(const QList<rates::Currency>& currencies)
-{
+void TfrmValuuta::showRates(const QList<rates::Currency>& currencies) {
     m_lv->clear();
     for (const rates::Currency& c : currencies) {
         auto* item = new QTreeWidgetItem(m_lv, {c.code, c.name, c.rate});
@@ -295,14 +282,12 @@ void TfrmValuuta::showRates(const QList<rates::Currency>& currencies)
         m_lv->setCurrentItem(m_lv->topLevelItem(0));
 }
 
-void TfrmValuuta::updateFailed(const QString& message)
-{
+void TfrmValuuta::updateFailed(const QString& message) {
     if (m_reportErrors)
         Teated::error(this, message);
 }
 
-void TfrmValuuta::Konverdi()
-{
+void TfrmValuuta::Konverdi() {
     if (m_converting || m_lv->topLevelItemCount() == 0)
         return;
     const QTreeWidgetItem* row = m_lv->currentItem();
@@ -324,8 +309,7 @@ void TfrmValuuta::Konverdi()
     m_converting = false;
 }
 
-bool TfrmValuuta::eventFilter(QObject* watched, QEvent* event)
-{
+bool TfrmValuuta::eventFilter(QObject* watched, QEvent* event) {
     if (watched == m_eek || watched == m_currency)
         return amountFieldEvent(static_cast<QLineEdit*>(watched), event);
     if (event->type() == QEvent::KeyPress) {
@@ -338,13 +322,12 @@ bool TfrmValuuta::eventFilter(QObject* watched, QEvent* event)
     return QMainWindow::eventFilter(watched, event);
 }
 
-bool TfrmValuuta::amountFieldEvent(QLineEdit* field, QEvent* event)
-{
+bool TfrmValuuta::amountFieldEvent(QLineEdit* field, QEvent* event) {
     switch (event->type()) {
     case QEvent::FocusIn:
         if (movedByUser(event)) {
-            m_direction = field == m_eek ? rates::Direction::EekToCurrency
-                                         : rates::Direction::CurrencyToEek;
+            m_direction =
+                field == m_eek ? rates::Direction::EekToCurrency : rates::Direction::CurrencyToEek;
             field->clear();
         }
         break;
@@ -397,8 +380,7 @@ bool TfrmValuuta::amountFieldEvent(QLineEdit* field, QEvent* event)
     return false;
 }
 
-void TfrmValuuta::closeEvent(QCloseEvent* event)
-{
+void TfrmValuuta::closeEvent(QCloseEvent* event) {
     hide();
     if (!m_options.startedFromWeb &&
         Teated::question(nullptr, QStringLiteral("WEB"),
@@ -407,19 +389,20 @@ void TfrmValuuta::closeEvent(QCloseEvent* event)
     event->accept();
 }
 
-void TfrmValuuta::btnPrindiClick()
-{
+void TfrmValuuta::btnPrindiClick() {
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(kPrintJobName);
     printer.setPageOrientation(QPageLayout::Portrait);
     if (!m_printDialogRunner(printer))
         return;
-    printTable(printer, printTableFromView(m_lv), printTitle());
+    if (!printTable(printer, printTableFromView(m_lv), printTitle()))
+        Teated::error(this, QStringLiteral("Printimine ebaõnnestus!"));
 }
 
-void TfrmValuuta::InfoClick()
-{
+void TfrmValuuta::InfoClick() {
     Teated::info(this, QStringLiteral("Info"), QStringLiteral("Andmed:\nEesti Panga veebileht"));
 }
 
-void TfrmValuuta::ProgrammistClick() { m_about->exec(); }
+void TfrmValuuta::ProgrammistClick() {
+    m_about->exec();
+}

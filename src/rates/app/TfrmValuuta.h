@@ -69,15 +69,15 @@ private:
     TfrmAbout* m_about = nullptr;
     PrintDialogRunner m_printDialogRunner;
 
-    QComboBox* m_day = nullptr;   // ComboBox1
-    QComboBox* m_month = nullptr; // ComboBox2
-    QComboBox* m_year = nullptr;  // ComboBox3
+    QComboBox* m_day = nullptr;        // ComboBox1
+    QComboBox* m_month = nullptr;      // ComboBox2
+    QComboBox* m_year = nullptr;       // ComboBox3
     QGroupBox* m_currencies = nullptr; // GroupBox2
     QTreeWidget* m_lv = nullptr;       // LV
     QGroupBox* m_converter = nullptr;
-    QLineEdit* m_eek = nullptr;      // Edit1
+    QLineEdit* m_eek = nullptr;        // Edit1
     QLabel* m_currencyLabel = nullptr; // Label3
-    QLineEdit* m_currency = nullptr; // Edit2
+    QLineEdit* m_currency = nullptr;   // Edit2
     QPushButton* m_print = nullptr;
 
     int m_lastDay = 0; // the choosers' last valid indexes

@@ -10,8 +10,7 @@
 
 #include <cstdio>
 
-int main(int argc, char* argv[])
-{
+int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Valuuta"));
     QApplication::setApplicationDisplayName(Teated::kAppTitle);
@@ -19,8 +18,9 @@ int main(int argc, char* argv[])
 
     // Qt has no Estonian translation of its own dialogs; the project ships one.
     QTranslator qtEstonian;
-    if (qtEstonian.load(QStringLiteral("qt_et"),
-                        QDir(QApplication::applicationDirPath()).filePath(QStringLiteral("translations"))))
+    if (qtEstonian.load(
+            QStringLiteral("qt_et"),
+            QDir(QApplication::applicationDirPath()).filePath(QStringLiteral("translations"))))
         QApplication::installTranslator(&qtEstonian);
 
     QCommandLineParser parser;
@@ -28,8 +28,8 @@ int main(int argc, char* argv[])
                                  QStringLiteral("Valuutakursside teenuse aadress selleks korraks."),
                                  QStringLiteral("URL"));
     parser.addOption(urlOption);
-    parser.addPositionalArgument(QStringLiteral("web"),
-                                 QStringLiteral("Käivitatud Palvikust: lõpus ei küsita kodulehte."));
+    parser.addPositionalArgument(
+        QStringLiteral("web"), QStringLiteral("Käivitatud Palvikust: lõpus ei küsita kodulehte."));
     parser.parse(QApplication::arguments());
 
     const QString address = parser.isSet(urlOption)

@@ -8,8 +8,7 @@
 #include <QPrinter>
 #include <QTreeWidget>
 
-PrintTable printTableFromView(const QTreeWidget* view)
-{
+PrintTable printTableFromView(const QTreeWidget* view) {
     PrintTable table;
     const int columns = view->columnCount();
     for (int c = 0; c < columns; ++c) {
@@ -28,8 +27,7 @@ PrintTable printTableFromView(const QTreeWidget* view)
 
 namespace {
 
-QFont printFont(int points, bool bold)
-{
+QFont printFont(int points, bool bold) {
     QFont font(kPrintFontFamily);
     // Without Times New Roman itself, fontconfig's metric-compatible serif takes its place.
     font.setStyleHint(QFont::Serif);
@@ -39,8 +37,7 @@ QFont printFont(int points, bool bold)
 }
 
 void drawPageFrame(QPainter& painter, const rates::PrintMeasures& m, const PrintTable& table,
-                   const QString& title, int rowsOnPage, int printableWidth)
-{
+                   const QString& title, int rowsOnPage, int printableWidth) {
     const int n = table.captions.size();
     const int bottom = m.rowTop(rowsOnPage + 1);
     for (int i = 1; i < n; ++i)
@@ -57,16 +54,15 @@ void drawPageFrame(QPainter& painter, const rates::PrintMeasures& m, const Print
 
     painter.setFont(printFont(16, false));
     const int titleWidth = painter.fontMetrics().horizontalAdvance(title);
-    painter.drawText(QPoint((printableWidth - titleWidth) / 2,
-                            m.titleTop() + painter.fontMetrics().ascent()),
-                     title);
+    painter.drawText(
+        QPoint((printableWidth - titleWidth) / 2, m.titleTop() + painter.fontMetrics().ascent()),
+        title);
     painter.setFont(printFont(10, false));
 }
 
 } // namespace
 
-bool printTable(QPrinter& printer, const PrintTable& table, const QString& title)
-{
+bool printTable(QPrinter& printer, const PrintTable& table, const QString& title) {
     printer.setDocName(kPrintJobName);
     printer.setPageOrientation(QPageLayout::Portrait);
 

@@ -7,8 +7,7 @@
 namespace rates {
 
 std::optional<Conversion> convert(Direction direction, const QString& rate, const QString& eek,
-                                  const QString& currency)
-{
+                                  const QString& currency) {
     const auto r = parseNumber(rate);
     if (!r)
         return std::nullopt;
@@ -33,8 +32,7 @@ std::optional<Conversion> convert(Direction direction, const QString& rate, cons
     return result;
 }
 
-KeyDecision amountKey(const QString& text, int caret, QChar key)
-{
+KeyDecision amountKey(const QString& text, int caret, QChar key) {
     if (key == u'\r' || key == u'\n')
         return {KeyAction::NextControl, {}};
     if (key == u'\b')

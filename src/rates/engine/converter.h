@@ -30,6 +30,8 @@ struct KeyDecision {
 KeyDecision amountKey(const QString& text, int caret, QChar key);
 
 // A field holding only a comma reads "0," with the caret after it.
-inline bool isLoneComma(const QString& text) { return text == u","; }
+inline bool isLoneComma(const QString& text) {
+    return text == u",";
+}
 
 } // namespace rates

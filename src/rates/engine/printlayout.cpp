@@ -5,15 +5,13 @@
 
 namespace rates {
 
-int roundEven(double value)
-{
+int roundEven(double value) {
     // std::nearbyint follows the default rounding mode, which rounds halves to even.
     return static_cast<int>(std::nearbyint(value));
 }
 
 PrintMeasures computePrintMeasures(const PageGeometry& page, const QList<int>& columnWidths,
-                                   int lineHeight)
-{
+                                   int lineHeight) {
     PrintMeasures m;
     m.d = (page.printableWidth + 2.0 * page.offsetX) / 21.0;
     m.g = (page.printableHeight + 2.0 * page.offsetY) / 28.215;
@@ -42,8 +40,7 @@ PrintMeasures computePrintMeasures(const PageGeometry& page, const QList<int>& c
     return m;
 }
 
-QList<PageSpan> paginate(int rowCount, int rowsPerPage)
-{
+QList<PageSpan> paginate(int rowCount, int rowsPerPage) {
     QList<PageSpan> pages;
     const int per = std::max(1, rowsPerPage);
     for (int first = 0; first < rowCount; first += per)

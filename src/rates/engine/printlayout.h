@@ -16,11 +16,11 @@ struct PageGeometry {
 
 // Every measure of one print job, in printer device units.
 struct PrintMeasures {
-    double d = 0;      // a twenty-first of the paper width
-    double g = 0;      // the paper height / 28.215
-    QList<int> edges;  // x0 ... xn
-    int lineHeight = 0; // L
-    int top = 0;        // y0, the top of the header row
+    double d = 0;        // a twenty-first of the paper width
+    double g = 0;        // the paper height / 28.215
+    QList<int> edges;    // x0 ... xn
+    int lineHeight = 0;  // L
+    int top = 0;         // y0, the top of the header row
     int rowsPerPage = 0; // R
 
     int padX() const { return roundEven(0.1 * d); }

@@ -7,8 +7,7 @@
 
 namespace rates {
 
-QString cleanRate(const QString& rate)
-{
+QString cleanRate(const QString& rate) {
     QString clean;
     clean.reserve(rate.size());
     for (QChar c : rate) {
@@ -18,8 +17,7 @@ QString cleanRate(const QString& rate)
     return clean;
 }
 
-RatesDocument parseRatesDocument(const QByteArray& xml)
-{
+RatesDocument parseRatesDocument(const QByteArray& xml) {
     RatesDocument doc;
     QDomDocument dom;
     QString message;

@@ -17,7 +17,7 @@ struct Currency {
 
 struct RatesDocument {
     bool ok = false;
-    QString error;   // why the document was refused, for the developer
+    QString error;     // why the document was refused, for the developer
     QDate fixingsDate; // null when the text is not a date
     QString fixingsDateText;
     QList<Currency> currencies;

@@ -7,8 +7,7 @@
 
 namespace rates {
 
-QDate parseDisplayDate(const QString& text)
-{
+QDate parseDisplayDate(const QString& text) {
     static const QRegularExpression re(QStringLiteral(R"(^\s*(\d{1,2})\.(\d{1,2})\.(\d{4})\s*$)"));
     const auto m = re.match(text);
     if (!m.hasMatch())
@@ -16,21 +15,18 @@ QDate parseDisplayDate(const QString& text)
     return dateFromParts(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt());
 }
 
-QString formatDisplayDate(const QDate& date)
-{
+QString formatDisplayDate(const QDate& date) {
     return date.isValid() ? date.toString(QStringLiteral("dd.MM.yyyy")) : QString();
 }
 
-QDate dateFromParts(int day, int month, int year)
-{
+QDate dateFromParts(int day, int month, int year) {
     // QDate accepts year 0 and negative years; the program's dates do not.
     if (year < 1)
         return {};
     return QDate(year, month, day);
 }
 
-std::optional<double> parseNumber(const QString& text)
-{
+std::optional<double> parseNumber(const QString& text) {
     if (text.contains(u'.'))
         return std::nullopt;
     QString c = text.trimmed();
@@ -42,8 +38,7 @@ std::optional<double> parseNumber(const QString& text)
     return value;
 }
 
-QString formatNumber(double value)
-{
+QString formatNumber(double value) {
     if (value == 0 || !std::isfinite(value))
         return QStringLiteral("0");
     // Round to 15 significant digits first so that the exponent is that of the printed value.

@@ -4,8 +4,7 @@
 
 namespace rates {
 
-QUrl serviceBaseUrl(const QString& address)
-{
+QUrl serviceBaseUrl(const QString& address) {
     const QUrl given(address.trimmed(), QUrl::StrictMode);
     const QString scheme = given.scheme().toLower();
     if (!given.isValid() || (scheme != u"http" && scheme != u"https") || given.host().isEmpty())
@@ -17,8 +16,7 @@ QUrl serviceBaseUrl(const QString& address)
     return base;
 }
 
-QUrl ratesRequestUrl(const QUrl& base, int day, int month, int year, quint32 random)
-{
+QUrl ratesRequestUrl(const QUrl& base, int day, int month, int year, quint32 random) {
     QUrl url = base;
     url.setPath(kRatesPath);
     const QString query = QStringLiteral("day=%1&month=%2&year=%3&type=4&lang=et&%4")
@@ -30,8 +28,7 @@ QUrl ratesRequestUrl(const QUrl& base, int day, int month, int year, quint32 ran
     return url;
 }
 
-quint32 freshRequestNumber()
-{
+quint32 freshRequestNumber() {
     return QRandomGenerator::global()->bounded(999999999u);
 }
 

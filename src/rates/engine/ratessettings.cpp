@@ -13,8 +13,7 @@ namespace {
 const QString kAddressKey = QStringLiteral("Valuuta/Aadress");
 }
 
-QString dataFolder(const QString& programFolder)
-{
+QString dataFolder(const QString& programFolder) {
     const QFileInfo info(programFolder);
     if (info.isDir() && info.isWritable())
         return programFolder;
@@ -23,8 +22,7 @@ QString dataFolder(const QString& programFolder)
     return folder;
 }
 
-QString serviceAddressSetting(const QString& iniPath)
-{
+QString serviceAddressSetting(const QString& iniPath) {
     QSettings ini(iniPath, QSettings::IniFormat);
     if (!ini.contains(kAddressKey)) {
         ini.setValue(kAddressKey, kDefaultServiceAddress);

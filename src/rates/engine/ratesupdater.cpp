@@ -16,20 +16,17 @@ constexpr int kTransferTimeoutMs = 30000;
 } // namespace
 
 RatesUpdater::RatesUpdater(QObject* parent)
-    : QObject(parent), m_tempFolder(QDir::tempPath()), m_today([] { return QDate::currentDate(); })
-{
-}
+    : QObject(parent), m_tempFolder(QDir::tempPath()),
+      m_today([] { return QDate::currentDate(); }) {}
 
-RatesUpdater::~RatesUpdater()
-{
+RatesUpdater::~RatesUpdater() {
     if (m_reply) {
         m_reply->disconnect(this);
         m_reply->abort();
     }
 }
 
-void RatesUpdater::update(int day, int month, int year)
-{
+void RatesUpdater::update(int day, int month, int year) {
     if (m_reply) {
         dropRunning();
         --m_attempts;
@@ -49,8 +46,8 @@ void RatesUpdater::update(int day, int month, int year)
         fail(kBadAddress);
         return;
     }
-    m_file = std::make_unique<QTemporaryFile>(QDir(m_tempFolder).filePath(
-        QStringLiteral("Valuuta-XXXXXX.xml")));
+    m_file = std::make_unique<QTemporaryFile>(
+        QDir(m_tempFolder).filePath(QStringLiteral("Valuuta-XXXXXX.xml")));
     if (!m_file->open()) {
         fail(kCannotSave);
         return;
@@ -72,8 +69,7 @@ void RatesUpdater::update(int day, int month, int year)
     emit busyChanged(true);
 }
 
-void RatesUpdater::dropRunning()
-{
+void RatesUpdater::dropRunning() {
     QNetworkReply* reply = m_reply;
     m_reply = nullptr;
     reply->disconnect(this);
@@ -82,8 +78,7 @@ void RatesUpdater::dropRunning()
     releaseFile();
 }
 
-void RatesUpdater::onReadyRead()
-{
+void RatesUpdater::onReadyRead() {
     if (!m_reply || !m_file)
         return;
     const QByteArray chunk = m_reply->readAll();
@@ -97,8 +92,7 @@ void RatesUpdater::onReadyRead()
         m_writeFailed = true;
 }
 
-void RatesUpdater::onFinished()
-{
+void RatesUpdater::onFinished() {
     QNetworkReply* reply = m_reply;
     if (!reply)
         return;
@@ -149,21 +143,18 @@ void RatesUpdater::onFinished()
     endChain();
 }
 
-void RatesUpdater::fail(const QString& message)
-{
+void RatesUpdater::fail(const QString& message) {
     releaseFile();
     emit failed(message);
     endChain();
 }
 
-void RatesUpdater::endChain()
-{
+void RatesUpdater::endChain() {
     emit busyChanged(false);
     emit finished();
 }
 
-void RatesUpdater::releaseFile()
-{
+void RatesUpdater::releaseFile() {
     // The temporary file removes itself; it may never have had a name on disk at all.
     m_file.reset();
 }
