@@ -1,5 +1,6 @@
 #include "TfrmMain.h"
 
+#include "encodings.h"
 #include "file_copy.h"
 #include "launcher.h"
 
@@ -242,14 +243,7 @@ QMenu* TfrmMain::menu(const QString& name) const
 
 QString TfrmMain::KuupFormat() const
 {
-    switch (KuupNr()) {
-    case 2:
-        return QStringLiteral("dd/MM/yyyy");
-    case 3:
-        return QStringLiteral("yyyy-MM-dd");
-    default:
-        return QStringLiteral("dd.MM.yyyy");
-    }
+    return db::datePicture(KuupNr());
 }
 
 void TfrmMain::guarded(const std::function<void()>& command)

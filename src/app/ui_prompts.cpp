@@ -91,13 +91,8 @@ void UiPrompts::error(const QString& message)
 QString UiPrompts::openFile(const QString& title, const QString& folder, const QString& filter)
 {
     m_shown.push_back({Kind::OpenDialog, title, folder});
-    if (m_scripted) {
-        if (m_files.empty())
-            return QString();
-        const QString f = m_files.front();
-        m_files.pop_front();
-        return f;
-    }
+    if (m_scripted)
+        return takeFile();
     QFileDialog dialog(activeParent(), title, folder, filter);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
@@ -111,13 +106,8 @@ QString UiPrompts::saveFile(const QString& title, const QString& folder, const Q
                             const QString& fileName)
 {
     m_shown.push_back({Kind::SaveDialog, title, folder});
-    if (m_scripted) {
-        if (m_files.empty())
-            return QString();
-        const QString f = m_files.front();
-        m_files.pop_front();
-        return f;
-    }
+    if (m_scripted)
+        return takeFile();
     QFileDialog dialog(activeParent(), title, folder, filter);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
@@ -144,6 +134,15 @@ int UiPrompts::exec(QDialog& dialog)
         return dialog.result();
     }
     return QDialog::Rejected;
+}
+
+QString UiPrompts::takeFile()
+{
+    if (m_files.empty())
+        return QString(); // an unexpected dialog is cancelled
+    const QString f = m_files.front();
+    m_files.pop_front();
+    return f;
 }
 
 QStringList UiPrompts::shownTexts() const

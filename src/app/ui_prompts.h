@@ -51,6 +51,7 @@ public:
 
 private:
     QWidget* activeParent() const;
+    QString takeFile();
 
     QWidget* m_parent = nullptr;
     bool m_scripted = false;
