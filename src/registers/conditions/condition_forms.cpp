@@ -1,0 +1,196 @@
+#include "condition_forms.h"
+
+#include "column_catalogue.h"
+#include "encodings.h"
+
+#include <algorithm>
+#include <array>
+
+namespace palvik::registers {
+namespace {
+
+using R = RowKind;
+
+constexpr ConditionRow text(const char* label, const char* combo, const char* input,
+                            const char* sql, const char* desc, int picker) {
+    return {R::Text, label, combo, input, sql, desc, picker};
+}
+
+constexpr ConditionRow number(const char* label, const char* combo, const char* input,
+                              const char* sql, const char* desc, int firstComparison) {
+    return {R::Number, label, combo, input, sql, desc, 0, false, firstComparison};
+}
+
+constexpr ConditionRow date(const char* label, const char* combo, const char* input,
+                            const char* sql, const char* desc, int picker, int firstComparison) {
+    return {R::Date, label, combo, input, sql, desc, picker, true, firstComparison};
+}
+
+constexpr ConditionRow flag(const char* label, const char* input, const char* sql, const char* desc,
+                            const char* offSql, const char* onSql, const char* offWord,
+                            const char* onWord, const char* hint) {
+    return {R::TriState, label, "",     input, sql,     desc,   0,
+            false,       0,     offSql, onSql, offWord, onWord, hint};
+}
+
+constexpr ConditionRow aktiivne(const char* offWord, const char* onWord) {
+    return flag("Aktiivne", "CheckAkt", " Aktiivne", "Aktiivne: ", "=0", "=1", offWord, onWord,
+                "Aktiivne (valitav)");
+}
+
+constexpr ConditionRow kAsukoht[] = {
+    text("Asukoht", "ComboBox50", "txtAsu", " Asukoht", "Asukoht: ", 55),
+    aktiivne("ei", "jah"),
+};
+
+constexpr ConditionRow kOsakond[] = {
+    text("Nimi", "ComboBox50", "txtNimi", " Osakonna_nimi", "Nimi: ", 57),
+};
+
+constexpr ConditionRow kKasutaja[] = {
+    text("Nimi", "ComboBox50", "txtNimi", " Kasutaja_Nimi", "Nimi: ", 26),
+    text("Isikukood", "ComboBox49", "txtIsikukood", " Isikukood", "Isikukood: ", 27),
+    text("Osakond", "ComboBox1", "txtOsakond", " PV_osakond.Osakonna_nimi", "Osakond: ", 28),
+    text("Amet", "ComboBox2", "txtAmet", " Amet", "Amet: ", 29),
+    aktiivne("0", "1"),
+};
+
+constexpr ConditionRow kKlass[] = {
+    text("Nimetus", "ComboBox50", "txtNimi", " Nimetus", "Nimetus: ", 56),
+    number("Omadusi", "ComboOmadusi", "txtOmadusi", " Count(PV_Klass_Omadus.Jrk)", "Omadusi ", 0),
+    number("", "ComboBox1", "Edit1", " Count(PV_Klass_Omadus.Jrk)", "Omadusi ", 3),
+    aktiivne("ei", "jah"),
+    flag("Tarkv.arv.", "CheckTarkvara", " Tarkvara", "Tarkvara arvestus: ", "=0", "=1", "ei", "jah",
+         "Tarkvara arvestus"),
+};
+
+// Installations of the current title on assets not written off; OEM ones or the others.
+#define PALVIK_INSTALLS(oem)                                                                       \
+    "(SELECT Count(PV_Vara_Tarkvara.VaraID) FROM PV_Vara INNER JOIN PV_Vara_Tarkvara ON "          \
+    "PV_Vara.ID = PV_Vara_Tarkvara.VaraID WHERE PV_Vara_Tarkvara.TarkvaraID=PV_Tarkvara.ID AND "   \
+    "PV_Vara_Tarkvara.OEM" oem " AND PV_Vara.Maha<>1)"
+
+constexpr ConditionRow kTarkvara[] = {
+    text("Nimi", "ComboBox50", "txtNimi", " Nimi", "Nimi: ", 33),
+    text("Komment.", "ComboBox49", "txtKommentaar", " Kommentaar", "Kommentaar: ", 34),
+    number("Litsentse", "ComboLitsents", "txtLitsents", " Litsentse", "Litsentse ", 0),
+    number("", "ComboBox1", "Edit1", " Litsentse", "Litsentse ", 3),
+    number("K.M-OEM", "ComboLitsents1", "txtLitsents1", " " PALVIK_INSTALLS("<>1"),
+           "Mitte-OEM kasutusel ", 0),
+    number("", "ComboBox2", "Edit2", " " PALVIK_INSTALLS("<>1"), "Mitte-OEM kasutusel ", 3),
+    number("K.OEM", "ComboLitsents2", "txtLitsents2", " " PALVIK_INSTALLS("=1"), "OEM kasutusel ",
+           0),
+    number("", "ComboBox3", "Edit3", " " PALVIK_INSTALLS("=1"), "OEM kasutusel ", 3),
+    number("K.Kokku", "ComboLitsents3", "txtLitsents3",
+           " (" PALVIK_INSTALLS("<>1") "+" PALVIK_INSTALLS("=1") ")", "Kokku kasutusel ", 0),
+    number("", "ComboBox4", "Edit4", " (" PALVIK_INSTALLS("<>1") "+" PALVIK_INSTALLS("=1") ")",
+           "Kokku kasutusel ", 3),
+    // This expression carries no leading blank.
+    number("M-OEM.j", "ComboLitsents4", "txtLitsents4",
+           "(iif(PV_Tarkvara.Litsentse>=0,PV_Tarkvara.Litsentse-" PALVIK_INSTALLS("<>1") ",0))",
+           "Mitte OEM litsentside jääk ", 0),
+    number("", "ComboBox5", "Edit5",
+           "(iif(PV_Tarkvara.Litsentse>=0,PV_Tarkvara.Litsentse-" PALVIK_INSTALLS("<>1") ",0))",
+           "Mitte OEM litsentside jääk ", 3),
+    aktiivne("0", "1"),
+};
+#undef PALVIK_INSTALLS
+
+// Stocktaking rows with the given Olemas flag; 0 when there are none.
+#define PALVIK_ROWS(olemas)                                                                        \
+    "(SELECT Count(PV_Inventuur_Abi.InventuurID) FROM PV_Inventuur_Abi WHERE "                     \
+    "PV_Inventuur_Abi.InventuurID=PV_Inventuur.ID GROUP BY PV_Inventuur_Abi.Olemas HAVING "        \
+    "PV_Inventuur_Abi.Olemas=" olemas ")"
+#define PALVIK_COUNT(olemas) " (iif(" PALVIK_ROWS(olemas) ", " PALVIK_ROWS(olemas) ", 0))"
+#define PALVIK_ALL_ROWS                                                                            \
+    " (SELECT Count(PV_Inventuur_Abi.InventuurID) FROM PV_Inventuur_Abi WHERE "                    \
+    "PV_Inventuur_Abi.InventuurID=PV_Inventuur.ID)"
+
+constexpr ConditionRow kInventuur[] = {
+    text("Nimetus", "ComboBox3", "Edit3", " InvNimi", "Nimetus: ", 30),
+    date("Alguskuup.", "ComboBox50", "DateTimePicker13", " KuupAlgus", "Alguskuupäev", 1, 0),
+    date("", "ComboBox49", "DateTimePicker12", " KuupAlgus", "Alguskuupäev", 1, 3),
+    date("Lõppkuup.", "ComboBox1", "DateTimePicker11", " KuupLopp", "Lõppkuupäev", 2, 0),
+    date("", "ComboBox2", "DateTimePicker10", " KuupLopp", "Lõppkuupäev", 2, 3),
+    text("Teostaja", "ComboLitsents2", "txtLitsents2", " Teostaja", "Teostaja: ", 31),
+    text("Komment.", "ComboLitsents3", "txtLitsents3", " Markmed", "Kommentaar: ", 32),
+    number("Olemas", "ComboBox4", "Edit4", PALVIK_COUNT("1"), "Olemas", 0),
+    number("", "ComboBox5", "Edit5", PALVIK_COUNT("1"), "Olemas", 3),
+    number("Puudu", "ComboBox6", "Edit6", PALVIK_COUNT("0"), "Puudu", 0),
+    number("", "ComboBox7", "Edit7", PALVIK_COUNT("0"), "Puudu", 3),
+    number("Kokku", "ComboBox8", "Edit8", PALVIK_ALL_ROWS, "Kokku", 0),
+    number("", "ComboBox9", "Edit9", PALVIK_ALL_ROWS, "Kokku", 3),
+    // A stocktaking without an end date is unfinished.
+    flag("lõpetamata", "CheckBox4", " KuupLopp", "Lõpetamata: ", ">0", "=0", "ei", "jah", ""),
+};
+#undef PALVIK_ALL_ROWS
+#undef PALVIK_COUNT
+#undef PALVIK_ROWS
+
+constexpr std::array<ConditionForm, 6> kForms = {{
+    {kTagAsukoht, "TTingAsukoht", kAsukoht, NumberKeys::Enter},
+    {kTagKlass, "TTingKlass", kKlass, NumberKeys::NoEnter},
+    {kTagTarkvara, "TTingTarkvara", kTarkvara, NumberKeys::Enter},
+    {kTagKasutaja, "TTingKasutaja", kKasutaja, NumberKeys::Enter},
+    {kTagOsakond, "TTingOsakond", kOsakond, NumberKeys::Enter},
+    {kTagInventuur, "TTingInventuur", kInventuur, NumberKeys::Enter},
+}};
+
+} // namespace
+
+const ConditionForm* conditionForm(int tag) {
+    const auto it = std::find_if(kForms.begin(), kForms.end(),
+                                 [tag](const ConditionForm& f) { return f.tag == tag; });
+    return it == kForms.end() ? nullptr : &*it;
+}
+
+std::vector<RowValue> initialValues(const ConditionForm& form) {
+    std::vector<RowValue> values(form.rows.size());
+    for (size_t i = 0; i < values.size(); ++i)
+        values[i].comparison = form.rows[i].firstComparison;
+    return values;
+}
+
+void addRow(ConditionText& text, const ConditionRow& row, const RowValue& value, int dateFormatNr) {
+    const QString sql = QString::fromUtf8(row.sqlHead);
+    const QString desc = QString::fromUtf8(row.descHead);
+    switch (row.kind) {
+    case RowKind::Text:
+        if (!value.text.isEmpty())
+            text.add(sql + textComparisonSql(value.comparison, value.text), desc + value.text);
+        break;
+    case RowKind::Number:
+        // Parsed to an integer first: pasted text never reaches the SQL.
+        if (const auto n = wholeNumber(value.text)) {
+            const QString tail = numberOperator(value.comparison) + QString::number(*n);
+            text.add(sql + tail, desc + tail);
+        }
+        break;
+    case RowKind::Date:
+        if (value.ticked) {
+            const QString op = numberOperator(value.comparison);
+            text.add(sql + op + QString::number(db::TeisendaKuup2(value.date)) +
+                         QStringLiteral(" AND") + sql + QStringLiteral(">0"),
+                     desc + op + db::TeisendaKuup5(value.date, dateFormatNr));
+        }
+        break;
+    case RowKind::TriState:
+        if (value.state != TriState::Grayed) {
+            const bool on = value.state == TriState::Ticked;
+            text.add(sql + QString::fromUtf8(on ? row.onSql : row.offSql),
+                     desc + QString::fromUtf8(on ? row.onWord : row.offWord));
+        }
+        break;
+    }
+}
+
+ConditionText buildCondition(const ConditionForm& form, std::span<const RowValue> values,
+                             int dateFormatNr) {
+    ConditionText text;
+    const size_t n = std::min(form.rows.size(), values.size());
+    for (size_t i = 0; i < n; ++i)
+        addRow(text, form.rows[i], values[i], dateFormatNr);
+    return text;
+}
+
+} // namespace palvik::registers
