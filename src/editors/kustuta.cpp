@@ -1,0 +1,67 @@
+#include "kustuta.h"
+
+#include "TfrmMain.h"
+#include "TfrmOota.h"
+#include "deletion.h"
+
+#include <memory>
+
+namespace palvik::editors {
+
+int Kustuta(app::TfrmMain& main, int tag, qint64 id)
+{
+    const DeletionRule* rule = deletionRule(tag);
+    if (!rule)
+        return 0;
+    if (!main.TeadeKys(rule->firstQuestion, QStringLiteral("Kustutamine"), false))
+        return 0;
+    if (!main.TeadeKys(secondQuestion(tag), QStringLiteral("Kirje kustutamine"), false))
+        return 0;
+
+    int deleted = 0;
+    main.guarded([&] {
+        // Destroyed before the error box when the deletion throws.
+        std::unique_ptr<app::TfrmOota> wait;
+        DeletionProgress progress;
+        progress.started = [&](int count) {
+            wait = std::make_unique<app::TfrmOota>(&main, QStringLiteral("Inventuuri kustutamine..."),
+                                                   count);
+        };
+        progress.progress = [&](int index) { wait->uuenda(index); };
+        const DeletionResult result = deleteRecord(main.connection(), tag, id, progress);
+        wait.reset();
+        if (!result.deleted) {
+            main.Teade(QStringLiteral("Kirje on juba kustutatud!"));
+            return;
+        }
+        for (int t : result.refreshTags)
+            main.TeataMuutusest(t);
+        deleted = 1;
+    });
+    return deleted;
+}
+
+bool deleteFromList(app::TfrmMain& main, int tag, qint64 id, int rowCount)
+{
+    if (rowCount <= 0) {
+        main.Teade(QStringLiteral("Vali eelnevalt rida mida kustutada!"));
+        return false;
+    }
+    bool checked = false;
+    QString refusal;
+    main.guarded([&] {
+        refusal = referenceRefusal(main.connection(), tag, id);
+        checked = true;
+    });
+    if (!checked)
+        return false;
+    if (!refusal.isEmpty()) {
+        main.Teade(refusal);
+        return false;
+    }
+    if (Kustuta(main, tag, id) == 1)
+        main.TeadeInfo(QStringLiteral("Kirje kustutatud!"));
+    return true;
+}
+
+} // namespace palvik::editors
