@@ -114,8 +114,9 @@ void TfrmMain::buildMenus()
             for (int n = 1; n <= 28; ++n) {
                 QAction* a = sort->addAction(QString::number(n));
                 a->setObjectName(QStringLiteral("N%1").arg(n * 10 + 1)); // N11 ... N281
-                a->setProperty("Tag", n);
-                connect(a, &QAction::triggered, this, [this, n] { N11Click(n); });
+                a->setProperty("Tag", n - 1); // the grid index it stands for, set by the page
+                connect(a, &QAction::triggered, this,
+                        [this, a] { N11Click(a->property("Tag").toInt()); });
             }
             connect(sort, &QMenu::aboutToShow, this, &TfrmMain::Reastamine1Click);
             continue;
@@ -231,14 +232,17 @@ void TfrmMain::hideBusy()
     m_busyPanel->hide();
 }
 
+// Only the window's own menus: pages carry items of the same names.
 QAction* TfrmMain::action(const QString& name) const
 {
-    return findChild<QAction*>(name);
+    if (auto* a = menuBar()->findChild<QAction*>(name))
+        return a;
+    return findChild<QAction*>(name, Qt::FindDirectChildrenOnly);
 }
 
 QMenu* TfrmMain::menu(const QString& name) const
 {
-    return findChild<QMenu*>(name);
+    return menuBar()->findChild<QMenu*>(name);
 }
 
 QString TfrmMain::KuupFormat() const

@@ -38,6 +38,8 @@ class TfrmMain : public QMainWindow {
 public:
     // Builds the content of a new page for (tag, id); the page carries its own "Sulge".
     using PageFactory = std::function<QWidget*(TfrmMain& main, int id)>;
+    // Runs once the page is in the workspace and active, so it is laid out at its real size.
+    using PageStarter = std::function<void(QWidget* page, int id)>;
 
     TfrmMain(AppEnvironment& env, const QStringList& arguments, QWidget* parent = nullptr);
     ~TfrmMain() override;
@@ -82,7 +84,7 @@ public:
     QString lblAndmebaas() const { return m_dbPath; }
 
     // Workspace.
-    void registerPage(int tag, PageFactory factory);
+    void registerPage(int tag, PageFactory factory, PageStarter starter = {});
     bool hasPage(int tag) const { return m_factories.count(tag) > 0; }
     QWidget* UusLeht(int tag, int id);
     void TeataMuutusest(int tag);
@@ -135,6 +137,7 @@ private:
     QWidget* m_busyPanel = nullptr;
     QLabel* m_busyLabel = nullptr;
     std::map<int, PageFactory> m_factories;
+    std::map<int, PageStarter> m_starters;
 };
 
 } // namespace palvik::app

@@ -3,6 +3,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QLayout>
 #include <QMenu>
 #include <QTabBar>
 #include <QTabWidget>
@@ -45,9 +46,11 @@ QString TfrmMain::millineRegister(int tag, const QString& text)
     }
 }
 
-void TfrmMain::registerPage(int tag, PageFactory factory)
+void TfrmMain::registerPage(int tag, PageFactory factory, PageStarter starter)
 {
     m_factories[tag] = std::move(factory);
+    if (starter)
+        m_starters[tag] = std::move(starter);
     updateMenus(isConnected());
 }
 
@@ -95,6 +98,11 @@ QWidget* TfrmMain::UusLeht(int tag, int id)
     page->setProperty(kTagProperty, tag);
     m_pages->insertTab(0, page, caption);
     m_pages->setCurrentIndex(0);
+    if (const auto starter = m_starters.find(tag); starter != m_starters.end()) {
+        if (page->isVisible())
+            centralWidget()->layout()->activate();
+        starter->second(page, id);
+    }
     return page;
 }
 

@@ -1,14 +1,14 @@
 #include "page_registry.h"
 
 #include "TfrmMain.h"
+#include "list_pages.h"
 
 namespace palvik::app {
 
 void registerPages(TfrmMain& main)
 {
-    // Register lists, editors, settings, about, reports and statistics register here as they
-    // are built; menu items of pages that do not exist stay disabled.
-    Q_UNUSED(main);
+    // Menu items of pages that do not exist yet stay disabled.
+    registers::registerListPages(main);
 }
 
 } // namespace palvik::app

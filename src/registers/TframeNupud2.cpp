@@ -1,0 +1,53 @@
+#include "TframeNupud2.h"
+
+#include "TfrmMain.h"
+
+#include <QHBoxLayout>
+#include <QPushButton>
+
+namespace palvik::registers {
+namespace {
+
+QPushButton* stripButton(QWidget* parent, const char* name, const QString& caption, const QString& hint)
+{
+    auto* b = new QPushButton(caption, parent);
+    b->setObjectName(QLatin1String(name));
+    b->setToolTip(hint);
+    b->setStatusTip(hint);
+    b->setFocusPolicy(Qt::NoFocus);
+    return b;
+}
+
+} // namespace
+
+TframeNupud2::TframeNupud2(app::TfrmMain& main, QWidget* page) : QWidget(page), m_main(main), m_page(page)
+{
+    setObjectName(QStringLiteral("FrameNupud21"));
+    setFixedHeight(28);
+    m_prindi = stripButton(this, "btnPrindi", QStringLiteral("Aruanne"), QStringLiteral("Aruanne"));
+    m_salvesta = stripButton(this, "btnSalvesta", QStringLiteral("Salvesta"), QStringLiteral("Salvesta"));
+    m_csv = stripButton(this, "btnCSV", QStringLiteral("CSV fail"), QStringLiteral("CSV fail"));
+    m_sulge = stripButton(this, "btnSulge", QStringLiteral("Sulge"), QStringLiteral("Sulge ilma salvestamiseta"));
+    m_prindi->hide();
+    m_csv->hide();
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(2, 1, 2, 1);
+    layout->addWidget(m_prindi);
+    layout->addWidget(m_salvesta);
+    layout->addWidget(m_csv);
+    layout->addStretch();
+    layout->addWidget(m_sulge);
+    connect(m_sulge, &QPushButton::clicked, this, [this] { m_main.closePage(m_page); });
+    connect(m_prindi, &QPushButton::clicked, this, &TframeNupud2::btnPrindiClick);
+}
+
+void TframeNupud2::btnPrindiClick()
+{
+    const int tag = m_main.pageTag(m_page);
+    if (tag != 11 && tag != 23 && tag != app::tags::Statistika)
+        return;
+    m_main.setSavedId(m_main.PageControl1()->indexOf(m_page));
+    m_main.UusLeht(app::tags::Aruanne, tag);
+}
+
+} // namespace palvik::registers

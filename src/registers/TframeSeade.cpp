@@ -1,0 +1,491 @@
+#include "TframeSeade.h"
+
+#include "TfrmMain.h"
+#include "TfrmVeeruConf.h"
+#include "column_catalogue.h"
+#include "kustuta.h"
+
+#include <QAction>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QPushButton>
+#include <QSplitter>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace palvik::registers {
+namespace {
+
+const int kMinWidth = 10;
+
+QPushButton* stripButton(QWidget* parent, const char* name, const QString& caption, const QString& hint)
+{
+    auto* b = new QPushButton(caption, parent);
+    b->setObjectName(QLatin1String(name));
+    b->setToolTip(hint);
+    b->setStatusTip(hint);
+    b->setFocusPolicy(Qt::NoFocus);
+    return b;
+}
+
+} // namespace
+
+TframeSeade::TframeSeade(app::TfrmMain& main, int tag, QWidget* parent)
+    : QWidget(parent), m_main(main), m_tag(tag)
+{
+    setObjectName(QStringLiteral("frameSeade"));
+    m_query.tag = tag;
+    m_model = new ListModel(main.connection().database(), tag, this);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    buildStrip();
+    layout->addWidget(findChild<QWidget*>(QStringLiteral("Panel4")));
+
+    auto* splitter = new QSplitter(Qt::Horizontal, this);
+    m_panel1 = new QWidget(splitter);
+    m_panel1->setObjectName(QStringLiteral("Panel1"));
+    m_panel1->setMinimumWidth(201);
+    new QVBoxLayout(m_panel1);
+    m_panel1->layout()->setContentsMargins(0, 0, 0, 0);
+    m_grid = new QTableView(splitter);
+    m_grid->setObjectName(QStringLiteral("DBGrid1"));
+    m_grid->setModel(m_model);
+    m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_grid->verticalHeader()->hide();
+    m_grid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    m_grid->verticalHeader()->setDefaultSectionSize(m_grid->fontMetrics().height() + 6);
+    m_grid->horizontalHeader()->setSectionsMovable(true);
+    m_grid->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    m_grid->horizontalHeader()->setHighlightSections(false);
+    m_grid->horizontalHeader()->setMinimumSectionSize(kMinWidth);
+    m_grid->setWordWrap(false);
+    m_grid->setContextMenuPolicy(Qt::CustomContextMenu);
+    m_grid->installEventFilter(this);
+    splitter->addWidget(m_panel1);
+    splitter->addWidget(m_grid);
+    splitter->setStretchFactor(1, 1);
+    splitter->setSizes({201, 800});
+    layout->addWidget(splitter, 1);
+
+    buildMenu();
+    connect(m_grid, &QTableView::doubleClicked, this, [this] { btnVaataClick(); });
+    connect(m_grid, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& p) { m_menu->popup(m_grid->viewport()->mapToGlobal(p)); });
+    QHeaderView* header = m_grid->horizontalHeader();
+    connect(header, &QHeaderView::sectionClicked, this, &TframeSeade::titleClick);
+    connect(header, &QHeaderView::sectionMoved, this, [this] { columnMoved(); });
+    connect(header, &QHeaderView::sectionResized, this,
+            [this](int column, int, int width) { columnResized(column, width); });
+}
+
+void TframeSeade::buildStrip()
+{
+    auto* strip = new QWidget(this);
+    strip->setObjectName(QStringLiteral("Panel4"));
+    strip->setFixedHeight(28);
+    auto* row = new QHBoxLayout(strip);
+    row->setContentsMargins(2, 1, 2, 1);
+    struct Def {
+        const char* name;
+        const char* caption;
+        const char* hint;
+    };
+    const Def defs[] = {
+        {"btnVaata", "Vaata", "Vaata"},
+        {"btnKopeeri", "Kopeeri", "Kopeeri"},
+        {"btnLisa", "Lisa", "Lisa uus"},
+        {"btnKustuta", "Kustuta", "Kustuta rida"},
+        {"btnPrindi", "Aruanne", "Koosta nimekirjast aruanne"},
+        {"btnCSV", "CSV fail", "Salvesta nimekiri CSV faili"},
+        {"btnVeerud", "Veerud", "Vali nimekirjas kuvatavad veerud"},
+        {"btnStatistika", "Statistika", "Nimekirja statistika"},
+        {"btnInventuur", "Inventuur", "Saada inventuuri"},
+        {"btnScan", "Käsiskän.", "Tööta käsiskänneriga"},
+    };
+    for (const Def& d : defs)
+        row->addWidget(stripButton(strip, d.name, QString::fromUtf8(d.caption), QString::fromUtf8(d.hint)));
+    row->addStretch();
+    auto* sulge = stripButton(strip, "btnSulge", QStringLiteral("Sulge"), QStringLiteral("Sulge"));
+    row->addWidget(sulge);
+
+    auto button = [this](const char* name) { return findChild<QPushButton*>(QLatin1String(name)); };
+    const bool assets = m_tag == kTagVara;
+    for (const char* name : {"btnStatistika", "btnInventuur", "btnScan"})
+        button(name)->setVisible(assets);
+    const bool editor = m_main.hasPage(m_tag + 1);
+    button("btnVaata")->setEnabled(editor);
+    button("btnKopeeri")->setEnabled(editor);
+    button("btnLisa")->setEnabled(editor);
+    // Reports, CSV files, statistics and stocktaking commands arrive with their own pages.
+    button("btnPrindi")->setEnabled(m_main.hasPage(app::tags::Aruanne));
+    button("btnStatistika")->setEnabled(m_main.hasPage(app::tags::Statistika));
+    for (const char* name : {"btnCSV", "btnInventuur", "btnScan"})
+        button(name)->setEnabled(false);
+
+    connect(button("btnVaata"), &QPushButton::clicked, this, &TframeSeade::btnVaataClick);
+    connect(button("btnKopeeri"), &QPushButton::clicked, this, &TframeSeade::btnKopeeriClick);
+    connect(button("btnLisa"), &QPushButton::clicked, this, &TframeSeade::btnLisaClick);
+    connect(button("btnKustuta"), &QPushButton::clicked, this, &TframeSeade::btnKustutaClick);
+    connect(button("btnVeerud"), &QPushButton::clicked, this, &TframeSeade::btnVeerudClick);
+    connect(sulge, &QPushButton::clicked, this, [this] { m_main.closePage(this); });
+}
+
+void TframeSeade::buildMenu()
+{
+    m_menu = new QMenu(this);
+    m_menu->setObjectName(QStringLiteral("PopupMenu1"));
+    auto add = [this](const char* name, const QString& caption, const QKeySequence& key,
+                      const char* button) {
+        QAction* a = m_menu->addAction(caption);
+        a->setObjectName(QLatin1String(name));
+        a->setShortcut(key);
+        a->setShortcutContext(Qt::WidgetShortcut); // only while the grid has the focus
+        m_grid->addAction(a);
+        if (button) {
+            auto* b = findChild<QPushButton*>(QLatin1String(button));
+            a->setEnabled(b->isEnabled());
+            a->setVisible(!b->isHidden());
+            connect(a, &QAction::triggered, b, &QPushButton::click);
+        }
+        return a;
+    };
+    add("Vaata2", QStringLiteral("Vaata"), QKeySequence(Qt::Key_Return), "btnVaata");
+    add("Kopeeri2", QStringLiteral("Kopeeri"), QKeySequence(Qt::CTRL | Qt::Key_C), "btnKopeeri");
+    add("Lisa2", QStringLiteral("Lisa"), QKeySequence(Qt::Key_Minus), "btnLisa");
+    add("Kustuta2", QStringLiteral("Kustuta"), QKeySequence(Qt::Key_Delete), "btnKustuta");
+    add("Aruanne2", QStringLiteral("Aruanne"), QKeySequence(Qt::CTRL | Qt::Key_P), "btnPrindi");
+    add("CSVfail2", QStringLiteral("CSV fail"), QKeySequence(), "btnCSV");
+
+    m_sortMenu = m_menu->addMenu(QStringLiteral("Reastamine"));
+    m_sortMenu->setObjectName(QStringLiteral("Reastamine1Menu"));
+    QAction* reastamine = m_sortMenu->menuAction();
+    reastamine->setObjectName(QStringLiteral("Reastamine1"));
+    reastamine->setProperty("Tag", 1);
+    for (int k = 1; k <= 28; ++k) {
+        QAction* item = m_sortMenu->addAction(QString::number(k));
+        item->setObjectName(QStringLiteral("N%1").arg(k * 10 + 1));
+        item->setProperty("Tag", k - 1);
+        connect(item, &QAction::triggered, this,
+                [this, item] { sortByGridIndex(item->property("Tag").toInt()); });
+        m_sortItems.push_back(item);
+    }
+    connect(m_sortMenu, &QMenu::aboutToShow, this, [this] { fillSortItems(false); });
+    // The main window's "Reastamine" asks this page to fill its items (Tag 2).
+    connect(reastamine, &QAction::triggered, this,
+            [this, reastamine] { fillSortItems(reastamine->property("Tag").toInt() == 2); });
+
+    add("Veerud2", QStringLiteral("Veerud"), QKeySequence(), "btnVeerud");
+    add("Statistika2", QStringLiteral("Statistika"), QKeySequence(), "btnStatistika");
+    add("Saadainventuuri2", QStringLiteral("Saada inventuuri"), QKeySequence(Qt::CTRL | Qt::Key_I), "btnInventuur");
+    add("Ttakasiskanneriga2", QStringLiteral("Tööta käsiskänneriga"), QKeySequence(Qt::CTRL | Qt::Key_K),
+        "btnScan");
+    QAction* refresh = add("Vrskenda1", QStringLiteral("Värskenda"), QKeySequence(Qt::Key_F5), nullptr);
+    connect(refresh, &QAction::triggered, this, &TframeSeade::Vrskenda1Click);
+}
+
+int TframeSeade::maxColumnWidth() const
+{
+    // Before the page has been laid out the grid has no real width yet: no upper limit then.
+    if (!m_grid->isVisible() || m_grid->width() <= 100)
+        return 1 << 16;
+    return std::max(kMinWidth, m_grid->width() - 50);
+}
+
+QString TframeSeade::section() const
+{
+    return QStringLiteral("Nimekiri%1").arg(m_tag);
+}
+
+void TframeSeade::start()
+{
+    m_valmis = false;
+    m_grid->hide();
+    buildColumns();
+    m_grid->show();
+    m_grid->setFocus();
+    m_valmis = true;
+}
+
+void TframeSeade::buildColumns()
+{
+    const auto& store = m_main.env().store();
+    const Catalogue cat = catalogue(m_tag);
+    const int n = cat.size();
+    m_visible.assign(n, false);
+    for (int c = 0; c < n; ++c)
+        m_visible[c] = store.IniGetStringValue(section(), QStringLiteral("v%1").arg(c + 1),
+                                               QStringLiteral("1")) == u"1";
+    m_model->setVisibleColumns(m_visible);
+
+    m_layingOut = true;
+    QHeaderView* header = m_grid->horizontalHeader();
+    for (int c = 0; c < n; ++c) // back to catalogue order before the saved order applies
+        header->moveSection(header->visualIndex(c), c);
+    const int maxWidth = maxColumnWidth();
+    for (int c = 0; c < n; ++c) {
+        header->setSectionHidden(c, !m_visible[c]);
+        if (m_visible[c]) {
+            const int w = store.IniGetIntegerValue(section(), QStringLiteral("l%1").arg(c + 1), 100);
+            header->resizeSection(c, std::clamp(w, kMinWidth, maxWidth));
+        }
+    }
+    for (int k = n; k >= 1; --k) {
+        const int nr = store.IniGetIntegerValue(section(), QStringLiteral("j%1").arg(k), 0);
+        if (nr > 0 && nr <= n && m_visible[nr - 1])
+            header->moveSection(header->visualIndex(nr - 1), k - 1);
+    }
+    m_layingOut = false;
+
+    const QueryHead head = queryHead(m_tag, m_visible, m_main.KuupNr(), m_main.env().nimekirjapikkus3());
+    m_query.parSelect = head.selectFrom;
+    m_query.parWhere1 = head.joins;
+    readSortAndRun();
+}
+
+SortKeys TframeSeade::readKeys() const
+{
+    const auto& store = m_main.env().store();
+    SortKeys keys;
+    for (int k = 0; k < 3; ++k) {
+        keys.column[k] = store.IniGetIntegerValue(section(), QStringLiteral("r%1_1").arg(k + 1), 0);
+        keys.direction[k] = store.IniGetIntegerValue(section(), QStringLiteral("r%1_2").arg(k + 1), 1);
+    }
+    return keys;
+}
+
+void TframeSeade::writeKeys(const SortKeys& keys)
+{
+    const auto& store = m_main.env().store();
+    for (int k = 0; k < 3; ++k) {
+        store.IniSetIntegerValue(section(), QStringLiteral("r%1_1").arg(k + 1), keys.column[k]);
+        store.IniSetIntegerValue(section(), QStringLiteral("r%1_2").arg(k + 1), keys.direction[k]);
+    }
+}
+
+void TframeSeade::readSortAndRun()
+{
+    const Catalogue cat = catalogue(m_tag);
+    QHeaderView* header = m_grid->horizontalHeader();
+    std::vector<GridColumn> grid;
+    for (int v = 0; v < cat.size(); ++v) {
+        const int c = header->logicalIndex(v);
+        grid.push_back({c + 1, cat.fields[c], m_visible[c]});
+    }
+    if (m_tag == kTagVara && !m_valmis) {
+        m_query.parWhere2 = QStringLiteral(" Maha=0");
+        m_memo = QStringLiteral("Maha kantud: 0<br>");
+    }
+    const SortOrder order = buildSortOrder(m_tag, readKeys(), grid);
+    m_query.parSort = order.parSort;
+    m_model->setMarkedColumn(order.markedGridIndex < 0 ? -1 : header->logicalIndex(order.markedGridIndex));
+    runQuery();
+}
+
+void TframeSeade::runQuery()
+{
+    try {
+        m_model->run(m_query, m_main.KuupNr(), m_main.env().nimekirjapikkus3());
+    } catch (const db::DbError& e) {
+        m_main.prompts().error(e.message());
+    }
+    updateRowCount();
+}
+
+void TframeSeade::updateRowCount()
+{
+    const QString hint = QStringLiteral("Ridade arv: %1").arg(m_model->rowCount());
+    m_grid->setToolTip(hint);
+    m_grid->setStatusTip(hint);
+}
+
+void TframeSeade::setCondition(const QString& where2, const QString& memo)
+{
+    const bool changed = where2 != m_query.parWhere2;
+    m_query.parWhere2 = where2;
+    m_memo = memo;
+    if (changed && m_valmis)
+        runQuery();
+}
+
+qint64 TframeSeade::currentId() const
+{
+    const QModelIndex i = m_grid->currentIndex();
+    return i.isValid() ? m_model->idAt(i.row()) : (m_model->rowCount() > 0 ? m_model->idAt(0) : 0);
+}
+
+void TframeSeade::selectRow(int row)
+{
+    if (row < 0 || row >= m_model->rowCount())
+        return;
+    int column = m_grid->horizontalHeader()->logicalIndexAt(0);
+    if (column < 0)
+        column = 0;
+    m_grid->setCurrentIndex(m_model->index(row, column));
+    m_grid->scrollTo(m_model->index(row, column));
+}
+
+void TframeSeade::btnVaataClick()
+{
+    if (m_model->rowCount() == 0) {
+        m_main.Teade(QStringLiteral("Vali eelnevalt rida, mida avada!"));
+        return;
+    }
+    m_main.guarded([this] { m_main.UusLeht(m_tag + 1, static_cast<int>(currentId())); });
+}
+
+void TframeSeade::btnKopeeriClick()
+{
+    if (m_model->rowCount() == 0) {
+        m_main.Teade(QStringLiteral("Vali eelnevalt rida, mida kopeerida!"));
+        return;
+    }
+    m_main.guarded([this] { m_main.UusLeht(m_tag + 1, -static_cast<int>(currentId())); });
+}
+
+void TframeSeade::btnLisaClick()
+{
+    m_main.guarded([this] { m_main.UusLeht(m_tag + 1, 0); });
+}
+
+void TframeSeade::btnKustutaClick()
+{
+    const int row = m_grid->currentIndex().isValid() ? m_grid->currentIndex().row() : 0;
+    if (editors::deleteFromList(m_main, m_tag, currentId(), m_model->rowCount())) {
+        runQuery();
+        selectRow(std::min(row, m_model->rowCount() - 1));
+    }
+}
+
+void TframeSeade::btnVeerudClick()
+{
+    TfrmVeeruConf dialog(this, m_main.env().store(), m_tag);
+    const qint64 id = currentId();
+    if (m_main.prompts().exec(dialog) != QDialog::Accepted)
+        return;
+    // Rebuilt also when the list is empty: the chosen columns show at once.
+    buildColumns();
+    if (id > 0)
+        selectRow(m_model->rowOfId(id));
+}
+
+void TframeSeade::Vrskenda1Click()
+{
+    m_grid->setProperty("Tag", 1);
+    refreshIfOutOfDate();
+}
+
+void TframeSeade::refreshIfOutOfDate()
+{
+    if (!m_valmis || m_grid->property("Tag").toInt() != 1)
+        return;
+    const int row = m_grid->currentIndex().isValid() ? m_grid->currentIndex().row() : -1;
+    runQuery();
+    const int saved = m_main.takeSavedId();
+    if (saved > 0)
+        selectRow(m_model->rowOfId(saved));
+    else if (row >= 0)
+        selectRow(std::min(row, m_model->rowCount() - 1));
+    m_grid->setProperty("Tag", 0);
+}
+
+void TframeSeade::titleClick(int column)
+{
+    const Catalogue cat = catalogue(m_tag);
+    if (column < 0 || column >= cat.size())
+        return;
+    if (isUnsortableField(cat.fields[column])) {
+        m_main.Teade(QStringLiteral("Selle veeru järgi resatada ei saa!"));
+        return;
+    }
+    const qint64 id = m_grid->currentIndex().isValid() ? currentId() : 0;
+    writeKeys(registers::titleClick(readKeys(), column + 1));
+    readSortAndRun();
+    if (id > 0)
+        selectRow(m_model->rowOfId(id));
+}
+
+void TframeSeade::sortByGridIndex(int gridIndex)
+{
+    const int column = m_grid->horizontalHeader()->logicalIndex(gridIndex);
+    if (column >= 0)
+        titleClick(column);
+}
+
+void TframeSeade::fillSortItems(bool mainMenu)
+{
+    const Catalogue cat = catalogue(m_tag);
+    QHeaderView* header = m_grid->horizontalHeader();
+    for (int k = 0; k < 28; ++k) {
+        QAction* item = mainMenu ? m_main.action(QStringLiteral("N%1").arg((k + 1) * 10 + 1)) : m_sortItems[k];
+        if (!item)
+            continue;
+        if (k < cat.size()) {
+            const int c = header->logicalIndex(k);
+            item->setText(cat.captions[c]);
+            item->setVisible(m_visible[c]);
+            item->setProperty("Tag", k);
+        } else {
+            item->setVisible(false);
+        }
+    }
+}
+
+void TframeSeade::columnMoved()
+{
+    if (m_layingOut || !m_valmis)
+        return;
+    const auto& store = m_main.env().store();
+    QHeaderView* header = m_grid->horizontalHeader();
+    for (int v = 0; v < header->count(); ++v) {
+        const int c = header->logicalIndex(v);
+        if (m_visible[c])
+            store.IniSetIntegerValue(section(), QStringLiteral("j%1").arg(v + 1), c + 1);
+    }
+}
+
+void TframeSeade::columnResized(int column, int width)
+{
+    if (m_layingOut || !m_valmis || column < 0 || column >= static_cast<int>(m_visible.size()) ||
+        !m_visible[column])
+        return;
+    const int limited = std::clamp(width, kMinWidth, maxColumnWidth());
+    if (limited != width) {
+        m_layingOut = true;
+        m_grid->horizontalHeader()->resizeSection(column, limited);
+        m_layingOut = false;
+    }
+    m_main.env().store().IniSetIntegerValue(section(), QStringLiteral("l%1").arg(column + 1), limited);
+}
+
+bool TframeSeade::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_grid) {
+        if (event->type() == QEvent::FocusIn) {
+            refreshIfOutOfDate();
+        } else if (event->type() == QEvent::KeyPress) {
+            auto* key = static_cast<QKeyEvent*>(event);
+            // The grid never deletes by itself.
+            if (key->key() == Qt::Key_Delete && key->modifiers() & Qt::ControlModifier)
+                return true;
+            if (key->key() == Qt::Key_Plus && key->modifiers() & Qt::KeypadModifier) {
+                if (findChild<QPushButton*>(QStringLiteral("btnLisa"))->isEnabled())
+                    btnLisaClick();
+                return true;
+            }
+            if (key->key() == Qt::Key_Enter) {
+                if (findChild<QPushButton*>(QStringLiteral("btnVaata"))->isEnabled())
+                    btnVaataClick();
+                return true;
+            }
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+} // namespace palvik::registers

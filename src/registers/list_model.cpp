@@ -1,0 +1,193 @@
+#include "list_model.h"
+
+#include "connection.h"
+#include "database.h"
+
+#include <QStringList>
+
+#include <algorithm>
+
+namespace palvik::registers {
+
+ListModel::ListModel(db::Database& db, int tag, QObject* parent)
+    : QAbstractTableModel(parent), m_db(db), m_tag(tag), m_catalogue(catalogue(tag))
+{
+    for (const CatalogueEntry& e : catalogueEntries(tag))
+        m_kinds.push_back(e.kind);
+    m_resultColumn.assign(m_catalogue.size(), -1);
+    m_query.tag = tag;
+}
+
+void ListModel::setVisibleColumns(const std::vector<bool>& visible)
+{
+    beginResetModel();
+    int next = 1; // result column 0 is the ID
+    for (int c = 0; c < m_catalogue.size(); ++c)
+        m_resultColumn[c] = c < static_cast<int>(visible.size()) && visible[c] ? next++ : -1;
+    m_chunks.clear();
+    m_recent.clear();
+    endResetModel();
+}
+
+void ListModel::clear()
+{
+    beginResetModel();
+    m_ids.clear();
+    m_chunks.clear();
+    m_recent.clear();
+    endResetModel();
+}
+
+void ListModel::run(const ListQuery& query, int dateFormatNr, int kommPikk)
+{
+    beginResetModel();
+    m_query = query;
+    m_idHead = queryHead(m_tag, {}, dateFormatNr, kommPikk).selectFrom;
+    m_ids.clear();
+    m_chunks.clear();
+    m_recent.clear();
+    try {
+        db::Statement st = m_db.prepare(m_query.orderedIds(m_idHead));
+        while (st.step())
+            m_ids.push_back(st.integer(0));
+        m_ids.shrink_to_fit();
+        if (!m_ids.empty())
+            loadChunk(0); // the first screen, and a check that the whole query runs
+    } catch (...) {
+        m_ids.clear();
+        m_chunks.clear();
+        endResetModel();
+        throw;
+    }
+    endResetModel();
+}
+
+qint64 ListModel::idAt(int row) const
+{
+    return row >= 0 && row < static_cast<int>(m_ids.size()) ? m_ids[row] : 0;
+}
+
+int ListModel::rowOfId(qint64 id) const
+{
+    const auto it = std::find(m_ids.begin(), m_ids.end(), id);
+    return it == m_ids.end() ? -1 : static_cast<int>(it - m_ids.begin());
+}
+
+bool ListModel::isFlagColumn(int column) const
+{
+    if (column < 0 || column >= m_catalogue.size())
+        return false;
+    const QString& f = m_catalogue.fields[column];
+    return f == u"Aktiivne" || f == u"Maha" || f == u"Havit" || f == u"Tarkvara";
+}
+
+int ListModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : static_cast<int>(m_ids.size());
+}
+
+int ListModel::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : m_catalogue.size();
+}
+
+void ListModel::loadChunk(int chunk) const
+{
+    const int first = chunk * kChunk;
+    const int last = std::min<int>(first + kChunk, static_cast<int>(m_ids.size()));
+    QStringList idTexts;
+    std::unordered_map<qint64, int> slot;
+    for (int r = first; r < last; ++r) {
+        idTexts << QString::number(m_ids[r]);
+        slot.emplace(m_ids[r], r - first);
+    }
+    std::vector<Row> rows(last - first);
+    db::Statement st = m_db.prepare(m_query.rowsOf(idTexts.join(u',')));
+    const int n = st.columnCount();
+    while (st.step()) {
+        const auto it = slot.find(st.integer(0));
+        if (it == slot.end())
+            continue;
+        Row& row = rows[it->second];
+        row.reserve(n);
+        for (int c = 0; c < n; ++c)
+            row.push_back(st.value(c));
+    }
+    m_chunks[chunk] = std::move(rows);
+    m_recent.remove(chunk);
+    m_recent.push_front(chunk);
+    while (static_cast<int>(m_recent.size()) > kChunksKept) {
+        m_chunks.erase(m_recent.back());
+        m_recent.pop_back();
+    }
+}
+
+const ListModel::Row* ListModel::rowAt(int row) const
+{
+    if (row < 0 || row >= static_cast<int>(m_ids.size()))
+        return nullptr;
+    const int chunk = row / kChunk;
+    auto it = m_chunks.find(chunk);
+    if (it == m_chunks.end()) {
+        try {
+            loadChunk(chunk);
+        } catch (const db::DbError& e) {
+            m_lastError = e.message(); // a view cannot take an exception; the cells stay empty
+            return nullptr;
+        }
+        it = m_chunks.find(chunk);
+    }
+    const Row& r = it->second[row - chunk * kChunk];
+    return r.empty() ? nullptr : &r; // a row deleted since the IDs were read
+}
+
+QVariant ListModel::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid() || index.column() >= m_catalogue.size())
+        return {};
+    const int rc = m_resultColumn[index.column()];
+    if (rc < 0)
+        return {};
+    if (role != Qt::DisplayRole && role != Qt::EditRole && role != Qt::CheckStateRole &&
+        role != Qt::TextAlignmentRole)
+        return {};
+    const bool flag = isFlagColumn(index.column());
+    if (role == Qt::TextAlignmentRole) {
+        const ColumnKind k = m_kinds[index.column()];
+        const bool numeric = k == ColumnKind::Number || k == ColumnKind::Money || k == ColumnKind::Computed;
+        return QVariant(int((numeric ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter));
+    }
+    const Row* row = rowAt(index.row());
+    if (!row || rc >= static_cast<int>(row->size()))
+        return {};
+    const QVariant& v = (*row)[rc];
+    if (flag) {
+        if (role == Qt::CheckStateRole)
+            return v.isNull() || v.toLongLong() != 1 ? Qt::Unchecked : Qt::Checked;
+        return role == Qt::EditRole ? v : QVariant();
+    }
+    if (role == Qt::CheckStateRole)
+        return {};
+    if (role == Qt::EditRole)
+        return v;
+    QString text = db::fieldText(v);
+    if (m_kinds[index.column()] == ColumnKind::Money)
+        text.replace(u'.', u','); // the decimal comma of the program
+    return text.trimmed();
+}
+
+QVariant ListModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal || section < 0 || section >= m_catalogue.size())
+        return QAbstractTableModel::headerData(section, orientation, role);
+    if (role == Qt::DisplayRole)
+        return m_catalogue.captions[section];
+    if (role == Qt::FontRole && section == m_marked) {
+        QFont f;
+        f.setItalic(true);
+        return f;
+    }
+    return {};
+}
+
+} // namespace palvik::registers

@@ -1,0 +1,341 @@
+#include "TframeSeade.h"
+#include "TfrmVeeruConf.h"
+#include "list_model.h"
+#include "list_pages.h"
+#include "main_window_fixture.h"
+#include "temp_register.h"
+
+#include <QAbstractItemModelTester>
+#include <QHeaderView>
+#include <QPushButton>
+#include <QTableView>
+#include <QTableWidget>
+#include <QTest>
+
+using namespace palvik;
+using registers::TframeSeade;
+
+namespace {
+
+// Four assets (one written off), three classes, two titles.
+void fill(const QString& path)
+{
+    db::Database d;
+    ASSERT_TRUE(d.open(path, db::Database::OpenMode::ReadWrite));
+    const char* rows[] = {
+        "INSERT INTO PV_Klass (ID, Nimetus, Tarkvara, Aktiivne) VALUES (2, 'Arvuti', 1, 1)",
+        "INSERT INTO PV_Klass (ID, Nimetus, Tarkvara, Aktiivne) VALUES (3, 'Monitor', 0, 1)",
+        "INSERT INTO PV_Klass_Omadus (KlassID, Jrk, Nimet) VALUES (2, 1, 'CPU')",
+        "INSERT INTO PV_Klass_Omadus (KlassID, Jrk, Nimet) VALUES (2, 2, 'RAM')",
+        "INSERT INTO PV_Klass_Omadus (KlassID, Jrk, Nimet) VALUES (3, 1, 'Diagonaal')",
+        "INSERT INTO PV_TarkvaraKomplekt (ID, Programmid, Pr) VALUES (1, ' ', ' ')",
+        "INSERT INTO PV_Tarkvara (ID, Nimi, Litsentse, Kommentaar, Aktiivne) VALUES (1, 'Office', 5, 'x', 1)",
+        "INSERT INTO PV_Tarkvara (ID, Nimi, Litsentse, Kommentaar, Aktiivne) VALUES (2, 'Zip', -1, 'y', 1)",
+    };
+    for (const char* sql : rows)
+        d.execute(sql);
+    const struct {
+        int id, klass;
+        const char* tootja;
+        int maha;
+        qint64 ost;
+        const char* komm;
+    } assets[] = {{1, 2, "HP", 0, 20130201, "b"},
+                  {2, 3, "Dell", 0, 20120315, "a"},
+                  {3, 2, "Apple", 1, 20100101, "c"},
+                  {4, 2, "Lenovo", 0, 20121231, "Ä"}};
+    for (const auto& a : assets)
+        d.execute(QStringLiteral("INSERT INTO PV_Vara (ID, Tootja, Mudel, KlassID, AsukohtID, KasutajaID, "
+                                 "TarkvaraKomplektID, Maha, Havit, Kuup_ost, Raha_soetus, Kommentaar) "
+                                 "VALUES (%1, '%2', 'M', %3, 1, 1, 1, %4, 0, %5, 1250, '%6')")
+                      .arg(a.id)
+                      .arg(QString::fromUtf8(a.tootja))
+                      .arg(a.klass)
+                      .arg(a.maha)
+                      .arg(a.ost)
+                      .arg(QString::fromUtf8(a.komm)));
+}
+
+} // namespace
+
+class ListPage : public test::MainWindowTest {
+protected:
+    app::TfrmMain& open()
+    {
+        const QString path = makeRegister(QStringLiteral("r%1.kvx").arg(++m_n));
+        fill(path);
+        // The asset list opens by itself on start; tests open their pages themselves.
+        m_env = std::make_unique<app::AppEnvironment>(m_program.path(), m_data.path(), "tester");
+        m_env->store().IniSetIntegerValue("Yldine", "Riistvara", 0);
+        m_win.reset();
+        m_win = std::make_unique<app::TfrmMain>(*m_env, QStringList{path});
+        m_win->prompts().setScripted(true);
+        registers::registerListPages(*m_win);
+        m_win->start();
+        return *m_win;
+    }
+    TframeSeade* page(int tag) { return static_cast<TframeSeade*>(m_win->UusLeht(tag, 0)); }
+    static QStringList column(TframeSeade* p, int catalogueNr)
+    {
+        QStringList out;
+        for (int r = 0; r < p->model()->rowCount(); ++r)
+            out << p->model()->index(r, catalogueNr - 1).data().toString();
+        return out;
+    }
+    int m_n = 0;
+};
+
+TEST_F(ListPage, EveryRegisterListsItsRows)
+{
+    auto& w = open();
+    const struct {
+        int tag;
+        int rows;
+    } cases[] = {{10, 3}, {12, 1}, {14, 3}, {16, 2}, {18, 1}, {20, 1}, {22, 0}};
+    for (const auto& c : cases) {
+        TframeSeade* p = page(c.tag);
+        ASSERT_NE(p, nullptr) << c.tag;
+        EXPECT_TRUE(p->valmis());
+        EXPECT_EQ(p->model()->rowCount(), c.rows) << c.tag;
+        EXPECT_EQ(p->DBGrid1()->toolTip(), QStringLiteral("Ridade arv: %1").arg(c.rows)) << c.tag;
+        EXPECT_TRUE(w.prompts().shown().isEmpty()) << c.tag;
+    }
+    EXPECT_EQ(w.PageControl1()->tabText(0), "Inventuurid");
+}
+
+TEST_F(ListPage, AssetListHidesWrittenOffAssetsAndShowsValues)
+{
+    open();
+    TframeSeade* p = page(10);
+    EXPECT_EQ(p->parWhere2(), " Maha=0");
+    EXPECT_EQ(p->Memo1(), "Maha kantud: 0<br>");
+    EXPECT_EQ(p->commandText(), p->parSelect() + " WHERE" + p->parWhere1() + " AND Maha=0;");
+    EXPECT_EQ(column(p, 2), QStringList({"HP", "Dell", "Lenovo"}));
+    EXPECT_EQ(column(p, 16), QStringList({"01.02.2013", "15.03.2012", "31.12.2012"}));
+    EXPECT_EQ(column(p, 14).first(), "12,50");
+    EXPECT_EQ(p->model()->index(0, 19).data(Qt::CheckStateRole).toInt(), int(Qt::Unchecked));
+    EXPECT_TRUE(p->txtParing().startsWith("SELECT PV_Vara.ID FROM PV_Klass, PV_Vara"));
+    EXPECT_TRUE(p->txtParing().endsWith(" AND Maha=0;"));
+}
+
+TEST_F(ListPage, TitleClicksSortAndAreSaved)
+{
+    open();
+    TframeSeade* p = page(10);
+    const QString section = "Nimekiri10";
+    auto key = [&](const char* k) { return m_env->store().IniGetIntegerValue(section, k, -9); };
+
+    p->titleClick(1); // "Tootja"
+    EXPECT_EQ(p->parSort(), "Tootja ASC");
+    EXPECT_EQ(column(p, 2), QStringList({"Dell", "HP", "Lenovo"}));
+    EXPECT_TRUE(p->model()->headerData(1, Qt::Horizontal, Qt::FontRole).value<QFont>().italic());
+    p->titleClick(1);
+    EXPECT_EQ(p->parSort(), "Tootja DESC");
+    EXPECT_EQ(column(p, 2), QStringList({"Lenovo", "HP", "Dell"}));
+    EXPECT_EQ(key("r1_1"), 2);
+    EXPECT_EQ(key("r1_2"), 0);
+
+    p->titleClick(15); // "Ostukuupäev": sorted by the stored date, not its text
+    EXPECT_EQ(p->parSort(), "Kuup_ost ASC, Tootja DESC");
+    EXPECT_EQ(column(p, 2), QStringList({"Dell", "Lenovo", "HP"}));
+    EXPECT_EQ(key("r1_1"), 16);
+    EXPECT_EQ(key("r2_1"), 2);
+    EXPECT_EQ(key("r2_2"), 0);
+    EXPECT_FALSE(p->model()->headerData(1, Qt::Horizontal, Qt::FontRole).value<QFont>().italic());
+
+    p->titleClick(25); // "Märkmed": a cut comment in Estonian order
+    EXPECT_TRUE(p->commandText().contains("ORDER BY Mid(PV_Vara.Kommentaar,1,100)"));
+    EXPECT_EQ(p->parSort(), "Mid(PV_Vara.Kommentaar,1,100) ASC, Kuup_ost ASC, Tootja DESC");
+    EXPECT_EQ(column(p, 2), QStringList({"Dell", "HP", "Lenovo"})); // a, b, Ä
+}
+
+TEST_F(ListPage, SortTextsSentForTheClassAndSoftwareLists)
+{
+    auto& w = open();
+    TframeSeade* classes = page(14);
+    classes->titleClick(3); // "Omadusi"
+    EXPECT_EQ(classes->parSort(), "Count(PV_Klass_Omadus.Jrk) ASC");
+    EXPECT_TRUE(classes->commandText().endsWith(" ORDER BY Count(PV_Klass_Omadus.Jrk) ASC;"));
+    EXPECT_EQ(column(classes, 4), QStringList({"0", "1", "2"}));
+    classes->setCondition(" Count(PV_Klass_Omadus.Jrk)>1", "Omadusi >1<br>");
+    EXPECT_TRUE(classes->commandText().contains("GROUP BY PV_Klass.ID, PV_Klass.Nimetus, PV_Klass.Tarkvara, "
+                                                "PV_Klass.Aktiivne HAVING Count(PV_Klass_Omadus.Jrk)>1"));
+    EXPECT_EQ(column(classes, 1), QStringList({"Arvuti"}));
+
+    TframeSeade* software = page(16);
+    software->titleClick(5); // "Kasut, OEM"
+    EXPECT_EQ(w.prompts().shown().last().text, "Selle veeru järgi resatada ei saa!");
+    EXPECT_EQ(software->parSort(), "");
+    const QString mOem = "(iif(PV_Tarkvara.Litsentse>=0,PV_Tarkvara.Litsentse-(SELECT 1),0))";
+    software->setCondition(mOem + ">0", "x");
+    EXPECT_TRUE(software->commandText().contains(" WHERE" + mOem + ">0"));
+}
+
+TEST_F(ListPage, WidthsAndOrderAreSavedAndRestored)
+{
+    auto& w = open();
+    w.resize(1000, 700);
+    w.show();
+    TframeSeade* p = page(12);
+    QApplication::processEvents();
+    QHeaderView* header = p->DBGrid1()->horizontalHeader();
+    header->resizeSection(0, 3);
+    EXPECT_EQ(header->sectionSize(0), 10);
+    EXPECT_EQ(m_env->store().IniGetIntegerValue("Nimekiri12", "l1", 0), 10);
+    header->resizeSection(0, 5000);
+    EXPECT_EQ(header->sectionSize(0), p->DBGrid1()->width() - 50);
+    header->resizeSection(0, 180);
+    header->moveSection(1, 0);
+    EXPECT_EQ(m_env->store().IniGetIntegerValue("Nimekiri12", "j1", 0), 2);
+    EXPECT_EQ(m_env->store().IniGetIntegerValue("Nimekiri12", "j2", 0), 1);
+
+    w.closePage(p);
+    TframeSeade* again = page(12);
+    QHeaderView* h2 = again->DBGrid1()->horizontalHeader();
+    EXPECT_EQ(h2->logicalIndex(0), 1);
+    EXPECT_EQ(h2->sectionSize(0), 180);
+}
+
+TEST_F(ListPage, ColumnDialogAndSortMenus)
+{
+    auto& w = open();
+    TframeSeade* p = page(16);
+    p->selectRow(1);
+    const qint64 current = p->currentId();
+    w.prompts().dialogNext([](QDialog& d) {
+        auto& conf = static_cast<registers::TfrmVeeruConf&>(d);
+        auto* ok = d.findChild<QPushButton*>("btnOK");
+        for (int r = 0; r < conf.Grid1()->rowCount(); ++r)
+            conf.toggleRow(r);
+        EXPECT_FALSE(ok->isEnabled());
+        conf.toggleRow(0);
+        conf.toggleRow(1);
+        EXPECT_TRUE(ok->isEnabled());
+        ok->click();
+    });
+    p->findChild<QPushButton*>("btnVeerud")->click();
+    EXPECT_EQ(m_env->store().IniGetStringValue("Nimekiri16", "v1", ""), "1");
+    EXPECT_EQ(m_env->store().IniGetStringValue("Nimekiri16", "v3", ""), "0");
+    EXPECT_TRUE(p->DBGrid1()->isColumnHidden(2));
+    EXPECT_FALSE(p->DBGrid1()->isColumnHidden(1));
+    EXPECT_FALSE(p->parSelect().contains("Expr"));
+    EXPECT_EQ(p->currentId(), current);
+
+    // "Loobu" changes nothing.
+    w.prompts().dialogNext([](QDialog& d) {
+        static_cast<registers::TfrmVeeruConf&>(d).toggleRow(0);
+        d.findChild<QPushButton*>("btnLoobu")->click();
+    });
+    p->findChild<QPushButton*>("btnVeerud")->click();
+    EXPECT_EQ(m_env->store().IniGetStringValue("Nimekiri16", "v1", ""), "1");
+
+    // The main window's "Reastamine" is filled by the page and sorts through it.
+    w.Reastamine1Click();
+    EXPECT_EQ(w.action("N11")->text(), "Nimi");
+    EXPECT_TRUE(w.action("N11")->isVisible());
+    EXPECT_FALSE(w.action("N31")->isVisible());
+    EXPECT_FALSE(w.action("N91")->isVisible());
+    w.action("N11")->trigger();
+    EXPECT_EQ(p->parSort(), "Nimi ASC");
+    w.action("N11")->trigger();
+    EXPECT_EQ(p->parSort(), "Nimi DESC");
+}
+
+TEST_F(ListPage, RefreshAfterAChangeNoticeSelectsTheSavedRecord)
+{
+    auto& w = open();
+    TframeSeade* assets = page(10);
+    page(12);
+    w.Kasklus("INSERT INTO PV_Vara (ID, Tootja, KlassID, AsukohtID, KasutajaID, TarkvaraKomplektID, Maha) "
+              "VALUES (9, 'Asus', 3, 1, 1, 1, 0)");
+    w.TeataMuutusest(10);
+    w.setSavedId(9);
+    EXPECT_EQ(assets->model()->rowCount(), 3);
+    w.PageControl1()->setCurrentWidget(assets);
+    assets->refreshIfOutOfDate(); // what the grid's focus does
+    EXPECT_EQ(assets->model()->rowCount(), 4);
+    EXPECT_EQ(assets->currentId(), 9);
+    EXPECT_EQ(w.takeSavedId(), 0);
+    EXPECT_EQ(assets->DBGrid1()->property("Tag").toInt(), 0);
+    EXPECT_EQ(assets->DBGrid1()->toolTip(), "Ridade arv: 4");
+}
+
+TEST_F(ListPage, CommandsOnEmptyListsAndEngineErrors)
+{
+    auto& w = open();
+    int opened = 0;
+    w.registerPage(23, [&](app::TfrmMain&, int id) {
+        opened = id;
+        return new QWidget;
+    });
+    TframeSeade* stocktakings = page(22);
+    stocktakings->findChild<QPushButton*>("btnVaata")->click();
+    EXPECT_EQ(w.prompts().shown().last().text, "Vali eelnevalt rida, mida avada!");
+    stocktakings->findChild<QPushButton*>("btnKopeeri")->click();
+    EXPECT_EQ(w.prompts().shown().last().text, "Vali eelnevalt rida, mida kopeerida!");
+    stocktakings->findChild<QPushButton*>("btnKustuta")->click();
+    EXPECT_EQ(w.prompts().shown().last().text, "Vali eelnevalt rida mida kustutada!");
+    stocktakings->findChild<QPushButton*>("btnLisa")->click();
+    EXPECT_EQ(w.PageControl1()->tabText(0), "Uus inventuur");
+    EXPECT_EQ(opened, 0);
+
+    TframeSeade* classes = page(14);
+    EXPECT_FALSE(classes->findChild<QPushButton*>("btnVaata")->isEnabled()); // no editor yet
+    EXPECT_TRUE(classes->findChild<QPushButton*>("btnStatistika")->isHidden());
+    classes->setCondition(" Puudub=1", "");
+    EXPECT_EQ(w.prompts().shown().last().kind, app::UiPrompts::Kind::Error);
+    EXPECT_TRUE(w.prompts().shown().last().text.contains("no such column: Puudub"));
+    EXPECT_EQ(classes->model()->rowCount(), 0);
+    classes->setCondition("", "");
+    EXPECT_EQ(classes->model()->rowCount(), 3);
+}
+
+TEST_F(ListPage, DeletingFromTheList)
+{
+    auto& w = open();
+    TframeSeade* classes = page(14);
+    classes->selectRow(classes->model()->rowOfId(3)); // Monitor, used by an asset
+    classes->findChild<QPushButton*>("btnKustuta")->click();
+    EXPECT_EQ(w.prompts().shown().last().text, "Klass on vara juures kasutusel!");
+    w.Kasklus("UPDATE PV_Vara SET KlassID=2 WHERE KlassID=3");
+    w.prompts().answerNext(true);
+    w.prompts().answerNext(true);
+    classes->findChild<QPushButton*>("btnKustuta")->click();
+    EXPECT_EQ(w.prompts().shown().last().text, "Kirje kustutatud!");
+    EXPECT_EQ(classes->model()->rowOfId(3), -1);
+    EXPECT_EQ(w.Ridu("* FROM PV_Klass_Omadus WHERE KlassID=3"), 0);
+}
+
+TEST(ListModel, PassesTheModelTesterOverSeveralChunks)
+{
+    test::TempRegister reg;
+    reg.db().execute("INSERT INTO PV_TarkvaraKomplekt (ID, Programmid, Pr) VALUES (1, ' ', ' ')");
+    {
+        db::Transaction tx(reg.db());
+        for (int i = 1; i <= 700; ++i)
+            reg.db().execute(QStringLiteral("INSERT INTO PV_Vara (ID, Tootja, KlassID, AsukohtID, KasutajaID, "
+                                            "TarkvaraKomplektID, Maha) VALUES (%1, 'T%2', 1, 1, 1, 1, 0)")
+                                 .arg(i)
+                                 .arg(1000 - i));
+        tx.commit();
+    }
+    registers::ListModel model(reg.db(), 10);
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    std::vector<bool> visible(28, false);
+    visible[1] = true;
+    model.setVisibleColumns(visible);
+    registers::ListQuery q;
+    q.tag = 10;
+    const auto head = registers::queryHead(10, visible, 1, 2);
+    q.parSelect = head.selectFrom;
+    q.parWhere1 = head.joins;
+    q.parSort = "Tootja ASC";
+    model.run(q, 1, 2);
+    ASSERT_EQ(model.rowCount(), 700);
+    EXPECT_EQ(model.index(0, 1).data().toString(), "T300");
+    EXPECT_EQ(model.index(699, 1).data().toString(), "T999");
+    EXPECT_EQ(model.index(450, 1).data().toString(), "T750");
+    EXPECT_EQ(model.idAt(699), 1);
+    EXPECT_EQ(model.rowOfId(700), 0);
+    EXPECT_EQ(model.index(3, 0).data(), QVariant()); // hidden column
+}
