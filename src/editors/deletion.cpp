@@ -11,15 +11,13 @@ constexpr int kAssets = 10;
 constexpr int kSoftware = 16;
 constexpr int kStocktakings = 22;
 
-QString idText(qint64 id)
-{
+QString idText(qint64 id) {
     return QString::number(id);
 }
 
 } // namespace
 
-const std::vector<DeletionRule>& deletionRules()
-{
+const std::vector<DeletionRule>& deletionRules() {
     static const std::vector<DeletionRule> rules = {
         {kAssets,
          {},
@@ -72,24 +70,21 @@ const std::vector<DeletionRule>& deletionRules()
     return rules;
 }
 
-const DeletionRule* deletionRule(int tag)
-{
+const DeletionRule* deletionRule(int tag) {
     const auto& rules = deletionRules();
-    const auto it =
-        std::find_if(rules.begin(), rules.end(), [tag](const DeletionRule& r) { return r.tag == tag; });
+    const auto it = std::find_if(rules.begin(), rules.end(),
+                                 [tag](const DeletionRule& r) { return r.tag == tag; });
     return it == rules.end() ? nullptr : &*it;
 }
 
-QString secondQuestion(int tag)
-{
+QString secondQuestion(int tag) {
     const QString sure = QStringLiteral("Kas oled kindel, et soovid kustutada?");
     if (tag == kAssets)
         return QStringLiteral("Vara kustutamisel eemaldatakse see ka inventuuridest.\n") + sure;
     return sure;
 }
 
-QString referenceRefusal(db::Connection& conn, int tag, qint64 id)
-{
+QString referenceRefusal(db::Connection& conn, int tag, qint64 id) {
     const DeletionRule* rule = deletionRule(tag);
     if (!rule || rule->referenceCheck.isEmpty())
         return {};
@@ -101,8 +96,7 @@ QString referenceRefusal(db::Connection& conn, int tag, qint64 id)
 }
 
 DeletionResult deleteRecord(db::Connection& conn, int tag, qint64 id,
-                            const DeletionProgress& progress)
-{
+                            const DeletionProgress& progress) {
     DeletionResult result;
     const DeletionRule* rule = deletionRule(tag);
     if (!rule)
@@ -136,8 +130,8 @@ DeletionResult deleteRecord(db::Connection& conn, int tag, qint64 id,
         conn.InventuurMuuda(assets[j]);
     }
 
-    conn.Kasklus(QStringLiteral("DELETE FROM PV_") + rule->mainTable + QStringLiteral(" WHERE ID=") +
-                 idText(id));
+    conn.Kasklus(QStringLiteral("DELETE FROM PV_") + rule->mainTable +
+                 QStringLiteral(" WHERE ID=") + idText(id));
     tx.commit();
 
     result.deleted = true;

@@ -12,7 +12,8 @@ class Connection;
 
 namespace palvik::editors {
 
-// A table whose rows belong to the record: "DELETE FROM PV_" + table + " WHERE " + column + "=" + ID.
+// A table whose rows belong to the record: "DELETE FROM PV_" + table + " WHERE " + column + "=" +
+// ID.
 struct DependentRows {
     QString table;
     QString column;

@@ -8,8 +8,7 @@
 
 namespace palvik::editors {
 
-int Kustuta(app::TfrmMain& main, int tag, qint64 id)
-{
+int Kustuta(app::TfrmMain& main, int tag, qint64 id) {
     const DeletionRule* rule = deletionRule(tag);
     if (!rule)
         return 0;
@@ -24,8 +23,8 @@ int Kustuta(app::TfrmMain& main, int tag, qint64 id)
         std::unique_ptr<app::TfrmOota> wait;
         DeletionProgress progress;
         progress.started = [&](int count) {
-            wait = std::make_unique<app::TfrmOota>(&main, QStringLiteral("Inventuuri kustutamine..."),
-                                                   count);
+            wait = std::make_unique<app::TfrmOota>(
+                &main, QStringLiteral("Inventuuri kustutamine..."), count);
         };
         progress.progress = [&](int index) { wait->uuenda(index); };
         const DeletionResult result = deleteRecord(main.connection(), tag, id, progress);
@@ -41,8 +40,7 @@ int Kustuta(app::TfrmMain& main, int tag, qint64 id)
     return deleted;
 }
 
-bool deleteFromList(app::TfrmMain& main, int tag, qint64 id, int rowCount)
-{
+bool deleteFromList(app::TfrmMain& main, int tag, qint64 id, int rowCount) {
     if (rowCount <= 0) {
         main.Teade(QStringLiteral("Vali eelnevalt rida mida kustutada!"));
         return false;

@@ -16,42 +16,44 @@ class Deletion : public ::testing::Test {
 protected:
     void sql(const QString& statement) { m_reg.db().execute(statement); }
     int count(const QString& expression) { return m_reg.conn().Lahter(expression).toInt(); }
-    void asset(int id, int klass = 1, int maha = 0)
-    {
+    void asset(int id, int klass = 1, int maha = 0) {
         sql(QStringLiteral("INSERT INTO PV_Vara (ID, KlassID, Maha, Tootja, InventuurArv, "
                            "Kuup_Inventuur) VALUES (%1, %2, %3, 'T', 0, 0)")
                 .arg(id)
                 .arg(klass)
                 .arg(maha));
     }
-    void stocktaking(int id, int start)
-    {
+    void stocktaking(int id, int start) {
         sql(QStringLiteral("INSERT INTO PV_Inventuur (ID, InvNimi, KuupAlgus) VALUES (%1, 'I', %2)")
                 .arg(id)
                 .arg(start));
     }
-    void listAsset(int stocktakingId, int assetId)
-    {
+    void listAsset(int stocktakingId, int assetId) {
         sql(QStringLiteral("INSERT INTO PV_Inventuur_Abi (InventuurID, VaraID, Olemas) VALUES "
                            "(%1, %2, 1)")
                 .arg(stocktakingId)
                 .arg(assetId));
     }
     // One row in each of the asset's six child tables, and the asset in two stocktakings.
-    void assetWithChildren(int id)
-    {
+    void assetWithChildren(int id) {
         asset(id);
-        sql(QStringLiteral("INSERT INTO PV_Vara_Omadus (VaraID, Jrk, Nimetus) VALUES (%1, 1, 'x')").arg(id));
-        sql(QStringLiteral("INSERT INTO PV_Kasutus (VaraID, Jrk, AsukohtID, KasutajaID) VALUES (%1, 1, 1, 1)").arg(id));
-        sql(QStringLiteral("INSERT INTO PV_Vara_Tarkvara (VaraID, TarkvaraID, OEM) VALUES (%1, 1, 0)").arg(id));
-        sql(QStringLiteral("INSERT INTO PV_Fail (VaraID, Jrk, Nimi) VALUES (%1, 1, 'a.pdf')").arg(id));
-        sql(QStringLiteral("INSERT INTO PV_Hooldus (VaraID, Jrk, Tyyp) VALUES (%1, 1, 'h')").arg(id));
+        sql(QStringLiteral("INSERT INTO PV_Vara_Omadus (VaraID, Jrk, Nimetus) VALUES (%1, 1, 'x')")
+                .arg(id));
+        sql(QStringLiteral(
+                "INSERT INTO PV_Kasutus (VaraID, Jrk, AsukohtID, KasutajaID) VALUES (%1, 1, 1, 1)")
+                .arg(id));
+        sql(QStringLiteral(
+                "INSERT INTO PV_Vara_Tarkvara (VaraID, TarkvaraID, OEM) VALUES (%1, 1, 0)")
+                .arg(id));
+        sql(QStringLiteral("INSERT INTO PV_Fail (VaraID, Jrk, Nimi) VALUES (%1, 1, 'a.pdf')")
+                .arg(id));
+        sql(QStringLiteral("INSERT INTO PV_Hooldus (VaraID, Jrk, Tyyp) VALUES (%1, 1, 'h')")
+                .arg(id));
         listAsset(1, id);
         listAsset(2, id);
     }
     // Rows per child table of the asset, in the order of the six tables.
-    QList<int> childRows(int id)
-    {
+    QList<int> childRows(int id) {
         QList<int> out;
         for (const char* t :
              {"Inventuur_Abi", "Vara_Omadus", "Kasutus", "Vara_Tarkvara", "Fail", "Hooldus"})
@@ -62,8 +64,7 @@ protected:
     test::TempRegister m_reg;
 };
 
-TEST_F(Deletion, ReferencesRefuseMasterDataOnly)
-{
+TEST_F(Deletion, ReferencesRefuseMasterDataOnly) {
     // Written-off asset 1 moved through location 5 and user 7; asset 2 of class 3 runs title 4;
     // user 7 belongs to department 6. Records 50 are referred to by nothing.
     asset(1, 1, 1);
@@ -88,17 +89,21 @@ TEST_F(Deletion, ReferencesRefuseMasterDataOnly)
         {16, 4, "Tarkvara on vara juures kasutusel!"},
         {18, 7, "Kasutaja on vara juures kasutusel!"},
         {20, 6, "Osakond on kasutajate juures kasutusel!"},
-        {12, 50, ""}, {14, 50, ""}, {16, 50, ""}, {18, 50, ""}, {20, 50, ""},
+        {12, 50, ""},
+        {14, 50, ""},
+        {16, 50, ""},
+        {18, 50, ""},
+        {20, 50, ""},
         // Assets and stocktakings are never refused, however much refers to them.
-        {10, 2, ""}, {22, 9, ""},
+        {10, 2, ""},
+        {22, 9, ""},
     };
     for (const auto& c : cases)
         EXPECT_EQ(referenceRefusal(m_reg.conn(), c.tag, c.id), QString::fromUtf8(c.refusal))
             << "tag " << c.tag << " id " << c.id;
 }
 
-TEST_F(Deletion, AssetLeavesEveryStocktakingAndChildTable)
-{
+TEST_F(Deletion, AssetLeavesEveryStocktakingAndChildTable) {
     stocktaking(1, 20230101);
     stocktaking(2, 20240101);
     assetWithChildren(5);
@@ -113,8 +118,7 @@ TEST_F(Deletion, AssetLeavesEveryStocktakingAndChildTable)
     EXPECT_EQ(count("Count(*) FROM PV_Inventuur"), 2);
 }
 
-TEST_F(Deletion, MasterRecordsTakeTheirOwnRowsOnly)
-{
+TEST_F(Deletion, MasterRecordsTakeTheirOwnRowsOnly) {
     sql("INSERT INTO PV_Klass (ID, Nimetus) VALUES (3, 'K'), (4, 'L')");
     sql("INSERT INTO PV_Klass_Omadus (KlassID, Jrk, Nimet) VALUES (3, 1, 'a'), (3, 2, 'b'), "
         "(4, 1, 'c')");
@@ -139,8 +143,7 @@ TEST_F(Deletion, MasterRecordsTakeTheirOwnRowsOnly)
     EXPECT_EQ(count("Count(*) FROM PV_Asukoht WHERE ID=1"), 1);
 }
 
-TEST_F(Deletion, StocktakingRecomputesEachAssetsSummary)
-{
+TEST_F(Deletion, StocktakingRecomputesEachAssetsSummary) {
     // 300 assets in stocktaking 3 (newest); the even ones also in 1, asset 1 also in 2.
     {
         db::Transaction tx(m_reg.db());
@@ -183,8 +186,7 @@ TEST_F(Deletion, StocktakingRecomputesEachAssetsSummary)
     EXPECT_EQ(summary(300), "1/20220101");
 }
 
-TEST_F(Deletion, RecordAlreadyGoneTouchesNothing)
-{
+TEST_F(Deletion, RecordAlreadyGoneTouchesNothing) {
     // Rows left behind by a record that no longer exists are not this deletion's business.
     stocktaking(1, 20230101);
     sql("INSERT INTO PV_Inventuur_Abi (InventuurID, VaraID, Olemas) VALUES (1, 99, 1), (77, 5, 1)");
@@ -204,8 +206,7 @@ TEST_F(Deletion, RecordAlreadyGoneTouchesNothing)
 
 // A statement failing at any point of the deletion leaves every row in place, and the connection
 // deletes normally once the fault is gone.
-TEST_F(Deletion, FailureAnywhereDeletesNothing)
-{
+TEST_F(Deletion, FailureAnywhereDeletesNothing) {
     stocktaking(1, 20230101);
     stocktaking(2, 20240101);
     assetWithChildren(5);
@@ -221,8 +222,8 @@ TEST_F(Deletion, FailureAnywhereDeletesNothing)
         qint64 id;
         const char* trigger;
     } cases[] = {
-        {10, 5, "BEFORE DELETE ON PV_Hooldus"},   // the last dependent table
-        {10, 5, "BEFORE DELETE ON PV_Vara"},      // the record itself
+        {10, 5, "BEFORE DELETE ON PV_Hooldus"},             // the last dependent table
+        {10, 5, "BEFORE DELETE ON PV_Vara"},                // the record itself
         {22, 2, "BEFORE UPDATE ON PV_Vara WHEN NEW.ID=15"}, // half way through the summaries
         {22, 2, "BEFORE DELETE ON PV_Inventuur"},
     };
