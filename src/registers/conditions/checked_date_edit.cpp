@@ -1,0 +1,66 @@
+#include "checked_date_edit.h"
+
+#include "encodings.h"
+
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QHBoxLayout>
+
+namespace palvik::registers {
+
+CheckedDateEdit::CheckedDateEdit(int dateFormatNr, QWidget* parent)
+    : QWidget(parent), m_check(new QCheckBox(this)), m_edit(new QDateEdit(this)) {
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(1);
+    layout->addWidget(m_check);
+    layout->addWidget(m_edit, 1);
+    m_edit->setDisplayFormat(db::datePicture(db::validDateFormat(dateFormatNr)));
+    // The panel is narrow: the whole date needs the room of the buttons.
+    m_edit->setButtonSymbols(QAbstractSpinBox::NoButtons);
+    m_edit->setFrame(false);
+    m_check->setFixedWidth(m_check->sizeHint().width());
+    m_edit->setDate(QDate::currentDate());
+    setFocusProxy(m_edit);
+    connect(m_check, &QCheckBox::toggled, this, [this] {
+        showState();
+        emit changed();
+    });
+    connect(m_edit, &QDateEdit::dateChanged, this, [this] {
+        // A date the user picks is meant to count, as in the platform's own pickers.
+        if (!m_settingDate && !m_check->isChecked())
+            m_check->setChecked(true);
+        emit changed();
+    });
+    showState();
+}
+
+bool CheckedDateEdit::isChecked() const {
+    return m_check->isChecked();
+}
+
+void CheckedDateEdit::setChecked(bool checked) {
+    m_check->setChecked(checked);
+}
+
+QDate CheckedDateEdit::date() const {
+    return m_edit->date();
+}
+
+void CheckedDateEdit::setDate(const QDate& date) {
+    m_settingDate = true;
+    m_edit->setDate(date);
+    m_settingDate = false;
+}
+
+void CheckedDateEdit::showState() {
+    // Qt's date edit cannot show a blank format, so an unticked date is drawn in the base colour.
+    QPalette p = palette();
+    if (!m_check->isChecked()) {
+        for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+            p.setColor(group, QPalette::Text, p.color(group, QPalette::Base));
+    }
+    m_edit->setPalette(p);
+}
+
+} // namespace palvik::registers
