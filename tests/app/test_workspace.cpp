@@ -1,6 +1,7 @@
 #include "main_window_fixture.h"
 
 #include <QPushButton>
+#include <QTest>
 #include <cerrno>
 #include <QStatusBar>
 #include <QTabWidget>
@@ -208,4 +209,27 @@ TEST_F(Workspace, LaunchAndCopyReportFailures)
         EXPECT_EQ(w.prompts().shown().last().text, f.message);
         EXPECT_FALSE(QFile::exists(m_files.filePath("c.kvx")));
     }
+}
+
+TEST_F(Workspace, ToolsStartTheSidePrograms)
+{
+    // Stand-ins for Calc and Valuuta in the program folder record how they were started.
+    for (const char* name : {"Calc", "Valuuta"}) {
+        QFile script(m_program.filePath(name));
+        ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+        script.write(QStringLiteral("#!/bin/sh\necho \"$@\" > '%1.started'\n")
+                         .arg(m_files.filePath(name))
+                         .toUtf8());
+        script.close();
+        script.setPermissions(script.permissions() | QFile::ExeOwner);
+    }
+    auto& w = window();
+    w.action("Kalkulaator1")->trigger();
+    w.action("Valuutakursid1")->trigger();
+    EXPECT_TRUE(w.prompts().shown().isEmpty());
+    QFile args(m_files.filePath("Valuuta.started"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QFile::exists(m_files.filePath("Calc.started")); }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return args.exists() && args.size() > 0; }, 10000));
+    ASSERT_TRUE(args.open(QIODevice::ReadOnly));
+    EXPECT_EQ(args.readAll().trimmed(), "web");
 }
