@@ -3,8 +3,9 @@
 #include "TframeSeade.h"
 #include "TfrmMain.h"
 #include "column_catalogue.h"
+#include "ting_forms.h"
 
-#include <QLayout>
+#include <QBoxLayout>
 
 namespace palvik::registers {
 
@@ -12,8 +13,23 @@ void registerListPages(app::TfrmMain& main)
 {
     for (int tag : registerTags()) {
         main.registerPage(
-            tag, [tag](app::TfrmMain& m, int) { return new TframeSeade(m, tag); },
-            [](QWidget* page, int) { static_cast<TframeSeade*>(page)->start(); });
+            tag,
+            [tag](app::TfrmMain& m, int) {
+                auto* page = new TframeSeade(m, tag);
+                // The asset register's own form arrives later; its default condition applies.
+                if (QWidget* form = createConditionForm(tag, page->Panel1(), *page, m.KuupNr())) {
+                    page->setProperty("conditionForm", QVariant::fromValue<QObject*>(form));
+                    page->Panel1()->layout()->addWidget(form);
+                    static_cast<QBoxLayout*>(page->Panel1()->layout())->addStretch();
+                }
+                return page;
+            },
+            [](QWidget* page, int) {
+                auto* list = static_cast<TframeSeade*>(page);
+                if (auto* form = qobject_cast<QWidget*>(list->property("conditionForm").value<QObject*>()))
+                    startConditionForm(form);
+                list->start();
+            });
     }
 }
 

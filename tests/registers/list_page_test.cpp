@@ -7,6 +7,7 @@
 
 #include <QAbstractItemModelTester>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
 #include <QTableWidget>
@@ -288,6 +289,24 @@ TEST_F(ListPage, CommandsOnEmptyListsAndEngineErrors)
     EXPECT_EQ(classes->model()->rowCount(), 0);
     classes->setCondition("", "");
     EXPECT_EQ(classes->model()->rowCount(), 3);
+}
+
+TEST_F(ListPage, ConditionFormFiltersItsList)
+{
+    open();
+    TframeSeade* places = page(12);
+    auto* edit = places->findChild<QLineEdit*>("txtAsu");
+    ASSERT_NE(edit, nullptr);
+    QTest::keyClicks(edit, "ONT");
+    EXPECT_EQ(places->parWhere2(), " Asukoht LIKE '%ONT%'");
+    EXPECT_EQ(places->Memo1(), "Asukoht: ONT<br>");
+    EXPECT_EQ(column(places, 1), QStringList({"Kontor"}));
+    edit->setText("Ladu");
+    EXPECT_EQ(places->model()->rowCount(), 0);
+    EXPECT_EQ(places->DBGrid1()->toolTip(), "Ridade arv: 0");
+    // The asset register's own form comes later: its panel is empty and the default applies.
+    TframeSeade* assets = page(10);
+    EXPECT_EQ(assets->Panel1()->findChildren<QLineEdit*>().size(), 0);
 }
 
 TEST_F(ListPage, DeletingFromTheList)
