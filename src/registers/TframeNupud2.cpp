@@ -1,25 +1,12 @@
 #include "TframeNupud2.h"
 
 #include "TfrmMain.h"
+#include "strip_button.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>
 
 namespace palvik::registers {
-namespace {
-
-QPushButton* stripButton(QWidget* parent, const char* name, const QString& caption, const QString& hint)
-{
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(QLatin1String(name));
-    b->setToolTip(hint);
-    b->setStatusTip(hint);
-    b->setFocusPolicy(Qt::NoFocus);
-    return b;
-}
-
-} // namespace
-
 TframeNupud2::TframeNupud2(app::TfrmMain& main, QWidget* page) : QWidget(page), m_main(main), m_page(page)
 {
     setObjectName(QStringLiteral("FrameNupud21"));

@@ -4,6 +4,7 @@
 #include "TfrmVeeruConf.h"
 #include "column_catalogue.h"
 #include "kustuta.h"
+#include "strip_button.h"
 
 #include <QAction>
 #include <QHBoxLayout>
@@ -19,16 +20,6 @@ namespace palvik::registers {
 namespace {
 
 const int kMinWidth = 10;
-
-QPushButton* stripButton(QWidget* parent, const char* name, const QString& caption, const QString& hint)
-{
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(QLatin1String(name));
-    b->setToolTip(hint);
-    b->setStatusTip(hint);
-    b->setFocusPolicy(Qt::NoFocus);
-    return b;
-}
 
 } // namespace
 
