@@ -127,7 +127,14 @@ QString ListQuery::orderedIds(const QString& idHead) const
 
 QString ListQuery::rowsOf(const QString& idList) const
 {
-    return parSelect + filter(u' ' + mainTable(tag) + QStringLiteral(".ID IN (") + idList + u')') + u';';
+    // The ID list must drive the plan: without statistics SQLite prefers an index of the
+    // condition (Maha) and reads the whole list for one chunk. A unary plus hides the condition
+    // from the planner; it still filters.
+    ListQuery q = *this;
+    if (!q.parWhere2.isEmpty())
+        q.parWhere2 = QStringLiteral(" +(") + parWhere2 + u')';
+    const QString ids = u' ' + mainTable(tag) + QStringLiteral(".ID IN (") + idList + u')';
+    return q.parSelect + q.filter(ids) + u';';
 }
 
 } // namespace palvik::registers

@@ -1,0 +1,265 @@
+#include "list_bench.h"
+
+#include "column_catalogue.h"
+#include "database.h"
+#include "list_model.h"
+#include "list_query.h"
+#include "sql_dialect.h"
+
+#include <QFile>
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <memory>
+
+namespace palvik::bench {
+
+using registers::ListModel;
+using registers::ListQuery;
+
+namespace {
+
+// The program's defaults: date format 1 (dd.mm.yyyy), memo length setting 2.
+constexpr int kDateFormat = 1;
+constexpr int kKommPikk = 2;
+constexpr int kScreenRows = 40;
+constexpr int kCatTootja = 2;
+constexpr int kCatMarkmed = 26;
+const QString kAssetCondition = QStringLiteral(" Maha=0");
+
+// Results are summed here so that the reads cannot be optimised away.
+volatile std::size_t g_sink = 0;
+
+double elapsedMs(std::chrono::steady_clock::time_point since)
+{
+    const auto d = std::chrono::steady_clock::now() - since;
+    return std::chrono::duration<double, std::milli>(d).count();
+}
+
+// The list page's query with every column visible, no condition and no sort.
+ListQuery openQuery(int tag)
+{
+    const std::vector<bool> visible(registers::catalogue(tag).size(), true);
+    const registers::QueryHead head = registers::queryHead(tag, visible, kDateFormat, kKommPikk);
+    ListQuery q;
+    q.tag = tag;
+    q.parSelect = head.selectFrom;
+    q.parWhere1 = head.joins;
+    return q;
+}
+
+std::vector<registers::GridColumn> catalogueGrid(int tag)
+{
+    const registers::Catalogue cat = registers::catalogue(tag);
+    std::vector<registers::GridColumn> grid;
+    for (int c = 0; c < cat.size(); ++c)
+        grid.push_back({c + 1, cat.fields[c], true});
+    return grid;
+}
+
+std::unique_ptr<ListModel> allColumnsModel(db::Database& db, int tag)
+{
+    auto model = std::make_unique<ListModel>(db, tag);
+    model->setVisibleColumns(std::vector<bool>(registers::catalogue(tag).size(), true));
+    return model;
+}
+
+// What the view asks for when it paints rows [first, first + count).
+void readRows(const ListModel& model, int first, int count)
+{
+    const int end = std::min(first + count, model.rowCount());
+    std::size_t sum = 0;
+    for (int r = std::max(first, 0); r < end; ++r)
+        for (int c = 0; c < model.columnCount(); ++c)
+            sum += model.data(model.index(r, c), Qt::DisplayRole).toString().size();
+    g_sink = g_sink + sum;
+}
+
+QByteArray finalSql(const ListQuery& q)
+{
+    return db::translateJet(q.text()).toUtf8();
+}
+
+} // namespace
+
+double median(std::vector<double> values)
+{
+    if (values.empty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    const size_t n = values.size();
+    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+double peakRssMb()
+{
+    QFile f(QStringLiteral("/proc/self/status"));
+    if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
+        return 0;
+    // A /proc file reports size 0, so it is read whole rather than line by line to atEnd().
+    for (const QByteArray& line : f.readAll().split('\n')) {
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
+    }
+    return 0;
+}
+
+ListBench::ListBench(db::Database& db, sqlite3* raw, int runs)
+    : m_db(db), m_raw(raw), m_runs(std::max(runs, 1))
+{
+}
+
+double ListBench::measure(const std::function<void()>& work,
+                          const std::function<void()>& setup) const
+{
+    std::vector<double> times;
+    for (int i = 0; i <= m_runs; ++i) {
+        if (setup)
+            setup();
+        const auto start = std::chrono::steady_clock::now();
+        work();
+        const double ms = elapsedMs(start);
+        if (i > 0) // the first call warms the caches
+            times.push_back(ms);
+    }
+    return median(times);
+}
+
+void ListBench::rawStep(const QByteArray& sql, int maxRows, bool allColumns) const
+{
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(m_raw, sql.constData(), int(sql.size()), &st, nullptr) != SQLITE_OK)
+        throw db::DbError(QString::fromUtf8(sqlite3_errmsg(m_raw)));
+    std::size_t sum = 0;
+    int rows = 0;
+    int rc = SQLITE_ROW;
+    while ((maxRows < 0 || rows < maxRows) && (rc = sqlite3_step(st)) == SQLITE_ROW) {
+        ++rows;
+        const int n = allColumns ? sqlite3_column_count(st) : 1;
+        for (int c = 0; c < n; ++c) {
+            switch (sqlite3_column_type(st, c)) {
+            case SQLITE_INTEGER:
+                sum += size_t(sqlite3_column_int64(st, c));
+                break;
+            case SQLITE_FLOAT:
+                sum += size_t(sqlite3_column_double(st, c));
+                break;
+            case SQLITE_NULL:
+                break;
+            default:
+                sqlite3_column_text(st, c);
+                sum += size_t(sqlite3_column_bytes(st, c));
+            }
+        }
+    }
+    const bool failed = rc != SQLITE_ROW && rc != SQLITE_DONE;
+    const QString error = failed ? QString::fromUtf8(sqlite3_errmsg(m_raw)) : QString();
+    sqlite3_finalize(st);
+    if (failed)
+        throw db::DbError(error);
+    g_sink = g_sink + sum + size_t(rows);
+}
+
+Figure ListBench::assetFirstScreen(const QString& name, const QString& where2,
+                                   const QString& parSort)
+{
+    ListQuery q = openQuery(registers::kTagVara);
+    q.parWhere2 = where2;
+    q.parSort = parSort;
+    auto model = allColumnsModel(m_db, registers::kTagVara);
+    Figure f{name};
+    f.programMs = measure([&] {
+        model->run(q, kDateFormat, kKommPikk);
+        readRows(*model, 0, kScreenRows);
+    });
+    const QByteArray sql = finalSql(q);
+    f.rawMs = measure([&] { rawStep(sql, kScreenRows, true); });
+    return f;
+}
+
+Figure ListBench::assetRowCount()
+{
+    ListQuery q = openQuery(registers::kTagVara);
+    q.parWhere2 = kAssetCondition;
+    auto model = allColumnsModel(m_db, registers::kTagVara);
+    Figure f{QStringLiteral("asset-list-row-count")};
+    f.programMs = measure([&] {
+        model->run(q, kDateFormat, kKommPikk);
+        g_sink = g_sink + size_t(model->rowCount());
+    });
+    const QByteArray sql = finalSql(q);
+    f.rawMs = measure([&] { rawStep(sql, -1, false); });
+    return f;
+}
+
+Figure ListBench::assetScrollEnd()
+{
+    ListQuery q = openQuery(registers::kTagVara);
+    q.parWhere2 = kAssetCondition;
+    auto model = allColumnsModel(m_db, registers::kTagVara);
+    Figure f{QStringLiteral("asset-list-scroll-end")};
+    // A fresh run before each call, so the last rows are never already loaded.
+    f.programMs = measure([&] { readRows(*model, model->rowCount() - kScreenRows, kScreenRows); },
+                          [&] { model->run(q, kDateFormat, kKommPikk); });
+    const QByteArray sql = finalSql(q);
+    f.rawMs = measure([&] { rawStep(sql, -1, true); });
+    return f;
+}
+
+Figure ListBench::registerOpen(int tag)
+{
+    const ListQuery q = openQuery(tag);
+    auto model = allColumnsModel(m_db, tag);
+    Figure f{QStringLiteral("list-open-") + registers::registerWord(tag).toLower()};
+    f.programMs = measure([&] {
+        model->run(q, kDateFormat, kKommPikk);
+        readRows(*model, 0, kScreenRows);
+    });
+    const QByteArray sql = finalSql(q);
+    f.rawMs = measure([&] { rawStep(sql, kScreenRows, true); });
+    return f;
+}
+
+void ListBench::runAll(const std::function<void(const Figure&)>& report)
+{
+    const auto guarded = [&report](const QString& name, const std::function<Figure()>& fn) {
+        try {
+            report(fn());
+        } catch (const db::DbError& e) {
+            std::fprintf(stderr, "%s: %s\n", qPrintable(name), qPrintable(e.message()));
+        }
+    };
+    const int vara = registers::kTagVara;
+    const auto grid = catalogueGrid(vara);
+    const registers::SortKeys byTootja = registers::titleClick({}, kCatTootja);
+    const registers::SortKeys byMarkmed = registers::titleClick(byTootja, kCatMarkmed);
+
+    guarded(QStringLiteral("asset-list-first-screen"), [&] {
+        return assetFirstScreen(QStringLiteral("asset-list-first-screen"), kAssetCondition, {});
+    });
+    guarded(QStringLiteral("asset-list-row-count"), [&] { return assetRowCount(); });
+    guarded(QStringLiteral("asset-list-condition"), [&] {
+        return assetFirstScreen(QStringLiteral("asset-list-condition"),
+                                QStringLiteral(" Maha=0 AND Tootja LIKE '%HP%'"), {});
+    });
+    guarded(QStringLiteral("asset-list-sort-tootja"), [&] {
+        return assetFirstScreen(QStringLiteral("asset-list-sort-tootja"), kAssetCondition,
+                                registers::buildSortOrder(vara, byTootja, grid).parSort);
+    });
+    guarded(QStringLiteral("asset-list-sort-markmed"), [&] {
+        return assetFirstScreen(QStringLiteral("asset-list-sort-markmed"), kAssetCondition,
+                                registers::buildSortOrder(vara, byMarkmed, grid).parSort);
+    });
+    guarded(QStringLiteral("asset-list-scroll-end"), [&] { return assetScrollEnd(); });
+    for (int tag : registers::registerTags()) {
+        if (tag != vara)
+            guarded(QString::number(tag), [&] { return registerOpen(tag); });
+    }
+    const double rss = peakRssMb();
+    report({QStringLiteral("peak-rss-mb"), rss, rss});
+}
+
+} // namespace palvik::bench

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+#include <vector>
+
+struct sqlite3;
+
+namespace palvik::db {
+class Database;
+}
+
+namespace palvik::bench {
+
+// One printed line: the program's median time beside the raw SQLite median time.
+struct Figure {
+    QString name;
+    double programMs = 0;
+    double rawMs = 0;
+};
+
+// Times the register list pages on an opened register. `raw` is a second connection to the same
+// file with the project's functions and collation registered, used only through the C API.
+class ListBench {
+public:
+    ListBench(db::Database& db, sqlite3* raw, int runs);
+
+    // Measures every figure; `report` receives each one as soon as it is known.
+    void runAll(const std::function<void(const Figure&)>& report);
+
+private:
+    Figure assetFirstScreen(const QString& name, const QString& where2, const QString& parSort);
+    Figure assetRowCount();
+    Figure assetScrollEnd();
+    Figure registerOpen(int tag);
+
+    // Median of the timed runs after one warm-up; `setup` runs untimed before each call.
+    double measure(const std::function<void()>& work,
+                   const std::function<void()>& setup = nullptr) const;
+    // Prepares the already translated SQL, steps `maxRows` rows (all when negative), reads every
+    // column or only the first one.
+    void rawStep(const QByteArray& sql, int maxRows, bool allColumns) const;
+
+    db::Database& m_db;
+    sqlite3* m_raw;
+    int m_runs;
+};
+
+// Peak resident memory of this process in MB (VmHWM); 0 when unknown.
+double peakRssMb();
+
+// Median of the values; 0 for none.
+double median(std::vector<double> values);
+
+} // namespace palvik::bench

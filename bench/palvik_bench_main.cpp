@@ -1,0 +1,75 @@
+// palvik-bench REGISTER.kvx [--runs N]: list page timings beside raw SQLite, tab separated.
+#include "connection.h"
+#include "list_bench.h"
+#include "schema.h"
+#include "sqlite_functions.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QStringList>
+
+#include <sqlite3.h>
+
+#include <cstdio>
+
+namespace {
+
+int usage()
+{
+    std::fputs("Usage: palvik-bench REGISTER.kvx [--runs N]\n", stderr);
+    return 2;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    const QStringList args = app.arguments().mid(1);
+    QString path;
+    int runs = 5;
+    for (qsizetype i = 0; i < args.size(); ++i) {
+        bool ok = true;
+        if (args[i] == QLatin1String("--runs") && i + 1 < args.size())
+            runs = args[++i].toInt(&ok);
+        else if (!args[i].startsWith(QLatin1String("--")) && path.isEmpty())
+            path = args[i];
+        else
+            ok = false;
+        if (!ok || runs < 1)
+            return usage();
+    }
+    if (path.isEmpty() || !QFileInfo::exists(path))
+        return usage();
+
+    palvik::db::Connection conn;
+    QString detail;
+    if (!conn.Yhenda(path, &detail)) {
+        std::fprintf(stderr, "Cannot open %s: %s\n", qPrintable(path), qPrintable(detail));
+        return 1;
+    }
+    sqlite3* raw = nullptr;
+    try {
+        // Done once on open by the program, so it is not part of any figure.
+        palvik::db::prepareOpenedRegister(conn.database());
+        const QByteArray name = path.toUtf8();
+        if (sqlite3_open_v2(name.constData(), &raw, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK ||
+            palvik::sqlfn::registerAll(raw) != SQLITE_OK) {
+            std::fprintf(stderr, "Cannot open %s: %s\n", name.constData(),
+                         raw ? sqlite3_errmsg(raw) : "out of memory");
+            sqlite3_close(raw);
+            return 1;
+        }
+        palvik::bench::ListBench bench(conn.database(), raw, runs);
+        bench.runAll([](const palvik::bench::Figure& f) {
+            std::printf("%s\t%.1f\t%.1f\n", qPrintable(f.name), f.programMs, f.rawMs);
+            std::fflush(stdout);
+        });
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "%s\n", e.what());
+        sqlite3_close(raw);
+        return 1;
+    }
+    sqlite3_close(raw);
+    return 0;
+}
