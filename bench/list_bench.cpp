@@ -188,6 +188,7 @@ Figure ListBench::assetRowCount()
     Figure f{QStringLiteral("asset-list-row-count")};
     f.programMs = measure([&] {
         model->run(q, kDateFormat, kKommPikk);
+        model->fetchAll(); // the count is final once every ID is read
         g_sink = g_sink + size_t(model->rowCount());
     });
     const QByteArray sql = finalSql(q);
@@ -203,7 +204,10 @@ Figure ListBench::assetScrollEnd()
     Figure f{QStringLiteral("asset-list-scroll-end")};
     // A fresh run before each call, so the last rows are never already loaded.
     f.programMs = measure([&] { readRows(*model, model->rowCount() - kScreenRows, kScreenRows); },
-                          [&] { model->run(q, kDateFormat, kKommPikk); });
+                          [&] {
+                              model->run(q, kDateFormat, kKommPikk);
+                              model->fetchAll(); // the view learns the end as the IDs arrive
+                          });
     const QByteArray sql = finalSql(q);
     f.rawMs = measure([&] { rawStep(sql, -1, true); });
     return f;

@@ -159,24 +159,47 @@ void createRegister(const QString& path, const QString& organisation)
 
 void prepareOpenedRegister(Database& db)
 {
-    static const char* const indexes[] = {
-        "PV_Asukoht(ID)",         "PV_Fail(VaraID)",          "PV_Hooldus(VaraID)",
-        "PV_Inventuur(ID)",       "PV_Inventuur_Abi(InventuurID)", "PV_Inventuur_Abi(VaraID)",
-        "PV_Kasutaja(ID)",        "PV_Kasutaja(OsakondID)",   "PV_Kasutus(VaraID)",
-        "PV_Kasutus(AsukohtID)",  "PV_Kasutus(KasutajaID)",   "PV_Klass(ID)",
-        "PV_Klass_Omadus(KlassID)", "PV_Osakond(ID)",         "PV_Tarkvara(ID)",
-        "PV_TarkvaraKomplekt(ID)", "PV_Tarkvara_Abi(TarkvaraID)", "PV_Vara(ID)",
-        "PV_Vara(KlassID)",       "PV_Vara(AsukohtID)",       "PV_Vara(KasutajaID)",
-        "PV_Vara(TarkvaraKomplektID)", "PV_Vara(Invent_nr)",  "PV_Vara(Seeria_nr)",
-        "PV_Vara(Maha)",          "PV_Vara_Omadus(VaraID)",   "PV_Vara_Tarkvara(VaraID)",
-        "PV_Vara_Tarkvara(TarkvaraID)",
+    // Lookups by ID and by reference, the numbers users search for, the usual sort keys of the
+    // asset list, and covering indexes for the licence and stocktaking counts of the lists.
+    static const struct {
+        const char* name;
+        const char* target;
+    } indexes[] = {
+        {"ix_asukoht_id", "PV_Asukoht(ID)"},
+        {"ix_fail_vara", "PV_Fail(VaraID)"},
+        {"ix_hooldus_vara", "PV_Hooldus(VaraID)"},
+        {"ix_inventuur_id", "PV_Inventuur(ID)"},
+        {"ix_inventuur_abi_inv", "PV_Inventuur_Abi(InventuurID, Olemas)"},
+        {"ix_inventuur_abi_vara", "PV_Inventuur_Abi(VaraID)"},
+        {"ix_kasutaja_id", "PV_Kasutaja(ID)"},
+        {"ix_kasutaja_osakond", "PV_Kasutaja(OsakondID)"},
+        {"ix_kasutus_vara", "PV_Kasutus(VaraID)"},
+        {"ix_kasutus_asukoht", "PV_Kasutus(AsukohtID)"},
+        {"ix_kasutus_kasutaja", "PV_Kasutus(KasutajaID)"},
+        {"ix_klass_id", "PV_Klass(ID)"},
+        {"ix_klass_omadus_klass", "PV_Klass_Omadus(KlassID)"},
+        {"ix_osakond_id", "PV_Osakond(ID)"},
+        {"ix_tarkvara_id", "PV_Tarkvara(ID)"},
+        {"ix_komplekt_id", "PV_TarkvaraKomplekt(ID)"},
+        {"ix_tarkvara_abi_tarkvara", "PV_Tarkvara_Abi(TarkvaraID)"},
+        {"ix_vara_id", "PV_Vara(ID)"},
+        {"ix_vara_klass", "PV_Vara(KlassID)"},
+        {"ix_vara_asukoht", "PV_Vara(AsukohtID)"},
+        {"ix_vara_kasutaja", "PV_Vara(KasutajaID)"},
+        {"ix_vara_komplekt", "PV_Vara(TarkvaraKomplektID)"},
+        {"ix_vara_invent_nr", "PV_Vara(Invent_nr)"},
+        {"ix_vara_seeria_nr", "PV_Vara(Seeria_nr)"},
+        {"ix_vara_tootja", "PV_Vara(Tootja)"},
+        {"ix_vara_mudel", "PV_Vara(Mudel)"},
+        {"ix_vara_markmed", "PV_Vara(Mid(Kommentaar,1,100) COLLATE ET)"},
+        {"ix_vara_omadus_vara", "PV_Vara_Omadus(VaraID)"},
+        {"ix_vara_tarkvara_vara", "PV_Vara_Tarkvara(VaraID)"},
+        {"ix_vara_tarkvara_tarkvara", "PV_Vara_Tarkvara(TarkvaraID, OEM, VaraID)"},
     };
     Transaction tx(db);
-    for (const char* target : indexes) {
-        QString name = QLatin1String(target);
-        name.replace(u'(', u'_').remove(u')');
-        db.execute(QStringLiteral("CREATE INDEX IF NOT EXISTS ix_%1 ON %2").arg(name, QLatin1String(target)));
-    }
+    for (const auto& ix : indexes)
+        db.execute(QStringLiteral("CREATE INDEX IF NOT EXISTS %1 ON %2")
+                       .arg(QLatin1String(ix.name), QLatin1String(ix.target)));
     // The collator version that ordered the text indexes; a newer ICU may order differently.
     db.execute(QStringLiteral("CREATE TABLE IF NOT EXISTS PV_Meta (Nimi TEXT(50), Vaartus TEXT(250))"));
     const QString current = QString::fromLatin1(sqlfn::collatorVersion());

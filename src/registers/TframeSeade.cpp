@@ -70,6 +70,7 @@ TframeSeade::TframeSeade(app::TfrmMain& main, int tag, QWidget* parent)
             [this](const QPoint& p) { m_menu->popup(m_grid->viewport()->mapToGlobal(p)); });
     QHeaderView* header = m_grid->horizontalHeader();
     connect(header, &QHeaderView::sectionClicked, this, &TframeSeade::titleClick);
+    connect(m_model, &ListModel::complete, this, &TframeSeade::updateRowCount);
     connect(header, &QHeaderView::sectionMoved, this, [this] { columnMoved(); });
     connect(header, &QHeaderView::sectionResized, this,
             [this](int column, int, int width) { columnResized(column, width); });
@@ -284,8 +285,8 @@ void TframeSeade::runQuery()
         m_model->run(m_query, m_main.KuupNr(), m_main.env().nimekirjapikkus3());
     } catch (const db::DbError& e) {
         m_main.prompts().error(e.message());
+        updateRowCount();
     }
-    updateRowCount();
 }
 
 void TframeSeade::updateRowCount()
@@ -312,6 +313,8 @@ qint64 TframeSeade::currentId() const
 
 void TframeSeade::selectRow(int row)
 {
+    if (row >= m_model->rowCount())
+        m_model->fetchAll();
     if (row < 0 || row >= m_model->rowCount())
         return;
     int column = m_grid->horizontalHeader()->logicalIndexAt(0);

@@ -16,7 +16,13 @@ ListModel::ListModel(db::Database& db, int tag, QObject* parent)
         m_kinds.push_back(e.kind);
     m_resultColumn.assign(m_catalogue.size(), -1);
     m_query.tag = tag;
+    m_reader = new QTimer(this);
+    m_reader->setSingleShot(true);
+    m_reader->setInterval(0);
+    connect(m_reader, &QTimer::timeout, this, &ListModel::continueReading);
 }
+
+ListModel::~ListModel() = default;
 
 void ListModel::setVisibleColumns(const std::vector<bool>& visible)
 {
@@ -31,6 +37,7 @@ void ListModel::setVisibleColumns(const std::vector<bool>& visible)
 
 void ListModel::clear()
 {
+    stopReading();
     beginResetModel();
     m_ids.clear();
     m_chunks.clear();
@@ -40,26 +47,83 @@ void ListModel::clear()
 
 void ListModel::run(const ListQuery& query, int dateFormatNr, int kommPikk)
 {
+    stopReading();
     beginResetModel();
     m_query = query;
     m_idHead = queryHead(m_tag, {}, dateFormatNr, kommPikk).selectFrom;
     m_ids.clear();
     m_chunks.clear();
     m_recent.clear();
+    bool more = false;
     try {
-        db::Statement st = m_db.prepare(m_query.orderedIds(m_idHead));
-        while (st.step())
-            m_ids.push_back(st.integer(0));
-        m_ids.shrink_to_fit();
+        m_pending = std::make_unique<db::Statement>(m_db.prepare(m_query.orderedIds(m_idHead)));
+        more = readIds(m_ids, kChunk);
         if (!m_ids.empty())
             loadChunk(0); // the first screen, and a check that the whole query runs
     } catch (...) {
+        m_pending.reset();
         m_ids.clear();
         m_chunks.clear();
         endResetModel();
         throw;
     }
     endResetModel();
+    if (more)
+        m_reader->start();
+    else
+        emit complete();
+}
+
+bool ListModel::readIds(std::vector<qint64>& into, int limit)
+{
+    for (int n = 0; n < limit; ++n) {
+        if (!m_pending->step()) {
+            m_pending.reset();
+            return false;
+        }
+        into.push_back(m_pending->integer(0));
+    }
+    return true;
+}
+
+void ListModel::continueReading()
+{
+    if (!m_pending)
+        return;
+    std::vector<qint64> slice;
+    bool more = false;
+    try {
+        more = readIds(slice, kIdSlice);
+    } catch (const db::DbError& e) {
+        m_lastError = e.message(); // the list keeps the rows read so far
+        m_pending.reset();
+    }
+    if (!slice.empty()) {
+        const int first = static_cast<int>(m_ids.size());
+        beginInsertRows({}, first, first + static_cast<int>(slice.size()) - 1);
+        m_ids.insert(m_ids.end(), slice.begin(), slice.end());
+        endInsertRows();
+    }
+    if (more) {
+        m_reader->start();
+    } else {
+        m_pending.reset();
+        emit complete();
+    }
+}
+
+void ListModel::fetchAll()
+{
+    m_reader->stop();
+    while (m_pending)
+        continueReading();
+    m_reader->stop();
+}
+
+void ListModel::stopReading()
+{
+    m_reader->stop();
+    m_pending.reset();
 }
 
 qint64 ListModel::idAt(int row) const
@@ -67,8 +131,9 @@ qint64 ListModel::idAt(int row) const
     return row >= 0 && row < static_cast<int>(m_ids.size()) ? m_ids[row] : 0;
 }
 
-int ListModel::rowOfId(qint64 id) const
+int ListModel::rowOfId(qint64 id)
 {
+    fetchAll(); // the row may lie beyond what is read yet
     const auto it = std::find(m_ids.begin(), m_ids.end(), id);
     return it == m_ids.end() ? -1 : static_cast<int>(it - m_ids.begin());
 }

@@ -5,37 +5,48 @@
 
 #include <QAbstractTableModel>
 #include <QFont>
+#include <QTimer>
 
 #include <list>
+#include <memory>
 #include <unordered_map>
 #include <vector>
 
 namespace palvik::db {
 class Database;
+class Statement;
 }
 
 namespace palvik::registers {
 
-// The rows of a register list. The ordered IDs are read at once (they give the row count and
-// let a row be found again); the shown values are read lazily in chunks around the rows the view
-// asks for, so a list of 100,000 assets holds only a few thousand rows in memory.
+// The rows of a register list. The ordered IDs give the row count and let a row be found again;
+// the first chunk of them is read at once and the rest in slices from the event loop, so the
+// first screen shows before the whole list is counted. The shown values are read lazily in
+// chunks around the rows the view asks for, so a list of 100,000 assets holds only a few
+// thousand rows in memory.
 class ListModel : public QAbstractTableModel {
     Q_OBJECT
 public:
-    static constexpr int kChunk = 256;
-    static constexpr int kChunksKept = 64;
+    static constexpr int kChunk = 64;
+    static constexpr int kChunksKept = 256;
+    static constexpr int kIdSlice = 16384;
 
     ListModel(db::Database& db, int tag, QObject* parent = nullptr);
+    ~ListModel() override;
 
     // One model column per catalogue entry; hidden entries have no value.
     void setVisibleColumns(const std::vector<bool>& visible);
     // Runs the query; throws db::DbError when the engine rejects it (the model is then empty).
     void run(const ListQuery& query, int dateFormatNr, int kommPikk);
     void clear();
+    // Reads the remaining IDs now, for callers that must find a row or know the count.
+    void fetchAll();
+    bool isComplete() const { return !m_pending; }
     void setMarkedColumn(int column) { m_marked = column; emit headerDataChanged(Qt::Horizontal, 0, columnCount() - 1); }
 
     qint64 idAt(int row) const;
-    int rowOfId(qint64 id) const;
+    // Reads the remaining IDs first when needed.
+    int rowOfId(qint64 id);
     const ListQuery& query() const { return m_query; }
     // Integer value of a flag cell; -1 when it is not 0 or 1 (drawn as an empty box).
     bool isFlagColumn(int column) const;
@@ -46,7 +57,15 @@ public:
     QVariant data(const QModelIndex& index, int role) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
+signals:
+    // All IDs are read: the row count is final.
+    void complete();
+
 private:
+    // Reads up to `limit` more IDs from the pending statement; false when it ended.
+    bool readIds(std::vector<qint64>& into, int limit);
+    void continueReading();
+    void stopReading();
     using Row = std::vector<QVariant>;
     const Row* rowAt(int row) const;
     void loadChunk(int chunk) const;
@@ -59,6 +78,8 @@ private:
     ListQuery m_query;
     QString m_idHead;
     std::vector<qint64> m_ids;
+    std::unique_ptr<db::Statement> m_pending; // the ID query while it is still being read
+    QTimer* m_reader;
     int m_marked = -1;
     mutable std::unordered_map<int, std::vector<Row>> m_chunks;
     mutable std::list<int> m_recent; // most recent first

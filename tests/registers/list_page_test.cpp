@@ -349,7 +349,15 @@ TEST(ListModel, PassesTheModelTesterOverSeveralChunks)
     q.parSelect = head.selectFrom;
     q.parWhere1 = head.joins;
     q.parSort = "Tootja ASC";
+    int completions = 0;
+    QObject::connect(&model, &registers::ListModel::complete, [&] { ++completions; });
     model.run(q, 1, 2);
+    // The first chunk is there at once; the rest arrives from the event loop.
+    EXPECT_EQ(model.rowCount(), registers::ListModel::kChunk);
+    EXPECT_EQ(model.index(0, 1).data().toString(), "T300");
+    EXPECT_FALSE(model.isComplete());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return model.isComplete(); }, 10000));
+    EXPECT_EQ(completions, 1);
     ASSERT_EQ(model.rowCount(), 700);
     EXPECT_EQ(model.index(0, 1).data().toString(), "T300");
     EXPECT_EQ(model.index(699, 1).data().toString(), "T999");
@@ -357,4 +365,9 @@ TEST(ListModel, PassesTheModelTesterOverSeveralChunks)
     EXPECT_EQ(model.idAt(699), 1);
     EXPECT_EQ(model.rowOfId(700), 0);
     EXPECT_EQ(model.index(3, 0).data(), QVariant()); // hidden column
+
+    // Finding a row reads the rest of the IDs at once.
+    model.run(q, 1, 2);
+    EXPECT_EQ(model.rowOfId(1), 699);
+    EXPECT_TRUE(model.isComplete());
 }
