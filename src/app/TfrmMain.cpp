@@ -160,9 +160,7 @@ void TfrmMain::buildMenus()
     connect(action(QStringLiteral("Valuutakursid1")), &QAction::triggered, this,
             [this] { Alusta(PrKataloog() + QStringLiteral("Valuuta"), {QStringLiteral("web")}); });
     connect(action(QStringLiteral("Abi2")), &QAction::triggered, this, [this] {
-        const QString site = m_env.store().IniGetStringValue(
-            QStringLiteral("Other"), QStringLiteral("Koduleht"), QStringLiteral("https://www.tormiko.ee/palvik/"));
-        Alusta(site + QStringLiteral("?leht=abi"));
+        Alusta(homePage() + QStringLiteral("?leht=abi"));
     });
 }
 
@@ -243,6 +241,12 @@ QAction* TfrmMain::action(const QString& name) const
 QMenu* TfrmMain::menu(const QString& name) const
 {
     return menuBar()->findChild<QMenu*>(name);
+}
+
+QString TfrmMain::homePage() const
+{
+    return m_env.store().IniGetStringValue(QStringLiteral("Other"), QStringLiteral("Koduleht"),
+                                           QStringLiteral("https://www.tormiko.ee/palvik/"));
 }
 
 QString TfrmMain::KuupFormat() const

@@ -73,6 +73,8 @@ public:
     int KuupNr() const { return m_env.KuupNr(); }
     QString KuupFormat() const;
     QString PrKataloog() const { return m_env.PrKataloog(); }
+    // The maker's web site (help and support pages); a setting, so it can be pointed elsewhere.
+    QString homePage() const;
     QString SeadedNimi() const { return m_env.SeadedNimi(); }
 
     // Opening a register.

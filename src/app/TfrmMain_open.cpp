@@ -46,9 +46,7 @@ bool TfrmMain::Yhenda(const QString& path)
         detail + u'\n' + u'\n' + QStringLiteral("Vajaliku uuenduse saad paigaldada programmi kodulehelt.") +
         u'\n' + QStringLiteral("Kas soovid täiendust arvutisse paigaldada?");
     if (TeadeKys(question, QStringLiteral("Tähelepanu"), true)) {
-        const QString site = m_env.store().IniGetStringValue(
-            QStringLiteral("Other"), QStringLiteral("Koduleht"), QStringLiteral("https://www.tormiko.ee/palvik/"));
-        Alusta(site + QStringLiteral("?page=tugi_microsoft_jet"));
+        Alusta(homePage() + QStringLiteral("?page=tugi_microsoft_jet"));
     }
     return false;
 }
