@@ -32,11 +32,16 @@ UCollator* openCollator()
     return coll;
 }
 
+// Compares the stored UTF-8 directly: a UTF-16 collation would make SQLite convert both texts
+// on every comparison of a sort.
 int collateEt(void* arg, int lenA, const void* a, int lenB, const void* b)
 {
     auto* coll = static_cast<UCollator*>(arg);
-    UCollationResult r = ucol_strcoll(coll, static_cast<const UChar*>(a), lenA / 2,
-                                      static_cast<const UChar*>(b), lenB / 2);
+    UErrorCode status = U_ZERO_ERROR;
+    const UCollationResult r = ucol_strcollUTF8(coll, static_cast<const char*>(a), lenA,
+                                                static_cast<const char*>(b), lenB, &status);
+    if (U_FAILURE(status)) // malformed UTF-8: a stable order all the same
+        return lenA == lenB ? std::memcmp(a, b, lenA) : (lenA < lenB ? -1 : 1);
     return r == UCOL_LESS ? -1 : (r == UCOL_GREATER ? 1 : 0);
 }
 
@@ -257,7 +262,7 @@ int registerAll(sqlite3* db)
     UCollator* coll = openCollator();
     if (!coll)
         return SQLITE_ERROR;
-    return sqlite3_create_collation_v2(db, kCollationName, SQLITE_UTF16, coll, collateEt,
+    return sqlite3_create_collation_v2(db, kCollationName, SQLITE_UTF8, coll, collateEt,
                                        destroyCollator);
 }
 
