@@ -182,7 +182,7 @@ void prepareOpenedRegister(Database& db)
         {"ix_tarkvara_id", "PV_Tarkvara(ID)"},
         {"ix_komplekt_id", "PV_TarkvaraKomplekt(ID)"},
         {"ix_tarkvara_abi_tarkvara", "PV_Tarkvara_Abi(TarkvaraID)"},
-        {"ix_vara_id", "PV_Vara(ID)"},
+        {"ix_vara_id_maha", "PV_Vara(ID, Maha)"}, // licence counts skip written-off assets
         {"ix_vara_klass", "PV_Vara(KlassID)"},
         {"ix_vara_asukoht", "PV_Vara(AsukohtID)"},
         {"ix_vara_kasutaja", "PV_Vara(KasutajaID)"},
