@@ -108,12 +108,11 @@ void CalcEngine::kpkoma() {
 
 Outcome CalcEngine::operation(Operation op) {
     return atomically([&] {
-        // Without precedence: a typed number first completes the pending operation.
-        if (!m_entryUsed) {
-            const Outcome outcome = equalsStep();
-            if (outcome != Outcome::Ok)
-                return outcome;
-        }
+        // Without precedence: a typed number first completes the pending operation. A division
+        // by zero there only warns; the new operator still takes the displayed value.
+        Outcome outcome = Outcome::Ok;
+        if (!m_entryUsed)
+            outcome = equalsStep();
         m_operation = op;
         m_a = displayValue();
         m_b = m_a;
@@ -121,7 +120,7 @@ Outcome CalcEngine::operation(Operation op) {
         m_entryUsed = true;
         m_commaTyped = false;
         m_resultShown = false;
-        return Outcome::Ok;
+        return outcome;
     });
 }
 

@@ -123,12 +123,33 @@ TEST(CalcEngine, DivisionByZeroInEqualsKeepsTheDivisionPending) {
     EXPECT_EQ(run(engine, "2 ="), Outcome::Ok);
     EXPECT_EQ(engine.display(), "3,5");
 
-    // A chained operator meets the same check.
-    CalcEngine chained;
-    EXPECT_EQ(run(chained, "8 / 0 +"), Outcome::DivisionByZero);
-    EXPECT_EQ(chained.pendingOperation(), Operation::Division);
-    EXPECT_EQ(run(chained, "4 ="), Outcome::Ok);
-    EXPECT_EQ(chained.display(), "2");
+}
+
+// A chained operator warns like "=" and then still starts its own operation from the display.
+TEST(CalcEngine, OperatorAfterDivisionByZeroWarnsAndTakesTheDisplay) {
+    struct Case {
+        const char* keys;
+        Operation operation;
+        const char* thenKeys;
+        const char* display;
+    };
+    for (const Case& c : {Case{"8 / 0 +", Operation::Addition, "4 =", "4"},
+                          Case{"8 / 0 *", Operation::Multiplication, "4 =", "0"},
+                          Case{"8 / 0 , 0 -", Operation::Subtraction, "=", "0"},
+                          Case{"8 / 0 /", Operation::Division, "3 =", "0"}}) {
+        SCOPED_TRACE(c.keys);
+        CalcEngine engine;
+        EXPECT_EQ(run(engine, c.keys), Outcome::DivisionByZero);
+        EXPECT_EQ(engine.pendingOperation(), c.operation);
+        EXPECT_EQ(engine.accumulator(), 0);
+        EXPECT_EQ(engine.operand(), 0);
+        EXPECT_TRUE(engine.newEntry());
+        EXPECT_TRUE(engine.entryUsed());
+        EXPECT_FALSE(engine.commaTyped());
+        EXPECT_FALSE(engine.resultShown());
+        EXPECT_EQ(run(engine, c.thenKeys), Outcome::Ok);
+        EXPECT_EQ(engine.display(), c.display);
+    }
 }
 
 TEST(CalcEngine, DivisionByZeroInPercentClearsEverythingButMemory) {
