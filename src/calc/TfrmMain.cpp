@@ -219,7 +219,12 @@ void TfrmMain::buildMenus() {
 }
 
 void TfrmMain::press(Key key) {
-    report(m_engine.press(key));
+    const calc::Outcome outcome = m_engine.press(key);
+    const bool setsIndicator =
+        key == Key::MemoryClear || key == Key::MemoryAdd || key == Key::MemorySubtract;
+    if (setsIndicator && outcome != calc::Outcome::InvalidNumber)
+        m_memoryIndicator = m_engine.memoryShown();
+    report(outcome);
     refresh();
     m_buttonx->setFocus();
 }
@@ -279,13 +284,14 @@ void TfrmMain::showMessage(QMessageBox::Icon icon, const QString& caption, const
 
 void TfrmMain::clearAll() {
     m_engine.reset();
+    m_memoryIndicator = false;
     refresh();
 }
 
 void TfrmMain::refresh() {
     m_answerBox->setText(m_engine.display());
     m_answerBox->setCursorPosition(m_answerBox->text().size());
-    m_memory->setText(m_engine.memoryShown() ? QStringLiteral("M") : QString());
+    m_memory->setText(m_memoryIndicator ? QStringLiteral("M") : QString());
 }
 
 bool TfrmMain::event(QEvent* event) {

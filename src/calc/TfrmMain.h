@@ -56,4 +56,6 @@ private:
     QLabel* m_memory = nullptr;
     QPushButton* m_buttonx = nullptr;
     MessageHandler m_messages;
+    // The indicator follows the memory keys only: resize and restore empty it while M stays.
+    bool m_memoryIndicator = false;
 };

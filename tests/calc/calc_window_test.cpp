@@ -3,10 +3,12 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QDialog>
 #include <QEnterEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QStatusBar>
 #include <QTest>
 #include <QTimer>
@@ -203,19 +205,43 @@ TEST_F(CalcWindow, UnreadableDisplayShowsErrorTitledWithApplication)
     EXPECT_EQ(display(), "1E");
 }
 
-TEST_F(CalcWindow, RestoreFromMinimisedClearsButKeepsMemory) {
-    type(QStringLiteral("9"));
-    click("btnMPluss");
-    type(QStringLiteral("12+3"));
-    m_window->setWindowState(Qt::WindowMinimized);
-    m_window->setWindowState(Qt::WindowNoState);
-    EXPECT_EQ(display(), "0");
-    // The indicator keeps telling the truth about the memory that survived.
-    EXPECT_EQ(indicator(), "M");
-    key(Qt::Key_Return);
-    EXPECT_EQ(display(), "0");
-    click("btnMR");
-    EXPECT_EQ(display(), "9");
+TEST_F(CalcWindow, ResizeAndRestoreClearAndEmptyTheIndicatorButKeepMemory) {
+    struct Case {
+        const char* name;
+        void (*act)(TfrmMain&);
+    };
+    const Case cases[] = {
+        {"restore from minimised",
+         [](TfrmMain& w) {
+             w.setWindowState(Qt::WindowMinimized);
+             w.setWindowState(Qt::WindowNoState);
+         }},
+        {"resize",
+         [](TfrmMain& w) {
+             QResizeEvent resize(w.size(), w.size());
+             QApplication::sendEvent(&w, &resize);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        click("btnMC");
+        EXPECT_EQ(indicator(), "");
+        type(QStringLiteral("9"));
+        click("btnMPluss");
+        EXPECT_EQ(indicator(), "M");
+        type(QStringLiteral("12+3"));
+        c.act(*m_window);
+        EXPECT_EQ(display(), "0");
+        EXPECT_EQ(indicator(), "");
+        key(Qt::Key_Return);
+        EXPECT_EQ(display(), "0");
+        // Recall brings the kept value back without touching the indicator.
+        click("btnMR");
+        EXPECT_EQ(display(), "9");
+        EXPECT_EQ(indicator(), "");
+        click("btnMPluss");
+        EXPECT_EQ(indicator(), "M");
+    }
 }
 
 TEST_F(CalcWindow, StatusBarShowsHintOfControlUnderPointer) {
@@ -247,16 +273,35 @@ TEST_F(CalcWindow, MenuShortcutsOpenHelpAndAbout) {
                           Case{Qt::Key_F12, "TfrmAbout", "Programmist"}}) {
         QString seenName;
         QString seenTitle;
-        // Runs inside the dialog's own event loop, then closes it with Esc.
-        QTimer::singleShot(0, [&] {
+        // Runs inside the dialog's own event loop and closes it with Esc; a dialog that Esc
+        // leaves open fails the test and is closed, so exec() cannot block.
+        bool escaped = false;
+        QTimer closer;
+        closer.setInterval(10);
+        QObject::connect(&closer, &QTimer::timeout, [&] {
             QWidget* dialog = QApplication::activeModalWidget();
+            if (!dialog) {
+                for (QWidget* w : QApplication::topLevelWidgets()) {
+                    if (w != m_window.get() && w->isVisible() && qobject_cast<QDialog*>(w))
+                        dialog = w;
+                }
+            }
             if (!dialog)
                 return;
-            seenName = dialog->objectName();
-            seenTitle = dialog->windowTitle();
-            QTest::keyClick(dialog, Qt::Key_Escape);
+            if (!escaped && QApplication::activeModalWidget() == dialog) {
+                escaped = true;
+                seenName = dialog->objectName();
+                seenTitle = dialog->windowTitle();
+                QTest::keyClick(dialog, Qt::Key_Escape);
+                return;
+            }
+            ADD_FAILURE() << "dialog " << dialog->objectName().toStdString()
+                          << " was not closed by Esc or is not modal";
+            dialog->close();
         });
+        closer.start();
         key(c.key);
+        closer.stop();
         EXPECT_EQ(seenName, c.name);
         EXPECT_EQ(seenTitle, c.title);
         EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
