@@ -160,6 +160,27 @@ TEST_F(WindowTest, AmountKeysAndFieldFocus) {
     EXPECT_EQ(QApplication::focusWidget(), currency());
 }
 
+TEST_F(WindowTest, TabLeavesTheAmountFields) {
+    open();
+    struct Case {
+        const char* field;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+    };
+    for (const Case& c : {Case{"Edit1", Qt::Key_Tab, Qt::NoModifier},
+                          Case{"Edit1", Qt::Key_Backtab, Qt::ShiftModifier},
+                          Case{"Edit2", Qt::Key_Tab, Qt::NoModifier},
+                          Case{"Edit2", Qt::Key_Tab, Qt::ShiftModifier}}) {
+        SCOPED_TRACE(std::string(c.field) + " " + QKeySequence(c.key).toString().toStdString());
+        QLineEdit* field = child<QLineEdit>(c.field);
+        enter(field);
+        ASSERT_EQ(QApplication::focusWidget(), field);
+        QTest::keyClick(field, c.key, c.modifiers);
+        EXPECT_NE(QApplication::focusWidget(), field);
+        EXPECT_FALSE(field->text().contains(u'\t'));
+    }
+}
+
 TEST_F(WindowTest, InvalidDateReturnsTheChoosersWithoutAnUpdate) {
     open();
     auto* day = child<QComboBox>("ComboBox1");

@@ -343,6 +343,10 @@ bool TfrmValuuta::amountFieldEvent(QLineEdit* field, QEvent* event) {
     case QEvent::KeyPress: {
         const auto* keyEvent = static_cast<QKeyEvent*>(event);
         const int key = keyEvent->key();
+        // Focus moves and shortcuts are not typing; the amount rules must not swallow them.
+        if (key == Qt::Key_Tab || key == Qt::Key_Backtab || key == Qt::Key_Escape ||
+            (keyEvent->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
+            return false;
         QChar typed;
         if (key == Qt::Key_Backspace)
             typed = u'\b';
