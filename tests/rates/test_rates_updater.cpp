@@ -5,8 +5,10 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QEventLoop>
+#include <QNetworkProxy>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <QUrlQuery>
 
@@ -230,8 +232,7 @@ TEST_F(UpdaterTest, NewUpdateReplacesOneStillRunning) {
     });
     m_updater.setServiceBase(server.base());
     m_updater.update(3, 3, 2011);
-    while (server.requests().isEmpty())
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !server.requests().isEmpty(); }, 10000));
     runAgainst(4, 3, 2011);
     server.release({200, ratesXml("03.03.2011", kRates)});
     QCoreApplication::processEvents();
@@ -241,6 +242,49 @@ TEST_F(UpdaterTest, NewUpdateReplacesOneStillRunning) {
     EXPECT_EQ(m_updater.attempts(), 0);
     EXPECT_FALSE(m_updater.isBusy());
     EXPECT_TRUE(tempFolderEmpty());
+}
+
+TEST_F(UpdaterTest, ReplacedFallbackLeavesNoAttemptsToTheNewUpdate) {
+    // Sundays are answered with Friday's rates; the first fallback to today is held.
+    int todayAsked = 0;
+    TestHttpServer server([&](const QUrl& url) {
+        const QString asked = askedDate(url);
+        const bool sunday = asked == "06.03.2011" || asked == "13.03.2011";
+        TestHttpServer::Reply reply{200, ratesXml(sunday ? QString("04.03.2011") : asked, kRates)};
+        reply.hold = asked == "08.03.2011" && ++todayAsked == 1;
+        return reply;
+    });
+    m_updater.setServiceBase(server.base());
+    m_updater.update(6, 3, 2011);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return server.requests().size() == 2; }, 10000));
+    EXPECT_EQ(m_updater.attempts(), 2);
+
+    // The new day without rates falls back to today, as the first attempt of any update does.
+    runAgainst(13, 3, 2011);
+    EXPECT_EQ(askedDates(server),
+              (QStringList{"06.03.2011", "08.03.2011", "13.03.2011", "08.03.2011"}));
+    EXPECT_EQ(m_selected, (QList<QDate>{m_today, m_today}));
+    EXPECT_EQ(m_ready.size(), 1);
+    EXPECT_EQ(m_failed.size(), 0);
+    EXPECT_EQ(m_updater.attempts(), 0);
+}
+
+TEST_F(UpdaterTest, NoProxyIsAskedInsteadOfTheService) {
+    TestHttpServer proxy([](const QUrl& url) {
+        return TestHttpServer::Reply{200, ratesXml(askedDate(url), kRates)};
+    });
+    const QNetworkProxy saved = QNetworkProxy::applicationProxy();
+    QNetworkProxy::setApplicationProxy(
+        QNetworkProxy(QNetworkProxy::HttpProxy, QStringLiteral("127.0.0.1"), proxy.port()));
+    // Qt never proxies loopback names, so the service is an address that refuses at once.
+    m_updater.setServiceBase(QUrl(QString("http://0.0.0.0:%1").arg(closedPort())));
+    runAgainst(4, 3, 2011);
+    QNetworkProxy::setApplicationProxy(saved);
+
+    EXPECT_EQ(proxy.requests().size(), 0);
+    EXPECT_EQ(m_ready.size(), 0);
+    ASSERT_EQ(m_failed.size(), 1);
+    EXPECT_EQ(m_failed.first().first().toString(), kNoConnection);
 }
 
 int main(int argc, char** argv) {

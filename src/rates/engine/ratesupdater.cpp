@@ -4,6 +4,7 @@
 #include "ratesrequest.h"
 
 #include <QDir>
+#include <QNetworkProxy>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QTemporaryFile>
@@ -17,7 +18,10 @@ constexpr int kTransferTimeoutMs = 30000;
 
 RatesUpdater::RatesUpdater(QObject* parent)
     : QObject(parent), m_tempFolder(QDir::tempPath()),
-      m_today([] { return QDate::currentDate(); }) {}
+      m_today([] { return QDate::currentDate(); }) {
+    // Only the configured service is ever contacted, never a proxy from the environment.
+    m_network.setProxy(QNetworkProxy::NoProxy);
+}
 
 RatesUpdater::~RatesUpdater() {
     if (m_reply) {
@@ -27,10 +31,16 @@ RatesUpdater::~RatesUpdater() {
 }
 
 void RatesUpdater::update(int day, int month, int year) {
+    // A dropped chain counts for nothing, fallback steps included.
     if (m_reply) {
         dropRunning();
-        --m_attempts;
+        m_attempts = m_chainBase;
     }
+    m_chainBase = m_attempts;
+    attempt(day, month, year);
+}
+
+void RatesUpdater::attempt(int day, int month, int year) {
     ++m_attempts;
     if (m_attempts >= kMaxAttempts) {
         m_attempts = 0;
@@ -127,11 +137,11 @@ void RatesUpdater::onFinished() {
         if (m_attempts == 1) {
             const QDate today = m_today();
             emit dateSelected(today.day(), today.month(), today.year());
-            update(today.day(), today.month(), today.year());
+            attempt(today.day(), today.month(), today.year());
         } else if (doc.fixingsDate.isValid()) {
             const QDate fixed = doc.fixingsDate;
             emit dateSelected(fixed.day(), fixed.month(), m_year);
-            update(fixed.day(), fixed.month(), m_year);
+            attempt(fixed.day(), fixed.month(), m_year);
         } else {
             // A document whose own date is unreadable leaves nothing to fall back to.
             fail(kBadDocument);

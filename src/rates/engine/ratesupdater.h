@@ -38,7 +38,8 @@ public:
     int attempts() const { return m_attempts; }
     bool isBusy() const { return m_reply != nullptr; }
 
-    // Starts an update of the given day; one still running is dropped and not counted.
+    // Starts an update of the given day; one still running is dropped, and none of its
+    // attempts, fallbacks included, are counted.
     void update(int day, int month, int year);
 
     static constexpr qint64 kMaxReplySize = 1024 * 1024;
@@ -53,6 +54,7 @@ signals:
     void finished();
 
 private:
+    void attempt(int day, int month, int year);
     void dropRunning();
     void onReadyRead();
     void onFinished();
@@ -65,6 +67,8 @@ private:
     QString m_tempFolder;
     std::function<QDate()> m_today;
     int m_attempts = 0;
+    // The counter before the running chain began, restored when a new update replaces it.
+    int m_chainBase = 0;
     int m_day = 0;
     int m_month = 0;
     int m_year = 0;
