@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <map>
+#include <utility>
 
 class QAction;
 class QLabel;
@@ -99,6 +100,9 @@ public:
     // The record ID an editor just saved, read once by the list that becomes active.
     int takeSavedId();
     void setSavedId(int id) { m_savedId = id; }
+    // The record an editor's report is about, read once by the report page.
+    void setReportRecordId(qint64 id) { m_reportRecordId = id; }
+    qint64 takeReportRecordId() { return std::exchange(m_reportRecordId, 0); }
 
     // Menus.
     QAction* action(const QString& name) const;
@@ -133,6 +137,7 @@ private:
     QString m_dbPath;
     bool m_openDialogRequest = false;
     int m_savedId = 0;
+    qint64 m_reportRecordId = 0;
     bool m_started = false;
 
     QTabWidget* m_pages = nullptr;

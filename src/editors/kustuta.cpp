@@ -40,7 +40,8 @@ int Kustuta(app::TfrmMain& main, int tag, qint64 id) {
     return deleted;
 }
 
-bool deleteFromList(app::TfrmMain& main, int tag, qint64 id, int rowCount) {
+bool deleteFromList(app::TfrmMain& main, int tag, qint64 id, int rowCount,
+                    const std::function<void()>& requery) {
     if (rowCount <= 0) {
         main.Teade(QStringLiteral("Vali eelnevalt rida mida kustutada!"));
         return false;
@@ -57,7 +58,10 @@ bool deleteFromList(app::TfrmMain& main, int tag, qint64 id, int rowCount) {
         main.Teade(refusal);
         return false;
     }
-    if (Kustuta(main, tag, id) == 1)
+    const int deleted = Kustuta(main, tag, id);
+    if (requery)
+        requery();
+    if (deleted == 1)
         main.TeadeInfo(QStringLiteral("Kirje kustutatud!"));
     return true;
 }

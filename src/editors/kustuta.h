@@ -2,6 +2,8 @@
 
 #include <QtGlobal>
 
+#include <functional>
+
 namespace palvik::app {
 class TfrmMain;
 }
@@ -14,7 +16,9 @@ namespace palvik::editors {
 int Kustuta(app::TfrmMain& main, int tag, qint64 id);
 
 // The list page's "Kustuta": checks for a selected row and for references, then deletes.
-// True when the list must re-query.
-bool deleteFromList(app::TfrmMain& main, int tag, qint64 id, int rowCount);
+// `requery` runs once the deletion was tried, before "Kirje kustutatud!" shows, so the box
+// stands over the list as it now is. True when the deletion was tried.
+bool deleteFromList(app::TfrmMain& main, int tag, qint64 id, int rowCount,
+                    const std::function<void()>& requery = {});
 
 } // namespace palvik::editors

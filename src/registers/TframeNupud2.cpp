@@ -33,8 +33,12 @@ void TframeNupud2::btnPrindiClick()
     const int tag = m_main.pageTag(m_page);
     if (tag != 11 && tag != 23 && tag != app::tags::Statistika)
         return;
+    if (tag == 11 || tag == 23) {
+        const auto* record = m_page->findChild<QObject*>(QStringLiteral("txtKirje"));
+        m_main.setReportRecordId(record ? record->property("text").toString().toLongLong() : 0);
+    }
     m_main.setSavedId(m_main.PageControl1()->indexOf(m_page));
-    m_main.UusLeht(app::tags::Aruanne, tag);
+    m_main.guarded([this, tag] { m_main.UusLeht(app::tags::Aruanne, tag); });
 }
 
 } // namespace palvik::registers

@@ -71,6 +71,10 @@ TframeSeade::TframeSeade(app::TfrmMain& main, int tag, QWidget* parent)
     QHeaderView* header = m_grid->horizontalHeader();
     connect(header, &QHeaderView::sectionClicked, this, &TframeSeade::titleClick);
     connect(m_model, &ListModel::complete, this, &TframeSeade::updateRowCount);
+    connect(m_model, &ListModel::readFailed, this, [this](const QString& message) {
+        m_grid->setProperty("Tag", 1); // incomplete: read again on the next focus
+        m_main.prompts().error(message);
+    });
     connect(header, &QHeaderView::sectionMoved, this, [this] { columnMoved(); });
     connect(header, &QHeaderView::sectionResized, this,
             [this](int column, int, int width) { columnResized(column, width); });
@@ -125,6 +129,8 @@ void TframeSeade::buildStrip()
     connect(button("btnLisa"), &QPushButton::clicked, this, &TframeSeade::btnLisaClick);
     connect(button("btnKustuta"), &QPushButton::clicked, this, &TframeSeade::btnKustutaClick);
     connect(button("btnVeerud"), &QPushButton::clicked, this, &TframeSeade::btnVeerudClick);
+    connect(button("btnPrindi"), &QPushButton::clicked, this, &TframeSeade::btnPrindiClick);
+    connect(button("btnStatistika"), &QPushButton::clicked, this, &TframeSeade::btnStatistikaClick);
     connect(sulge, &QPushButton::clicked, this, [this] { m_main.closePage(this); });
 }
 
@@ -184,7 +190,7 @@ void TframeSeade::buildMenu()
 int TframeSeade::maxColumnWidth() const
 {
     // Before the page has been laid out the grid has no real width yet: no upper limit then.
-    if (!m_grid->isVisible() || m_grid->width() <= 100)
+    if (m_grid->width() <= 100)
         return 1 << 16;
     return std::max(kMinWidth, m_grid->width() - 50);
 }
@@ -197,9 +203,9 @@ QString TframeSeade::section() const
 void TframeSeade::start()
 {
     m_valmis = false;
-    m_grid->hide();
+    m_grid->setUpdatesEnabled(false);
     buildColumns();
-    m_grid->show();
+    m_grid->setUpdatesEnabled(true);
     m_grid->setFocus();
     m_valmis = true;
 }
@@ -350,10 +356,32 @@ void TframeSeade::btnLisaClick()
 void TframeSeade::btnKustutaClick()
 {
     const int row = m_grid->currentIndex().isValid() ? m_grid->currentIndex().row() : 0;
-    if (editors::deleteFromList(m_main, m_tag, currentId(), m_model->rowCount())) {
+    editors::deleteFromList(m_main, m_tag, currentId(), m_model->rowCount(), [&] {
         runQuery();
+        m_grid->setProperty("Tag", 0); // read just now: the change notice is served
         selectRow(std::min(row, m_model->rowCount() - 1));
+    });
+}
+
+void TframeSeade::btnPrindiClick()
+{
+    if (m_model->rowCount() == 0) {
+        m_main.Teade(QStringLiteral("Aruannet tühjast päringust koostada ei saa!"));
+        return;
     }
+    // The report builder finds this list by its index (one further once the report is first).
+    m_main.setSavedId(m_main.PageControl1()->indexOf(this));
+    m_main.guarded([this] { m_main.UusLeht(app::tags::Aruanne, m_tag); });
+}
+
+void TframeSeade::btnStatistikaClick()
+{
+    if (m_model->rowCount() == 0) {
+        m_main.Teade(QStringLiteral("Statistikat tühjast päringust koostada ei saa!"));
+        return;
+    }
+    m_main.setSavedId(m_main.PageControl1()->indexOf(this));
+    m_main.guarded([this] { m_main.UusLeht(app::tags::Statistika, 0); });
 }
 
 void TframeSeade::btnVeerudClick()

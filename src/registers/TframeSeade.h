@@ -53,6 +53,8 @@ public:
     void btnLisaClick();
     void btnKustutaClick();
     void btnVeerudClick();
+    void btnPrindiClick();
+    void btnStatistikaClick();
     void Vrskenda1Click();
     void titleClick(int column);
     void sortByGridIndex(int gridIndex);

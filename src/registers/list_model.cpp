@@ -32,6 +32,7 @@ void ListModel::setVisibleColumns(const std::vector<bool>& visible)
         m_resultColumn[c] = c < static_cast<int>(visible.size()) && visible[c] ? next++ : -1;
     m_chunks.clear();
     m_recent.clear();
+    m_failed.clear();
     endResetModel();
 }
 
@@ -42,6 +43,7 @@ void ListModel::clear()
     m_ids.clear();
     m_chunks.clear();
     m_recent.clear();
+    m_failed.clear();
     endResetModel();
 }
 
@@ -54,6 +56,7 @@ void ListModel::run(const ListQuery& query, int dateFormatNr, int kommPikk)
     m_ids.clear();
     m_chunks.clear();
     m_recent.clear();
+    m_failed.clear();
     bool more = false;
     try {
         m_pending = std::make_unique<db::Statement>(m_db.prepare(m_query.orderedIds(m_idHead)));
@@ -97,6 +100,7 @@ void ListModel::continueReading()
     } catch (const db::DbError& e) {
         m_lastError = e.message(); // the list keeps the rows read so far
         m_pending.reset();
+        emit readFailed(e.message());
     }
     if (!slice.empty()) {
         const int first = static_cast<int>(m_ids.size());
@@ -194,10 +198,16 @@ const ListModel::Row* ListModel::rowAt(int row) const
     const int chunk = row / kChunk;
     auto it = m_chunks.find(chunk);
     if (it == m_chunks.end()) {
+        if (m_failed.count(chunk))
+            return nullptr; // told once; tried again at the next run
         try {
             loadChunk(chunk);
         } catch (const db::DbError& e) {
-            m_lastError = e.message(); // a view cannot take an exception; the cells stay empty
+            // A view cannot take an exception: the cells stay empty and the page is told later.
+            m_lastError = e.message();
+            m_failed.insert(chunk);
+            QMetaObject::invokeMethod(const_cast<ListModel*>(this), "readFailed",
+                                      Qt::QueuedConnection, Q_ARG(QString, e.message()));
             return nullptr;
         }
         it = m_chunks.find(chunk);

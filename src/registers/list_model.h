@@ -10,6 +10,7 @@
 #include <list>
 #include <memory>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace palvik::db {
@@ -60,6 +61,8 @@ public:
 signals:
     // All IDs are read: the row count is final.
     void complete();
+    // Part of the list could not be read; the rows read so far stay.
+    void readFailed(const QString& message);
 
 private:
     // Reads up to `limit` more IDs from the pending statement; false when it ended.
@@ -83,6 +86,7 @@ private:
     int m_marked = -1;
     mutable std::unordered_map<int, std::vector<Row>> m_chunks;
     mutable std::list<int> m_recent; // most recent first
+    mutable std::unordered_set<int> m_failed;
     mutable QString m_lastError;
 };
 

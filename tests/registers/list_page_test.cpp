@@ -7,6 +7,7 @@
 
 #include <QAbstractItemModelTester>
 #include <QHeaderView>
+#include <QMenu>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
@@ -106,7 +107,7 @@ TEST_F(ListPage, EveryRegisterListsItsRows)
 
 TEST_F(ListPage, AssetListHidesWrittenOffAssetsAndShowsValues)
 {
-    open();
+    auto& w = open();
     TframeSeade* p = page(10);
     EXPECT_EQ(p->parWhere2(), " Maha=0");
     EXPECT_EQ(p->Memo1(), "Maha kantud: 0<br>");
@@ -115,6 +116,15 @@ TEST_F(ListPage, AssetListHidesWrittenOffAssetsAndShowsValues)
     EXPECT_EQ(column(p, 16), QStringList({"01.02.2013", "15.03.2012", "31.12.2012"}));
     EXPECT_EQ(column(p, 14).first(), "12,50");
     EXPECT_EQ(p->model()->index(0, 19).data(Qt::CheckStateRole).toInt(), int(Qt::Unchecked));
+    // Only 1 is a ticked flag; 2 and Null are drawn empty.
+    w.Kasklus("UPDATE PV_Klass SET Aktiivne=2 WHERE ID=2");
+    w.Kasklus("UPDATE PV_Klass SET Tarkvara=Null WHERE ID=2");
+    TframeSeade* classes = page(14);
+    const int arvuti = classes->model()->rowOfId(2);
+    EXPECT_EQ(classes->model()->index(arvuti, 1).data(Qt::CheckStateRole).toInt(), int(Qt::Unchecked));
+    EXPECT_EQ(classes->model()->index(arvuti, 2).data(Qt::CheckStateRole).toInt(), int(Qt::Unchecked));
+    EXPECT_EQ(classes->model()->index(classes->model()->rowOfId(1), 2).data(Qt::CheckStateRole).toInt(),
+              int(Qt::Checked));
     EXPECT_TRUE(p->txtParing().startsWith("SELECT PV_Vara.ID FROM PV_Klass, PV_Vara"));
     EXPECT_TRUE(p->txtParing().endsWith(" AND Maha=0;"));
 }
@@ -167,9 +177,10 @@ TEST_F(ListPage, SortTextsSentForTheClassAndSoftwareLists)
     software->titleClick(5); // "Kasut, OEM"
     EXPECT_EQ(w.prompts().shown().last().text, "Selle veeru järgi resatada ei saa!");
     EXPECT_EQ(software->parSort(), "");
-    const QString mOem = "(iif(PV_Tarkvara.Litsentse>=0,PV_Tarkvara.Litsentse-(SELECT 1),0))";
-    software->setCondition(mOem + ">0", "x");
-    EXPECT_TRUE(software->commandText().contains(" WHERE" + mOem + ">0"));
+    // The form's "M-OEM.j" row: its expression follows " WHERE" directly.
+    QTest::keyClicks(software->findChild<QLineEdit*>("txtLitsents4"), "3");
+    EXPECT_TRUE(software->commandText().contains(" WHERE(iif(PV_Tarkvara.Litsentse>=0,")) << software->commandText().toStdString();
+    EXPECT_EQ(column(software, 1), QStringList({"Office"}));
 }
 
 TEST_F(ListPage, WidthsAndOrderAreSavedAndRestored)
@@ -191,7 +202,10 @@ TEST_F(ListPage, WidthsAndOrderAreSavedAndRestored)
     EXPECT_EQ(m_env->store().IniGetIntegerValue("Nimekiri12", "j2", 0), 1);
 
     w.closePage(p);
+    // A saved width wider than the grid is cut when the page opens.
+    m_env->store().IniSetIntegerValue("Nimekiri12", "l2", 9000);
     TframeSeade* again = page(12);
+    EXPECT_EQ(again->DBGrid1()->horizontalHeader()->sectionSize(1), again->DBGrid1()->width() - 50);
     QHeaderView* h2 = again->DBGrid1()->horizontalHeader();
     EXPECT_EQ(h2->logicalIndex(0), 1);
     EXPECT_EQ(h2->sectionSize(0), 180);
@@ -240,6 +254,15 @@ TEST_F(ListPage, ColumnDialogAndSortMenus)
     EXPECT_EQ(p->parSort(), "Nimi ASC");
     w.action("N11")->trigger();
     EXPECT_EQ(p->parSort(), "Nimi DESC");
+
+    // The page's own sort menu lists its columns; a count column refuses.
+    TframeSeade* all = page(16);
+    auto* own = all->findChild<QMenu*>("Reastamine1Menu");
+    QMetaObject::invokeMethod(own, "aboutToShow");
+    auto* fifth = all->findChild<QAction*>("N51");
+    EXPECT_EQ(fifth->text(), "Kasut, mitte OEM");
+    fifth->trigger();
+    EXPECT_EQ(w.prompts().shown().last().text, "Selle veeru järgi resatada ei saa!");
 }
 
 TEST_F(ListPage, RefreshAfterAChangeNoticeSelectsTheSavedRecord)
@@ -252,13 +275,23 @@ TEST_F(ListPage, RefreshAfterAChangeNoticeSelectsTheSavedRecord)
     w.TeataMuutusest(10);
     w.setSavedId(9);
     EXPECT_EQ(assets->model()->rowCount(), 3);
+    // The list re-reads when its grid gets the focus, as on returning to the page.
+    w.resize(900, 600);
+    w.show();
+    QApplication::setActiveWindow(&w);
     w.PageControl1()->setCurrentWidget(assets);
-    assets->refreshIfOutOfDate(); // what the grid's focus does
+    assets->DBGrid1()->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return assets->model()->rowCount() == 4; }, 5000));
     EXPECT_EQ(assets->model()->rowCount(), 4);
     EXPECT_EQ(assets->currentId(), 9);
     EXPECT_EQ(w.takeSavedId(), 0);
     EXPECT_EQ(assets->DBGrid1()->property("Tag").toInt(), 0);
     EXPECT_EQ(assets->DBGrid1()->toolTip(), "Ridade arv: 4");
+
+    // F5 re-reads at once.
+    w.Kasklus("DELETE FROM PV_Vara WHERE ID=9");
+    assets->findChild<QAction*>("Vrskenda1")->trigger();
+    EXPECT_EQ(assets->model()->rowCount(), 3);
 }
 
 TEST_F(ListPage, CommandsOnEmptyListsAndEngineErrors)
@@ -279,6 +312,21 @@ TEST_F(ListPage, CommandsOnEmptyListsAndEngineErrors)
     stocktakings->findChild<QPushButton*>("btnLisa")->click();
     EXPECT_EQ(w.PageControl1()->tabText(0), "Uus inventuur");
     EXPECT_EQ(opened, 0);
+
+    // Report and statistics refuse an empty list.
+    w.registerPage(93, [](app::TfrmMain&, int) { return new QWidget; });
+    w.registerPage(94, [](app::TfrmMain&, int) { return new QWidget; });
+    TframeSeade* none = page(10);
+    none->setCondition(" Maha=7", "");
+    none->findChild<QPushButton*>("btnPrindi")->click();
+    EXPECT_EQ(w.prompts().shown().last().text, "Aruannet tühjast päringust koostada ei saa!");
+    none->findChild<QPushButton*>("btnStatistika")->click();
+    EXPECT_EQ(w.prompts().shown().last().text, "Statistikat tühjast päringust koostada ei saa!");
+    none->setCondition(" Maha=0", "");
+    none->findChild<QPushButton*>("btnStatistika")->click();
+    EXPECT_EQ(w.PageControl1()->tabText(0), "Statistika");
+    // The list's index was handed over; it now stands one further, after the new page.
+    EXPECT_EQ(w.PageControl1()->widget(w.takeSavedId() + 1), none);
 
     TframeSeade* classes = page(14);
     EXPECT_FALSE(classes->findChild<QPushButton*>("btnVaata")->isEnabled()); // no editor yet
@@ -322,6 +370,7 @@ TEST_F(ListPage, DeletingFromTheList)
     classes->findChild<QPushButton*>("btnKustuta")->click();
     EXPECT_EQ(w.prompts().shown().last().text, "Kirje kustutatud!");
     EXPECT_EQ(classes->model()->rowOfId(3), -1);
+    EXPECT_EQ(classes->DBGrid1()->property("Tag").toInt(), 0); // not read a second time
     EXPECT_EQ(w.Ridu("* FROM PV_Klass_Omadus WHERE KlassID=3"), 0);
 }
 
