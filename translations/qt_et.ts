@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>&amp;Print</source>
-        <translation>&amp;Prindi</translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>Print</source>
@@ -170,7 +170,7 @@ Palun lülita üks neist välja.</translation>
     </message>
     <message>
         <source>Print range</source>
-        <translation>Prindi</translation>
+        <translation>&amp;Prindi</translation>
     </message>
     <message>
         <source>Print all</source>
@@ -178,7 +178,7 @@ Palun lülita üks neist välja.</translation>
     </message>
     <message>
         <source>Pages from</source>
-        <translation>&amp;Lehed alates</translation>
+        <translation>&amp;alates</translation>
     </message>
     <message>
         <source>to</source>
@@ -186,7 +186,7 @@ Palun lülita üks neist välja.</translation>
     </message>
     <message>
         <source>Pages</source>
-        <translation>Lehed</translation>
+        <translation>&amp;Lehed</translation>
     </message>
     <message>
         <source>Selection</source>

@@ -122,7 +122,6 @@ TEST(CalcEngine, DivisionByZeroInEqualsKeepsTheDivisionPending) {
 
     EXPECT_EQ(run(engine, "2 ="), Outcome::Ok);
     EXPECT_EQ(engine.display(), "3,5");
-
 }
 
 // A chained operator warns like "=" and then still starts its own operation from the display.

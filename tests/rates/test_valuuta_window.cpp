@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QEventLoop>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -276,18 +277,31 @@ TEST(EstonianPrintDialog, TranslationReachesTheDialog) {
         QPrintDialog dialog(&printer);
         dialog.show();
         QApplication::processEvents();
-        QStringList texts;
+        // Captions by kind of control, so that a text shown in the wrong place fails too.
+        QStringList buttons, labels, groups;
         for (QAbstractButton* b : dialog.findChildren<QAbstractButton*>())
-            texts.append(b->text());
-        EXPECT_TRUE(texts.contains("&Prindi")) << texts.join("|").toStdString();
-        EXPECT_TRUE(texts.contains("&Loobu")) << texts.join("|").toStdString();
-        EXPECT_TRUE(texts.contains("&Omadused")) << texts.join("|").toStdString();
-        EXPECT_TRUE(texts.contains("&Kõik")) << texts.join("|").toStdString();
-        QStringList labels;
+            buttons.append(b->text());
         for (QLabel* l : dialog.findChildren<QLabel*>())
             labels.append(l->text());
-        EXPECT_TRUE(labels.contains("&Koopiate arv:")) << labels.join("|").toStdString();
-        EXPECT_TRUE(labels.contains("&Nimi:")) << labels.join("|").toStdString();
+        for (QGroupBox* g : dialog.findChildren<QGroupBox*>())
+            groups.append(g->title());
+        const struct {
+            const QStringList& texts;
+            const char* text;
+        } cases[] = {
+            {buttons, "&OK"},           {buttons, "&Loobu"},        {buttons, "&Omadused"},
+            {buttons, "&Kõik"},         {buttons, "&Lehed"},        {buttons, "&alates"},
+            {buttons, "&Selekteering"}, {groups, "&Prindi"},        {labels, "kuni"},
+            {labels, "&Nimi:"},         {labels, "&Koopiate arv:"},
+        };
+        for (const auto& c : cases)
+            EXPECT_TRUE(c.texts.contains(QString::fromUtf8(c.text)))
+                << c.text << " in " << c.texts.join("|").toStdString();
+        // The button that starts printing is the dialog's OK button.
+        auto* box = dialog.findChild<QDialogButtonBox*>();
+        ASSERT_NE(box, nullptr);
+        ASSERT_NE(box->button(QDialogButtonBox::Ok), nullptr);
+        EXPECT_EQ(box->button(QDialogButtonBox::Ok)->text(), "&OK");
         dialog.hide();
     }
     QApplication::removeTranslator(&translator);
