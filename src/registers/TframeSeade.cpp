@@ -16,6 +16,8 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace palvik::registers {
 namespace {
 
@@ -70,7 +72,11 @@ TframeSeade::TframeSeade(app::TfrmMain& main, int tag, QWidget* parent)
             [this](const QPoint& p) { m_menu->popup(m_grid->viewport()->mapToGlobal(p)); });
     QHeaderView* header = m_grid->horizontalHeader();
     connect(header, &QHeaderView::sectionClicked, this, &TframeSeade::titleClick);
-    connect(m_model, &ListModel::complete, this, &TframeSeade::updateRowCount);
+    connect(m_model, &ListModel::complete, this, [this] {
+        updateRowCount();
+        if (const qint64 id = std::exchange(m_selectWhenRead, 0); id > 0)
+            selectRow(m_model->rowOfId(id));
+    });
     connect(m_model, &ListModel::readFailed, this, [this](const QString& message) {
         m_grid->setProperty("Tag", 1); // incomplete: read again on the next focus
         m_main.prompts().error(message);
@@ -330,6 +336,16 @@ void TframeSeade::selectRow(int row)
     m_grid->scrollTo(m_model->index(row, column));
 }
 
+void TframeSeade::selectId(qint64 id)
+{
+    // Found once the IDs are all read, so the first rows show without waiting for the rest.
+    m_selectWhenRead = 0;
+    if (m_model->isComplete())
+        selectRow(m_model->rowOfId(id));
+    else
+        m_selectWhenRead = id;
+}
+
 void TframeSeade::btnVaataClick()
 {
     if (m_model->rowCount() == 0) {
@@ -393,7 +409,7 @@ void TframeSeade::btnVeerudClick()
     // Rebuilt also when the list is empty: the chosen columns show at once.
     buildColumns();
     if (id > 0)
-        selectRow(m_model->rowOfId(id));
+        selectId(id);
 }
 
 void TframeSeade::Vrskenda1Click()
@@ -410,7 +426,7 @@ void TframeSeade::refreshIfOutOfDate()
     runQuery();
     const int saved = m_main.takeSavedId();
     if (saved > 0)
-        selectRow(m_model->rowOfId(saved));
+        selectId(saved);
     else if (row >= 0)
         selectRow(std::min(row, m_model->rowCount() - 1));
     m_grid->setProperty("Tag", 0);
@@ -429,7 +445,7 @@ void TframeSeade::titleClick(int column)
     writeKeys(registers::titleClick(readKeys(), column + 1));
     readSortAndRun();
     if (id > 0)
-        selectRow(m_model->rowOfId(id));
+        selectId(id);
 }
 
 void TframeSeade::sortByGridIndex(int gridIndex)

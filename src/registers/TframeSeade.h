@@ -62,6 +62,8 @@ public:
     void refreshIfOutOfDate();
     qint64 currentId() const;
     void selectRow(int row);
+    // Makes the record current, at once or as soon as the list is read to its end.
+    void selectId(qint64 id);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -89,6 +91,7 @@ private:
     QString m_memo;
     bool m_valmis = false;
     bool m_layingOut = false;
+    qint64 m_selectWhenRead = 0;
 
     QWidget* m_panel1;
     QTableView* m_grid;

@@ -160,6 +160,28 @@ TEST_F(ListPage, TitleClicksSortAndAreSaved)
     EXPECT_EQ(column(p, 2), QStringList({"Dell", "HP", "Lenovo"})); // a, b, Ä
 }
 
+TEST_F(ListPage, SortingKeepsTheCurrentRecordOnceTheListIsRead)
+{
+    auto& w = open();
+    {
+        db::Transaction tx(w.connection().database());
+        for (int i = 100; i < 400; ++i)
+            w.Kasklus(QStringLiteral("INSERT INTO PV_Vara (ID, Tootja, KlassID, AsukohtID, KasutajaID, "
+                                     "TarkvaraKomplektID, Maha) VALUES (%1, 'T%2', 2, 1, 1, 1, 0)")
+                          .arg(i)
+                          .arg(1000 - i));
+        tx.commit();
+    }
+    TframeSeade* p = page(10);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return p->model()->isComplete(); }, 10000));
+    p->selectRow(p->model()->rowOfId(150));
+    p->titleClick(1); // "Tootja" ascending: T850 moves far down the list
+    EXPECT_FALSE(p->model()->isComplete()); // the first rows show before the rest is read
+    ASSERT_TRUE(QTest::qWaitFor([&] { return p->model()->isComplete(); }, 10000));
+    EXPECT_EQ(p->currentId(), 150);
+    EXPECT_EQ(p->DBGrid1()->toolTip(), "Ridade arv: 303");
+}
+
 TEST_F(ListPage, SortTextsSentForTheClassAndSoftwareLists)
 {
     auto& w = open();
