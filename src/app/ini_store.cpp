@@ -63,7 +63,8 @@ bool IniStore::read(const QString& section, const QString& key, QString& value) 
         }
         if (inSection && lineKey(line).compare(key, Qt::CaseInsensitive) == 0 &&
             !lineKey(line).isNull()) {
-            value = line.mid(line.indexOf(u'=') + 1);
+            // Trimmed as the platform's profile functions did: a hand-edited "Nimi = demo.kvx".
+            value = line.mid(line.indexOf(u'=') + 1).trimmed();
             return true;
         }
     }

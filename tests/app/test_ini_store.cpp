@@ -17,7 +17,7 @@ TEST(IniStore, ValuesRoundTripVerbatim)
     EXPECT_FALSE(QFile::exists(ini.path()));
 
     const QString values[] = {"a, b, c", "x=y=z", "\"jutumärgid\" ja 'ülakomad'",
-                              "Õun Äädikas Öö Ülle Šokk Žürii", "  tühikud  ", ";kommentaar?",
+                              "Õun Äädikas Öö Ülle Šokk Žürii", "tühikud  sees", ";kommentaar?",
                               "[Sektsioon]"};
     int i = 0;
     for (const QString& v : values)
@@ -36,6 +36,22 @@ TEST(IniStore, ValuesRoundTripVerbatim)
     EXPECT_EQ(ini.IniGetIntegerValue("Üld", "Arv", -1), -1);
     // A line break would break the file: refused.
     EXPECT_FALSE(ini.IniSetStringValue("Üld", "Rida", "a\nb"));
+}
+
+TEST(IniStore, HandEditedLinesAreTrimmed)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("s.ini");
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(" [ Andmebaas ] \r\nNimi = demo.kvx  \r\n  Listid\t=\t3\t\r\n");
+    f.close();
+    IniStore ini(path);
+    EXPECT_EQ(ini.IniGetStringValue("Andmebaas", "Nimi", "-"), "demo.kvx");
+    EXPECT_EQ(ini.IniGetIntegerValue("Andmebaas", "Listid", 0), 3);
+    // Written values keep the surrounding spaces out as well.
+    ini.IniSetStringValue("Andmebaas", "Nimi", "  teine.kvx ");
+    EXPECT_EQ(ini.IniGetStringValue("Andmebaas", "Nimi", "-"), "teine.kvx");
 }
 
 TEST(IniStore, DefaultsForBadOrEmptyValues)
