@@ -78,6 +78,11 @@ TfrmMain::TfrmMain(AppEnvironment& env, const QStringList& arguments, QWidget* p
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(kTitle);
     m_prompts.setParent(this);
+    // A register that another program holds waits, then asks; it is never reported as damaged.
+    m_conn.database().setBusyRetry([this] {
+        hideBusy();
+        return m_prompts.busyRetry(db::busyMessage() + QStringLiteral("\n\nKas proovida uuesti?"));
+    });
     buildMenus();
     buildWorkspace();
     statusBar()->setObjectName(QStringLiteral("StatusBar1"));
@@ -258,6 +263,8 @@ void TfrmMain::guarded(const std::function<void()>& command)
 {
     try {
         command();
+    } catch (const db::BusyCancelled&) {
+        // The user has just chosen to stop waiting for the register.
     } catch (const db::DbError& e) {
         m_prompts.error(e.message());
     } catch (const db::FileError& e) {
@@ -306,7 +313,7 @@ bool TfrmMain::Vlju1Click()
 {
     if (m_pages->count() > 0 &&
         !TeadeKys(QStringLiteral("Alamaknaid on avatud.\nKas sulgeda programm?"),
-                  QStringLiteral("Programmist väljumine"), true))
+                  QStringLiteral("Programmist väljumine"), true, UiPrompts::Default::No))
         return false;
     close();
     return true;

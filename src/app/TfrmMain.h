@@ -32,6 +32,9 @@ inline bool isList(int tag) { return tag >= 10 && tag <= 22 && tag % 2 == 0; }
 inline bool isEditor(int tag) { return tag >= 11 && tag <= 23 && tag % 2 == 1; }
 } // namespace tags
 
+// Adds the owner's write permission to a file; false when it stays unwritable.
+bool addWritePermission(const QString& path);
+
 // The main window: menus, the tab workspace, the register connection and the services that
 // every page uses.
 class TfrmMain : public QMainWindow {
@@ -60,9 +63,10 @@ public:
     void InventuurMuuda(qint64 assetId) { m_conn.InventuurMuuda(assetId); }
     void Teade(const QString& m) { m_prompts.Teade(m); }
     void TeadeInfo(const QString& m) { m_prompts.TeadeInfo(m); }
-    bool TeadeKys(const QString& m, const QString& caption, bool beep)
+    bool TeadeKys(const QString& m, const QString& caption, bool beep,
+                  UiPrompts::Default answer = UiPrompts::Default::Yes)
     {
-        return m_prompts.TeadeKys(m, caption, beep);
+        return m_prompts.TeadeKys(m, caption, beep, answer);
     }
     bool Kopeeri(const QString& source, const QString& target, db::WriteFunction write = nullptr);
     bool Alusta(const QString& file, const QStringList& parameters = {});
@@ -79,7 +83,12 @@ public:
     QString SeadedNimi() const { return m_env.SeadedNimi(); }
 
     // Opening a register.
-    bool Yhenda(const QString& path);
+    bool Yhenda(const QString& path, bool readOnly = false);
+    // Opened read-only: every command that writes is disabled.
+    bool isReadOnly() const { return m_conn.isOpen() && m_conn.isReadOnly(); }
+    // Gives a write-protected register file its write permission back; replaceable for tests of
+    // a medium that cannot be written.
+    void setMakeWritable(std::function<bool(const QString&)> fn) { m_makeWritable = std::move(fn); }
     void AvaAndmebaas();
     void Avaandmebaas1Click();
     void kuva(bool connected);
@@ -131,6 +140,7 @@ private:
     QObject* findOnPage(const QString& name, bool inButtonStrip) const;
 
     AppEnvironment& m_env;
+    std::function<bool(const QString&)> m_makeWritable = addWritePermission;
     QStringList m_arguments;
     UiPrompts m_prompts;
     db::Connection m_conn;

@@ -18,8 +18,19 @@ namespace {
 
 const QString kBadStructure = QStringLiteral("Vigane andmebaasi struktuur!");
 const QString kOpenCaption = QStringLiteral("Andmebaasi avamine");
+const QString kReadOnlyNotice = QStringLiteral(
+    "Andmebaasi faili ei saa muuta (kirjutuskaitse või ainult lugemiseks andmekandja).\n\n"
+    "Andmebaas avatakse ainult lugemiseks: muudatusi salvestada ei saa.");
 
 } // namespace
+
+bool addWritePermission(const QString& path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    struct stat st {};
+    return ::stat(name.constData(), &st) == 0 && ::chmod(name.constData(), st.st_mode | S_IWUSR) == 0 &&
+           QFileInfo(path).isWritable();
+}
 
 void TfrmMain::start()
 {
@@ -29,12 +40,12 @@ void TfrmMain::start()
     AvaAndmebaas();
 }
 
-bool TfrmMain::Yhenda(const QString& path)
+bool TfrmMain::Yhenda(const QString& path, bool readOnly)
 {
     m_dbPath.clear();
     showBusy(QStringLiteral("Andmebaasi avamine..."));
     QString detail;
-    if (m_conn.Yhenda(path, &detail)) {
+    if (m_conn.Yhenda(path, &detail, readOnly)) {
         m_dbPath = path;
         return true;
     }
@@ -102,20 +113,18 @@ void TfrmMain::AvaAndmebaas()
             kuva(false);
             return;
         }
-        // A write-protected file gets its write permission back, as the user expects to edit it.
-        if (!info.isWritable() || !(info.permissions() & QFileDevice::WriteOwner)) {
-            const QByteArray name = QFile::encodeName(info.absoluteFilePath());
-            struct stat st {};
-            if (::stat(name.constData(), &st) != 0 || ::chmod(name.constData(), st.st_mode | S_IWUSR) != 0) {
-                Teade(QStringLiteral("Failil on kirjutuskaitse, mida pole võimalik eemaldada.\n\nViga: #%1")
-                          .arg(errno));
-                m_openDialogRequest = true;
-                continue;
-            }
-        }
         break;
     }
-    if (!Yhenda(candidate)) {
+    // A write-protected file gets its write permission back, as the user expects to edit it.
+    // Where that cannot be done (a read-only medium), or the folder cannot take the journal that
+    // every write needs, the register opens read-only on purpose.
+    const QFileInfo info(candidate);
+    bool readOnly = false;
+    if (!info.isWritable() || !(info.permissions() & QFileDevice::WriteOwner))
+        readOnly = !m_makeWritable(info.absoluteFilePath());
+    if (!QFileInfo(info.absolutePath()).isWritable())
+        readOnly = true;
+    if (!Yhenda(candidate, readOnly)) {
         kuva(false);
         return;
     }
@@ -125,21 +134,33 @@ void TfrmMain::AvaAndmebaas()
         kuva(false);
         return;
     }
+    if (m_conn.isReadOnly()) {
+        hideBusy();
+        Teade(kReadOnlyNotice);
+    }
     kuva(true);
 }
 
 bool TfrmMain::checkOpened()
 {
+    // A register held by another program is busy, not damaged: say so, or nothing when the user
+    // has just chosen to stop waiting.
+    auto refuse = [this](const std::exception& e) {
+        hideBusy();
+        if (dynamic_cast<const db::BusyCancelled*>(&e))
+            return false;
+        const auto* dbError = dynamic_cast<const db::DbError*>(&e);
+        Teade(dbError && dbError->isBusy() ? db::busyMessage() : kBadStructure);
+        return false;
+    };
     // Login. A foreign file or a broken one fails here, before anything is written to it.
     QString stored;
     try {
         if (!m_conn.isPalvikRegister())
             throw db::DbError(kBadStructure);
         stored = Lahter(QStringLiteral("Aken FROM PV_Ettevote WHERE Rida=1"));
-    } catch (const std::exception&) {
-        hideBusy();
-        Teade(kBadStructure);
-        return false;
+    } catch (const std::exception& e) {
+        return refuse(e);
     }
     if (stored != db::parool(QString())) {
         showBusy(QStringLiteral("Sisselogimine..."));
@@ -159,18 +180,16 @@ bool TfrmMain::checkOpened()
         m_env.store().IniSetStringValue(QStringLiteral("Andmebaas"), QStringLiteral("Nimi"), remember);
         const QString org = Lahter(QStringLiteral("Ettevote FROM PV_Ettevote WHERE Rida=1"));
         m_env.store().IniSetStringValue(QStringLiteral("Andmebaas"), QStringLiteral("Ettevote"), org);
-    } catch (const std::exception&) {
-        hideBusy();
-        Teade(kBadStructure);
-        return false;
+    } catch (const std::exception& e) {
+        return refuse(e);
     }
     // Version.
     bool ok = false;
     int version = 0;
     try {
         version = Lahter(QStringLiteral("Versioon FROM PV_Ettevote WHERE Rida=1")).trimmed().toInt(&ok);
-    } catch (const std::exception&) {
-        ok = false;
+    } catch (const std::exception& e) {
+        return refuse(e);
     }
     if (!ok) {
         hideBusy();
@@ -182,10 +201,14 @@ bool TfrmMain::checkOpened()
         Teade(QStringLiteral("Andmebaas on loodud programmi uuema versiooniga!"));
         return false;
     }
-    try {
-        db::prepareOpenedRegister(m_conn.database());
-    } catch (const db::DbError&) {
-        // A register opened read-only cannot take its lookup indexes; it still reads correctly.
+    if (!m_conn.isReadOnly()) {
+        try {
+            db::prepareOpenedRegister(m_conn.database());
+        } catch (const db::DbError& e) {
+            // The lookup indexes only speed things up; a busy register is still told about.
+            if (e.isBusy() && !dynamic_cast<const db::BusyCancelled*>(&e))
+                Teade(db::busyMessage());
+        }
     }
     return true;
 }
@@ -216,7 +239,8 @@ void TfrmMain::kuva(bool connected)
     if (connected) {
         QString org;
         guarded([&] { org = Lahter(QStringLiteral("Ettevote FROM PV_Ettevote WHERE Rida=1")); });
-        setWindowTitle(QStringLiteral("Tormiko Palvik. ") + org + u'.');
+        setWindowTitle(QStringLiteral("Tormiko Palvik. ") + org + u'.' +
+                       (isReadOnly() ? QStringLiteral(" (ainult lugemiseks)") : QString()));
         if (m_env.store().IniGetIntegerValue(QStringLiteral("Yldine"), QStringLiteral("Riistvara"), 1) == 1 &&
             hasPage(tags::Vara) && m_started) {
             showBusy(QStringLiteral("Avatud andmebaas:\n") + org);

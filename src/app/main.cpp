@@ -1,5 +1,6 @@
 #include "TfrmMain.h"
 #include "app_environment.h"
+#include "palvik_application.h"
 #include "page_registry.h"
 
 #include <QApplication>
@@ -10,7 +11,7 @@
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
+    palvik::app::PalvikApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Palvik"));
     // Numbers are typed and shown with a decimal comma whatever the machine's locale.
     QLocale::setDefault(QLocale(QLocale::Estonian, QLocale::Estonia));
@@ -25,6 +26,7 @@ int main(int argc, char** argv)
     args.removeFirst();
     palvik::app::TfrmMain window(env, args);
     palvik::app::registerPages(window);
+    app.setErrorBox([&window](const QString& message) { window.prompts().error(message); });
     // Without a window manager "maximised" means nothing: fill the screen ourselves.
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         window.setGeometry(screen->availableGeometry());

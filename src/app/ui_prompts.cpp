@@ -12,35 +12,38 @@ namespace {
 const QString kAppTitle = QStringLiteral("Tormiko Palvik");
 
 int messageBox(QWidget* parent, QMessageBox::Icon icon, const QString& caption,
-               const QString& text, bool question)
-{
+               const QString& text) {
     QMessageBox box(icon, caption, text, QMessageBox::NoButton, parent);
-    if (question) {
-        box.addButton(QStringLiteral("&Jah"), QMessageBox::YesRole);
-        QPushButton* no = box.addButton(QStringLiteral("&Ei"), QMessageBox::NoRole);
-        box.setDefaultButton(no);
-        box.setEscapeButton(no);
-    } else {
-        box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
-    }
+    box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
     box.exec();
-    return box.buttonRole(box.clickedButton()) == QMessageBox::YesRole ? 1 : 0;
+    return 0;
+}
+
+// A two-button question; Escape always gives the second answer.
+bool question(QWidget* parent, const QString& caption, const QString& text, const QString& yes,
+              const QString& no, UiPrompts::Default answer) {
+    QMessageBox box(QMessageBox::Question, caption, text, QMessageBox::NoButton, parent);
+    QPushButton* yesButton = box.addButton(yes, QMessageBox::YesRole);
+    QPushButton* noButton = box.addButton(no, QMessageBox::NoRole);
+    box.setDefaultButton(answer == UiPrompts::Default::Yes ? yesButton : noButton);
+    box.setEscapeButton(noButton);
+    box.exec();
+    return box.clickedButton() == yesButton;
 }
 
 } // namespace
 
-void estonianFileDialogLabels(QFileDialog& dialog, bool save)
-{
+void estonianFileDialogLabels(QFileDialog& dialog, bool save) {
     dialog.setOption(QFileDialog::DontUseNativeDialog, true);
-    dialog.setLabelText(QFileDialog::Accept, save ? QStringLiteral("&Salvesta") : QStringLiteral("&Ava"));
+    dialog.setLabelText(QFileDialog::Accept,
+                        save ? QStringLiteral("&Salvesta") : QStringLiteral("&Ava"));
     dialog.setLabelText(QFileDialog::Reject, QStringLiteral("&Loobu"));
     dialog.setLabelText(QFileDialog::FileType, QStringLiteral("Faili tüüp:"));
     dialog.setLabelText(QFileDialog::FileName, QStringLiteral("Faili nimi:"));
     dialog.setLabelText(QFileDialog::LookIn, QStringLiteral("Kataloog:"));
 }
 
-QWidget* UiPrompts::activeParent() const
-{
+QWidget* UiPrompts::activeParent() const {
     if (QWidget* w = QApplication::activeModalWidget())
         return w;
     if (QWidget* w = QApplication::activeWindow())
@@ -48,48 +51,58 @@ QWidget* UiPrompts::activeParent() const
     return m_parent;
 }
 
-void UiPrompts::Teade(const QString& message)
-{
+void UiPrompts::Teade(const QString& message) {
     m_shown.push_back({Kind::Warning, QStringLiteral("Tähelepanu"), message});
     if (!m_scripted) {
         QApplication::beep();
-        messageBox(activeParent(), QMessageBox::Warning, QStringLiteral("Tähelepanu"), message, false);
+        messageBox(activeParent(), QMessageBox::Warning, QStringLiteral("Tähelepanu"), message);
     }
 }
 
-void UiPrompts::TeadeInfo(const QString& message)
-{
+void UiPrompts::TeadeInfo(const QString& message) {
     m_shown.push_back({Kind::Info, QStringLiteral("Info"), message});
     if (!m_scripted) {
         QApplication::beep();
-        messageBox(activeParent(), QMessageBox::Information, QStringLiteral("Info"), message, false);
+        messageBox(activeParent(), QMessageBox::Information, QStringLiteral("Info"), message);
     }
 }
 
-bool UiPrompts::TeadeKys(const QString& message, const QString& caption, bool beep)
-{
-    m_shown.push_back({Kind::Question, caption, message});
-    if (m_scripted) {
-        if (m_answers.empty())
-            return false; // an unexpected question is answered No
-        const bool yes = m_answers.front();
-        m_answers.pop_front();
-        return yes;
-    }
+bool UiPrompts::TeadeKys(const QString& message, const QString& caption, bool beep,
+                         Default answer) {
+    m_shown.push_back({Kind::Question, caption, message, answer});
+    if (m_scripted)
+        return takeAnswer();
     if (beep)
         QApplication::beep();
-    return messageBox(activeParent(), QMessageBox::Question, caption, message, true) == 1;
+    return question(activeParent(), caption, message, QStringLiteral("&Jah"), QStringLiteral("&Ei"),
+                    answer);
 }
 
-void UiPrompts::error(const QString& message)
-{
+bool UiPrompts::busyRetry(const QString& message) {
+    const QString caption = QStringLiteral("Tähelepanu");
+    m_shown.push_back({Kind::Question, caption, message, Default::Yes});
+    if (m_scripted)
+        return takeAnswer();
+    QApplication::beep();
+    return question(activeParent(), caption, message, QStringLiteral("&Proovi uuesti"),
+                    QStringLiteral("&Loobu"), Default::Yes);
+}
+
+bool UiPrompts::takeAnswer() {
+    if (m_answers.empty())
+        return false; // an unexpected question is answered No
+    const bool yes = m_answers.front();
+    m_answers.pop_front();
+    return yes;
+}
+
+void UiPrompts::error(const QString& message) {
     m_shown.push_back({Kind::Error, kAppTitle, message});
     if (!m_scripted)
-        messageBox(activeParent(), QMessageBox::Critical, kAppTitle, message, false);
+        messageBox(activeParent(), QMessageBox::Critical, kAppTitle, message);
 }
 
-QString UiPrompts::openFile(const QString& title, const QString& folder, const QString& filter)
-{
+QString UiPrompts::openFile(const QString& title, const QString& folder, const QString& filter) {
     m_shown.push_back({Kind::OpenDialog, title, folder});
     if (m_scripted)
         return takeFile();
@@ -103,8 +116,7 @@ QString UiPrompts::openFile(const QString& title, const QString& folder, const Q
 }
 
 QString UiPrompts::saveFile(const QString& title, const QString& folder, const QString& filter,
-                            const QString& fileName)
-{
+                            const QString& fileName) {
     m_shown.push_back({Kind::SaveDialog, title, folder});
     if (m_scripted)
         return takeFile();
@@ -119,8 +131,7 @@ QString UiPrompts::saveFile(const QString& title, const QString& folder, const Q
                : QString();
 }
 
-int UiPrompts::exec(QDialog& dialog)
-{
+int UiPrompts::exec(QDialog& dialog) {
     m_shown.push_back({Kind::Modal, dialog.windowTitle(), dialog.objectName()});
     if (!m_scripted)
         return dialog.exec();
@@ -136,8 +147,7 @@ int UiPrompts::exec(QDialog& dialog)
     return QDialog::Rejected;
 }
 
-QString UiPrompts::takeFile()
-{
+QString UiPrompts::takeFile() {
     if (m_files.empty())
         return QString(); // an unexpected dialog is cancelled
     const QString f = m_files.front();
@@ -145,8 +155,7 @@ QString UiPrompts::takeFile()
     return f;
 }
 
-QStringList UiPrompts::shownTexts() const
-{
+QStringList UiPrompts::shownTexts() const {
     QStringList out;
     for (const Shown& s : m_shown)
         out << s.text;

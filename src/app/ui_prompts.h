@@ -19,17 +19,24 @@ namespace palvik::app {
 class UiPrompts {
 public:
     enum class Kind { Warning, Info, Question, Error, OpenDialog, SaveDialog, Modal };
+    // The answer Enter gives. Every question defaults to "Jah", except those whose "Jah"
+    // destroys or overwrites data (deleting a record, overwriting a file): they default to "Ei".
+    enum class Default { Yes, No };
     struct Shown {
         Kind kind;
         QString caption;
         QString text;
+        Default answer = Default::Yes; // questions only
     };
 
     void setParent(QWidget* parent) { m_parent = parent; }
 
     void Teade(const QString& message);
     void TeadeInfo(const QString& message);
-    bool TeadeKys(const QString& message, const QString& caption, bool beep);
+    bool TeadeKys(const QString& message, const QString& caption, bool beep,
+                  Default answer = Default::Yes);
+    // The register stays busy: "Proovi uuesti" (true, the default) or "Loobu".
+    bool busyRetry(const QString& message);
     // The platform's error box for failures a command does not handle.
     void error(const QString& message);
     // "" when cancelled.
@@ -44,7 +51,9 @@ public:
     bool scripted() const { return m_scripted; }
     void answerNext(bool yes) { m_answers.push_back(yes); }
     void fileNext(const QString& path) { m_files.push_back(path); }
-    void dialogNext(std::function<void(QDialog&)> handler) { m_dialogs.push_back(std::move(handler)); }
+    void dialogNext(std::function<void(QDialog&)> handler) {
+        m_dialogs.push_back(std::move(handler));
+    }
     const QList<Shown>& shown() const { return m_shown; }
     QStringList shownTexts() const;
     void clearShown() { m_shown.clear(); }
@@ -52,6 +61,7 @@ public:
 private:
     QWidget* activeParent() const;
     QString takeFile();
+    bool takeAnswer();
 
     QWidget* m_parent = nullptr;
     bool m_scripted = false;

@@ -23,7 +23,7 @@ QString fieldText(const QVariant& value)
     return value.toString();
 }
 
-bool Connection::Yhenda(const QString& path, QString* detail)
+bool Connection::Yhenda(const QString& path, QString* detail, bool readOnly)
 {
     // 1: the file as named, read and write; 2: the same through an absolute file URI, which
     // SQLite reads without guessing at unusual characters; 3: read only, for a register on a
@@ -33,6 +33,8 @@ bool Connection::Yhenda(const QString& path, QString* detail)
                                         Database::OpenMode::ReadOnly};
     QString error;
     for (Database::OpenMode mode : modes) {
+        if (readOnly && mode != Database::OpenMode::ReadOnly)
+            continue;
         const QString target =
             mode == Database::OpenMode::ReadWriteUri ? QFileInfo(path).absoluteFilePath() : path;
         if (m_db.open(target, mode, &error))

@@ -11,8 +11,10 @@ namespace palvik::db {
 class Connection {
 public:
     // Tries the three ways of opening a register file (see README); true when connected.
+    // `readOnly` asks for the last way only, for a file known not to be writable.
     // On failure `detail` names the engine and its last error.
-    bool Yhenda(const QString& path, QString* detail = nullptr);
+    bool Yhenda(const QString& path, QString* detail = nullptr, bool readOnly = false);
+    bool isReadOnly() const { return m_db.isReadOnly(); }
     void close() { m_db.close(); }
     bool isOpen() const { return m_db.isOpen(); }
     QString path() const { return m_db.path(); }

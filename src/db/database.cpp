@@ -10,22 +10,46 @@
 namespace palvik::db {
 namespace {
 
-constexpr int kBusyTimeoutMs = 5000;
+// Long enough for another program's save to end, short enough not to look hung.
+constexpr int kBusyTimeoutMs = 10000;
 
-QString errorText(sqlite3* db)
-{
+QString errorText(sqlite3* db) {
     return QString::fromUtf8(sqlite3_errmsg(db));
+}
+
+bool isBusyCode(int code) {
+    const int primary = code & 0xff;
+    return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
 }
 
 } // namespace
 
-Statement::Statement(sqlite3* db, const QString& jetSql) : m_db(db)
-{
+bool DbError::isBusy() const {
+    return isBusyCode(m_code);
+}
+
+BusyCancelled::BusyCancelled() : DbError(busyMessage(), SQLITE_BUSY) {}
+
+QString busyMessage() {
+    return QStringLiteral("Andmebaas on hõivatud: seda kasutab praegu teine programm.");
+}
+
+QString readOnlyMessage() {
+    return QStringLiteral("Andmebaas on avatud ainult lugemiseks: muudatusi salvestada ei saa.");
+}
+
+Statement::Statement(sqlite3* db, const QString& jetSql, const BusyRetry* retry)
+    : m_db(db), m_retry(retry) {
     const QByteArray sql = translateJet(jetSql).toUtf8();
     const char* tail = nullptr;
-    if (sqlite3_prepare_v2(db, sql.constData(), static_cast<int>(sql.size()), &m_stmt, &tail) !=
-        SQLITE_OK)
-        throw DbError(errorText(db), sqlite3_errcode(db));
+    // Preparing reads the schema, so it too can find the register held by another program.
+    while (sqlite3_prepare_v2(db, sql.constData(), static_cast<int>(sql.size()), &m_stmt, &tail) !=
+           SQLITE_OK) {
+        const int code = sqlite3_errcode(db);
+        if (!isBusyCode(code))
+            throw DbError(errorText(db), code);
+        waitOrGiveUp(code);
+    }
     if (!m_stmt)
         throw DbError(QStringLiteral("empty statement"));
     // One statement per call: nothing may ride along after the first one.
@@ -38,31 +62,30 @@ Statement::Statement(sqlite3* db, const QString& jetSql) : m_db(db)
     }
 }
 
-Statement::~Statement()
-{
+Statement::~Statement() {
     if (m_stmt)
         sqlite3_finalize(m_stmt);
 }
 
-Statement::Statement(Statement&& other) noexcept : m_db(other.m_db), m_stmt(other.m_stmt)
-{
+Statement::Statement(Statement&& other) noexcept
+    : m_db(other.m_db), m_stmt(other.m_stmt), m_retry(other.m_retry), m_stepped(other.m_stepped) {
     other.m_stmt = nullptr;
 }
 
-Statement& Statement::operator=(Statement&& other) noexcept
-{
+Statement& Statement::operator=(Statement&& other) noexcept {
     if (this != &other) {
         if (m_stmt)
             sqlite3_finalize(m_stmt);
         m_db = other.m_db;
         m_stmt = other.m_stmt;
+        m_retry = other.m_retry;
+        m_stepped = other.m_stepped;
         other.m_stmt = nullptr;
     }
     return *this;
 }
 
-void Statement::bind(int index, const QVariant& value)
-{
+void Statement::bind(int index, const QVariant& value) {
     int rc;
     if (value.isNull()) {
         rc = sqlite3_bind_null(m_stmt, index);
@@ -88,52 +111,67 @@ void Statement::bind(int index, const QVariant& value)
         throw DbError(errorText(m_db), rc);
 }
 
-bool Statement::step()
-{
-    const int rc = sqlite3_step(m_stmt);
-    if (rc == SQLITE_ROW)
-        return true;
-    if (rc == SQLITE_DONE)
-        return false;
-    const QString message = errorText(m_db);
-    sqlite3_reset(m_stmt);
-    throw DbError(message, rc);
+bool Statement::step() {
+    for (;;) {
+        const int rc = sqlite3_step(m_stmt);
+        if (rc == SQLITE_ROW) {
+            m_stepped = true;
+            return true;
+        }
+        if (rc == SQLITE_DONE)
+            return false;
+        const QString message = errorText(m_db);
+        sqlite3_reset(m_stmt);
+        if (!isBusyCode(rc))
+            throw DbError(message, rc);
+        // Running the statement again is safe only where it has neither delivered a row nor
+        // written inside a transaction: outside one (the BEGIN that opens one included).
+        if (m_stepped)
+            throw DbError(busyMessage(), rc);
+        waitOrGiveUp(rc);
+    }
 }
 
-void Statement::reset()
-{
+void Statement::waitOrGiveUp(int code) const {
+    if (!sqlite3_get_autocommit(m_db) || !m_retry || !*m_retry)
+        throw DbError(busyMessage(), code);
+    if (!(*m_retry)())
+        throw BusyCancelled();
+}
+
+void Statement::reset() {
     sqlite3_reset(m_stmt);
     sqlite3_clear_bindings(m_stmt);
+    m_stepped = false;
 }
 
-int Statement::columnCount() const
-{
+bool Statement::isReadOnly() const {
+    // BEGIN IMMEDIATE takes the write lock, so it counts as writing.
+    return sqlite3_stmt_readonly(m_stmt) != 0;
+}
+
+int Statement::columnCount() const {
     return sqlite3_column_count(m_stmt);
 }
 
-QString Statement::columnName(int i) const
-{
+QString Statement::columnName(int i) const {
     return QString::fromUtf8(sqlite3_column_name(m_stmt, i));
 }
 
-bool Statement::isNull(int i) const
-{
+bool Statement::isNull(int i) const {
     return sqlite3_column_type(m_stmt, i) == SQLITE_NULL;
 }
 
-qint64 Statement::integer(int i) const
-{
+qint64 Statement::integer(int i) const {
     return sqlite3_column_int64(m_stmt, i);
 }
 
-QString Statement::text(int i) const
-{
+QString Statement::text(int i) const {
     const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(m_stmt, i));
     return t ? QString::fromUtf8(t, sqlite3_column_bytes(m_stmt, i)) : QString();
 }
 
-QVariant Statement::value(int i) const
-{
+QVariant Statement::value(int i) const {
     switch (sqlite3_column_type(m_stmt, i)) {
     case SQLITE_INTEGER:
         return QVariant(static_cast<qlonglong>(sqlite3_column_int64(m_stmt, i)));
@@ -150,13 +188,23 @@ QVariant Statement::value(int i) const
     }
 }
 
-Database::~Database()
-{
+Database::Database() : m_busyTimeoutMs(kBusyTimeoutMs) {}
+
+Database::~Database() {
     close();
 }
 
-bool Database::open(const QString& path, OpenMode mode, QString* error)
-{
+bool Database::isReadOnly() const {
+    return m_db && sqlite3_db_readonly(m_db, "main") == 1;
+}
+
+void Database::setBusyTimeout(int ms) {
+    m_busyTimeoutMs = ms;
+    if (m_db)
+        sqlite3_busy_timeout(m_db, ms);
+}
+
+bool Database::open(const QString& path, OpenMode mode, QString* error) {
     close();
     QByteArray name = path.toUtf8();
     int flags = SQLITE_OPEN_NOMUTEX;
@@ -186,7 +234,7 @@ bool Database::open(const QString& path, OpenMode mode, QString* error)
         sqlite3_close(db);
         return false;
     }
-    sqlite3_busy_timeout(db, kBusyTimeoutMs);
+    sqlite3_busy_timeout(db, m_busyTimeoutMs);
     sqlite3_extended_result_codes(db, 0);
     m_db = db;
     m_path = path;
@@ -194,8 +242,7 @@ bool Database::open(const QString& path, OpenMode mode, QString* error)
     return true;
 }
 
-void Database::close()
-{
+void Database::close() {
     m_cache.clear();
     if (m_db) {
         sqlite3_close_v2(m_db);
@@ -204,20 +251,21 @@ void Database::close()
     m_path.clear();
 }
 
-Statement Database::prepare(const QString& jetSql)
-{
+Statement Database::prepare(const QString& jetSql) {
     if (!m_db)
         throw DbError(QStringLiteral("no database is open"));
     try {
-        return Statement(m_db, jetSql);
+        Statement st(m_db, jetSql, &m_retry);
+        if (isReadOnly() && !st.isReadOnly())
+            throw DbError(readOnlyMessage(), SQLITE_READONLY);
+        return st;
     } catch (const DbError& e) {
         m_lastError = e.message();
         throw;
     }
 }
 
-Statement& Database::cached(const QString& jetSql)
-{
+Statement& Database::cached(const QString& jetSql) {
     auto it = m_cache.find(jetSql);
     if (it == m_cache.end())
         it = m_cache.emplace(jetSql, std::make_unique<Statement>(prepare(jetSql))).first;
@@ -225,8 +273,7 @@ Statement& Database::cached(const QString& jetSql)
     return *it->second;
 }
 
-void Database::execute(const QString& jetSql)
-{
+void Database::execute(const QString& jetSql) {
     Statement st = prepare(jetSql);
     try {
         while (st.step()) {
@@ -237,8 +284,7 @@ void Database::execute(const QString& jetSql)
     }
 }
 
-ResultSet Database::query(const QString& jetSql)
-{
+ResultSet Database::query(const QString& jetSql) {
     Statement st = prepare(jetSql);
     ResultSet rs;
     const int n = st.columnCount();
@@ -259,8 +305,7 @@ ResultSet Database::query(const QString& jetSql)
     return rs;
 }
 
-QVariant Database::value(const QString& jetSql)
-{
+QVariant Database::value(const QString& jetSql) {
     Statement st = prepare(jetSql);
     try {
         if (!st.step())
@@ -273,8 +318,7 @@ QVariant Database::value(const QString& jetSql)
     }
 }
 
-int Database::rowCount(const QString& jetSql)
-{
+int Database::rowCount(const QString& jetSql) {
     Statement st = prepare(jetSql);
     int n = 0;
     try {
@@ -287,29 +331,37 @@ int Database::rowCount(const QString& jetSql)
     return n;
 }
 
-void Database::begin()
-{
+void Database::begin() {
     execute(QStringLiteral("BEGIN IMMEDIATE"));
 }
 
-void Database::commit()
-{
-    execute(QStringLiteral("COMMIT"));
+void Database::commit() {
+    // A COMMIT that finds readers still busy may be run again; the transaction stays open.
+    for (;;) {
+        try {
+            execute(QStringLiteral("COMMIT"));
+            return;
+        } catch (const DbError& e) {
+            if (!e.isBusy() || !m_retry)
+                throw;
+            if (!m_retry()) {
+                rollback();
+                throw BusyCancelled();
+            }
+        }
+    }
 }
 
-void Database::rollback()
-{
+void Database::rollback() {
     if (inTransaction())
         execute(QStringLiteral("ROLLBACK"));
 }
 
-bool Database::inTransaction() const
-{
+bool Database::inTransaction() const {
     return m_db && !sqlite3_get_autocommit(m_db);
 }
 
-Transaction::~Transaction()
-{
+Transaction::~Transaction() {
     if (!m_done) {
         try {
             m_db.rollback();
@@ -319,8 +371,7 @@ Transaction::~Transaction()
     }
 }
 
-void Transaction::commit()
-{
+void Transaction::commit() {
     m_db.commit();
     m_done = true;
 }

@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <stdexcept>
@@ -22,10 +23,27 @@ public:
     QString message() const { return m_message; }
     int code() const { return m_code; }
 
+    // Another program holds the register's lock (SQLite's BUSY or LOCKED).
+    bool isBusy() const;
+
 private:
     QString m_message;
     int m_code;
 };
+
+// The register was busy and the user chose not to wait any longer; already told, nothing written.
+class BusyCancelled : public DbError {
+public:
+    BusyCancelled();
+};
+
+// Shown when another program holds the register's lock.
+QString busyMessage();
+// Shown when a writing statement reaches a register opened read-only.
+QString readOnlyMessage();
+
+// Asked when the register stays busy through the wait: true to wait again.
+using BusyRetry = std::function<bool()>;
 
 struct ResultSet {
     QStringList columns;
@@ -36,7 +54,8 @@ struct ResultSet {
 class Statement {
 public:
     Statement() = default;
-    Statement(sqlite3* db, const QString& jetSql);
+    // `retry` (may be null) is asked when the register stays busy before the first row.
+    Statement(sqlite3* db, const QString& jetSql, const BusyRetry* retry = nullptr);
     ~Statement();
     Statement(Statement&& other) noexcept;
     Statement& operator=(Statement&& other) noexcept;
@@ -46,6 +65,8 @@ public:
     void bind(int index, const QVariant& value); // 1-based
     bool step();                                 // true while a row is ready
     void reset();
+    // Makes no direct change to the register.
+    bool isReadOnly() const;
     int columnCount() const;
     QString columnName(int i) const;
     QVariant value(int i) const;
@@ -54,8 +75,13 @@ public:
     QString text(int i) const;
 
 private:
+    // The register stayed busy: returns when the user wants to wait again, else throws.
+    void waitOrGiveUp(int code) const;
+
     sqlite3* m_db = nullptr;
     sqlite3_stmt* m_stmt = nullptr;
+    const BusyRetry* m_retry = nullptr;
+    bool m_stepped = false; // a row has been delivered since the last reset
 };
 
 // One connection to a register file. Every statement passes through the dialect translator.
@@ -63,7 +89,7 @@ class Database {
 public:
     enum class OpenMode { ReadWrite, ReadWriteUri, ReadOnly, Create };
 
-    Database() = default;
+    Database();
     ~Database();
     Database(const Database&) = delete;
     Database& operator=(const Database&) = delete;
@@ -71,7 +97,13 @@ public:
     bool open(const QString& path, OpenMode mode, QString* error = nullptr);
     void close();
     bool isOpen() const { return m_db != nullptr; }
+    // Opened read-only on purpose, or by SQLite because the file cannot be written: every
+    // writing statement is refused.
+    bool isReadOnly() const;
     QString path() const { return m_path; }
+    // How long a statement waits for another program's lock before `retry` is asked.
+    void setBusyTimeout(int ms);
+    void setBusyRetry(BusyRetry retry) { m_retry = std::move(retry); }
     sqlite3* handle() const { return m_db; }
 
     void execute(const QString& jetSql);
@@ -96,6 +128,8 @@ private:
     sqlite3* m_db = nullptr;
     QString m_path;
     QString m_lastError;
+    int m_busyTimeoutMs;
+    BusyRetry m_retry;
     std::map<QString, std::unique_ptr<Statement>> m_cache;
 };
 

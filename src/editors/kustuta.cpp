@@ -12,9 +12,10 @@ int Kustuta(app::TfrmMain& main, int tag, qint64 id) {
     const DeletionRule* rule = deletionRule(tag);
     if (!rule)
         return 0;
-    if (!main.TeadeKys(rule->firstQuestion, QStringLiteral("Kustutamine"), false))
+    constexpr auto risky = app::UiPrompts::Default::No;
+    if (!main.TeadeKys(rule->firstQuestion, QStringLiteral("Kustutamine"), false, risky))
         return 0;
-    if (!main.TeadeKys(secondQuestion(tag), QStringLiteral("Kirje kustutamine"), false))
+    if (!main.TeadeKys(secondQuestion(tag), QStringLiteral("Kirje kustutamine"), false, risky))
         return 0;
 
     int deleted = 0;

@@ -137,7 +137,60 @@ TEST_F(Opening, ReadOnlyFileGetsWritableAgain)
     QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup);
     auto& w = started({path});
     EXPECT_TRUE(w.isConnected());
+    EXPECT_FALSE(w.isReadOnly());
     EXPECT_TRUE(QFile::permissions(path) & QFile::WriteOwner);
+}
+
+TEST_F(Opening, AFileThatCannotBeMadeWritableOpensReadOnly)
+{
+    const QString path = makeRegister("plaat.kvx", "Arhiiv");
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup);
+    const QByteArray before = digest(path);
+    auto& w = window({path});
+    w.setMakeWritable([](const QString&) { return false; }); // a medium that cannot be written
+    w.start();
+    ASSERT_TRUE(w.isConnected());
+    EXPECT_TRUE(w.isReadOnly());
+    EXPECT_EQ(w.windowTitle(), "Tormiko Palvik. Arhiiv. (ainult lugemiseks)");
+    // Told once; it reads as any register does.
+    ASSERT_EQ(w.prompts().shown().size(), 1);
+    EXPECT_TRUE(w.prompts().shown()[0].text.contains("ainult lugemiseks"));
+    EXPECT_EQ(w.Lahter("Asukoht FROM PV_Asukoht WHERE ID=1"), "Kontor");
+    // Nothing pretends to save.
+    try {
+        w.Kasklus("UPDATE PV_Asukoht SET Asukoht='Ladu'");
+        ADD_FAILURE() << "a read-only register took a write";
+    } catch (const db::DbError& e) {
+        EXPECT_EQ(e.message(), db::readOnlyMessage());
+    }
+    w.close();
+    m_win.reset();
+    EXPECT_EQ(digest(path), before);
+}
+
+TEST_F(Opening, ARegisterHeldByAnotherProgramIsBusyNotBroken)
+{
+    const QString path = makeRegister("hoitud.kvx");
+    db::Database other;
+    ASSERT_TRUE(other.open(path, db::Database::OpenMode::ReadWrite));
+    other.execute("BEGIN EXCLUSIVE");
+    const QString question = db::busyMessage() + "\n\nKas proovida uuesti?";
+
+    // "Proovi uuesti" waits again; "Loobu" gives up without calling the file damaged.
+    auto& w = window({path}, [](app::UiPrompts& p) {
+        p.answerNext(true);
+        p.answerNext(false);
+    });
+    w.connection().database().setBusyTimeout(30);
+    w.start();
+    EXPECT_FALSE(w.isConnected());
+    EXPECT_EQ(w.prompts().shownTexts(), QStringList({question, question}));
+
+    // Once the other program is done, the same register opens.
+    other.rollback();
+    auto& again = started({path});
+    EXPECT_TRUE(again.isConnected());
+    EXPECT_TRUE(again.prompts().shown().isEmpty());
 }
 
 TEST_F(Opening, RememberedRegisterIsOfferedWithItsName)

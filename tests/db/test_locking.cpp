@@ -1,0 +1,116 @@
+// A register that another program holds, and a register that cannot be written.
+#include "database.h"
+#include "temp_register.h"
+
+#include <gtest/gtest.h>
+
+using namespace palvik;
+
+namespace {
+
+// A second program's connection to the same file.
+struct OtherProgram {
+    explicit OtherProgram(const QString& path) {
+        EXPECT_TRUE(db.open(path, db::Database::OpenMode::ReadWrite));
+    }
+    db::Database db;
+};
+
+int assetCount(db::Database& d) {
+    return d.value("SELECT Count(*) FROM PV_Vara").toInt();
+}
+
+} // namespace
+
+TEST(Locking, AHeldRegisterWaitsAsksAndRetries) {
+    test::TempRegister reg;
+    auto& d = reg.db();
+    d.setBusyTimeout(50);
+    OtherProgram other(reg.path());
+    other.db.execute("BEGIN EXCLUSIVE"); // a long save elsewhere: even reading must wait
+
+    // Reading: the question comes after the wait; giving up ends the command quietly.
+    int asked = 0;
+    d.setBusyRetry([&] { return ++asked < 0; });
+    EXPECT_THROW(assetCount(d), db::BusyCancelled);
+    EXPECT_EQ(asked, 1);
+
+    // Asked again while the lock stays; once the other program is done, the retry succeeds.
+    asked = 0;
+    d.setBusyRetry([&] {
+        if (++asked == 2)
+            other.db.rollback();
+        return true;
+    });
+    EXPECT_EQ(assetCount(d), 0);
+    EXPECT_EQ(asked, 2);
+
+    // Writing: the write lock is taken first, so nothing is written half way.
+    other.db.execute("BEGIN IMMEDIATE");
+    d.setBusyRetry([] { return false; });
+    try {
+        db::Transaction tx(d);
+        d.execute("INSERT INTO PV_Osakond (ID, Osakonna_nimi) VALUES (7, 'Ladu')");
+        tx.commit();
+        FAIL() << "the write went through a held lock";
+    } catch (const db::DbError& e) {
+        EXPECT_TRUE(e.isBusy());
+        EXPECT_EQ(e.message(), db::busyMessage());
+    }
+    other.db.rollback();
+    d.setBusyRetry({});
+    EXPECT_EQ(d.value("SELECT Count(*) FROM PV_Osakond WHERE ID=7").toInt(), 0);
+    EXPECT_FALSE(d.inTransaction());
+
+    // Without anyone to ask, a busy register is still told as busy, never as a broken one.
+    other.db.execute("BEGIN EXCLUSIVE");
+    try {
+        assetCount(d);
+        FAIL() << "read through an exclusive lock";
+    } catch (const db::DbError& e) {
+        EXPECT_TRUE(e.isBusy());
+        EXPECT_FALSE(dynamic_cast<const db::BusyCancelled*>(&e));
+    }
+    other.db.rollback();
+}
+
+TEST(Locking, ACommitThatFindsReadersWaitsAndCanBeRetried) {
+    test::TempRegister reg;
+    auto& d = reg.db();
+    d.setBusyTimeout(50);
+    OtherProgram reader(reg.path());
+    // The reader keeps a statement open: it holds the shared lock a commit must wait for.
+    db::Statement open = reader.db.prepare("SELECT ID FROM PV_Asukoht");
+    ASSERT_TRUE(open.step());
+
+    int asked = 0;
+    d.setBusyRetry([&] {
+        ++asked;
+        open.reset(); // the reader finishes
+        return true;
+    });
+    db::Transaction tx(d);
+    d.execute("INSERT INTO PV_Osakond (ID, Osakonna_nimi) VALUES (8, 'Arhiiv')");
+    tx.commit();
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(reader.db.value("SELECT Osakonna_nimi FROM PV_Osakond WHERE ID=8").toString(),
+              "Arhiiv");
+}
+
+TEST(Locking, AReadOnlyRegisterRefusesEveryWrite) {
+    test::TempRegister reg;
+    db::Database d;
+    ASSERT_TRUE(d.open(reg.path(), db::Database::OpenMode::ReadOnly));
+    EXPECT_TRUE(d.isReadOnly());
+    EXPECT_EQ(assetCount(d), 0);
+    for (const char* sql : {"BEGIN IMMEDIATE", "UPDATE PV_Asukoht SET Aktiivne=0",
+                            "CREATE INDEX IF NOT EXISTS ix_x ON PV_Asukoht(Aktiivne)"}) {
+        try {
+            d.execute(sql);
+            ADD_FAILURE() << sql;
+        } catch (const db::DbError& e) {
+            EXPECT_EQ(e.message(), db::readOnlyMessage()) << sql;
+        }
+    }
+    EXPECT_FALSE(reg.db().isReadOnly());
+}
