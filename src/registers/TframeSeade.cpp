@@ -74,8 +74,14 @@ TframeSeade::TframeSeade(app::TfrmMain& main, int tag, QWidget* parent)
     connect(header, &QHeaderView::sectionClicked, this, &TframeSeade::titleClick);
     connect(m_model, &ListModel::complete, this, [this] {
         updateRowCount();
-        if (const qint64 id = std::exchange(m_selectWhenRead, 0); id > 0)
-            selectRow(m_model->rowOfId(id));
+        // The record waited for is now read; go there unless the user has moved meanwhile.
+        const qint64 id = std::exchange(m_selectWhenRead, 0);
+        const QModelIndex current = m_grid->currentIndex();
+        if (id > 0 && current.isValid() && current.row() == m_autoRow) {
+            const int row = m_model->loadedRowOfId(id);
+            if (row >= 0)
+                selectRow(row);
+        }
     });
     connect(m_model, &ListModel::readFailed, this, [this](const QString& message) {
         m_grid->setProperty("Tag", 1); // incomplete: read again on the next focus
@@ -121,9 +127,11 @@ void TframeSeade::buildStrip()
     for (const char* name : {"btnStatistika", "btnInventuur", "btnScan"})
         button(name)->setVisible(assets);
     const bool editor = m_main.hasPage(m_tag + 1);
+    const bool writable = !m_main.isReadOnly();
     button("btnVaata")->setEnabled(editor);
-    button("btnKopeeri")->setEnabled(editor);
-    button("btnLisa")->setEnabled(editor);
+    button("btnKopeeri")->setEnabled(editor && writable);
+    button("btnLisa")->setEnabled(editor && writable);
+    button("btnKustuta")->setEnabled(writable);
     // Reports, CSV files, statistics and stocktaking commands arrive with their own pages.
     button("btnPrindi")->setEnabled(m_main.hasPage(app::tags::Aruanne));
     button("btnStatistika")->setEnabled(m_main.hasPage(app::tags::Statistika));
@@ -293,12 +301,16 @@ void TframeSeade::readSortAndRun()
 
 void TframeSeade::runQuery()
 {
+    const qint64 previous = currentId();
     try {
         m_model->run(m_query, m_main.KuupNr(), m_main.env().nimekirjapikkus3());
+    } catch (const db::BusyCancelled&) {
+        updateRowCount();
     } catch (const db::DbError& e) {
         m_main.prompts().error(e.message());
         updateRowCount();
     }
+    selectId(previous);
 }
 
 void TframeSeade::updateRowCount()
@@ -320,7 +332,7 @@ void TframeSeade::setCondition(const QString& where2, const QString& memo)
 qint64 TframeSeade::currentId() const
 {
     const QModelIndex i = m_grid->currentIndex();
-    return i.isValid() ? m_model->idAt(i.row()) : (m_model->rowCount() > 0 ? m_model->idAt(0) : 0);
+    return i.isValid() ? m_model->idAt(i.row()) : 0;
 }
 
 void TframeSeade::selectRow(int row)
@@ -334,21 +346,25 @@ void TframeSeade::selectRow(int row)
         column = 0;
     m_grid->setCurrentIndex(m_model->index(row, column));
     m_grid->scrollTo(m_model->index(row, column));
+    m_autoRow = row;
 }
 
 void TframeSeade::selectId(qint64 id)
 {
-    // Found once the IDs are all read, so the first rows show without waiting for the rest.
+    // The record's row when it is read already; otherwise the first row for now, and the record
+    // as soon as the rest of the IDs are in, so the first rows never wait for the whole list.
     m_selectWhenRead = 0;
-    if (m_model->isComplete())
-        selectRow(m_model->rowOfId(id));
-    else
+    if (m_model->rowCount() == 0)
+        return;
+    const int row = id > 0 ? m_model->loadedRowOfId(id) : -1;
+    selectRow(row >= 0 ? row : 0);
+    if (row < 0 && id > 0 && !m_model->isComplete())
         m_selectWhenRead = id;
 }
 
 void TframeSeade::btnVaataClick()
 {
-    if (m_model->rowCount() == 0) {
+    if (currentId() <= 0) {
         m_main.Teade(QStringLiteral("Vali eelnevalt rida, mida avada!"));
         return;
     }
@@ -357,7 +373,7 @@ void TframeSeade::btnVaataClick()
 
 void TframeSeade::btnKopeeriClick()
 {
-    if (m_model->rowCount() == 0) {
+    if (currentId() <= 0) {
         m_main.Teade(QStringLiteral("Vali eelnevalt rida, mida kopeerida!"));
         return;
     }
@@ -371,8 +387,9 @@ void TframeSeade::btnLisaClick()
 
 void TframeSeade::btnKustutaClick()
 {
-    const int row = m_grid->currentIndex().isValid() ? m_grid->currentIndex().row() : 0;
-    editors::deleteFromList(m_main, m_tag, currentId(), m_model->rowCount(), [&] {
+    const qint64 id = currentId();
+    const int row = id > 0 ? m_grid->currentIndex().row() : 0;
+    editors::deleteFromList(m_main, m_tag, id, id > 0 ? m_model->rowCount() : 0, [&] {
         runQuery();
         m_grid->setProperty("Tag", 0); // read just now: the change notice is served
         selectRow(std::min(row, m_model->rowCount() - 1));
@@ -422,13 +439,14 @@ void TframeSeade::refreshIfOutOfDate()
 {
     if (!m_valmis || m_grid->property("Tag").toInt() != 1)
         return;
-    const int row = m_grid->currentIndex().isValid() ? m_grid->currentIndex().row() : -1;
+    const qint64 id = currentId();
+    const int row = id > 0 ? m_grid->currentIndex().row() : -1;
     runQuery();
     const int saved = m_main.takeSavedId();
     if (saved > 0)
         selectId(saved);
-    else if (row >= 0)
-        selectRow(std::min(row, m_model->rowCount() - 1));
+    else if (row >= 0 && currentId() != id && m_selectWhenRead == 0)
+        selectRow(std::min(row, m_model->rowCount() - 1)); // the record is gone: same place
     m_grid->setProperty("Tag", 0);
 }
 
@@ -441,11 +459,8 @@ void TframeSeade::titleClick(int column)
         m_main.Teade(QStringLiteral("Selle veeru järgi resatada ei saa!"));
         return;
     }
-    const qint64 id = m_grid->currentIndex().isValid() ? currentId() : 0;
     writeKeys(registers::titleClick(readKeys(), column + 1));
-    readSortAndRun();
-    if (id > 0)
-        selectId(id);
+    readSortAndRun(); // the current record stays current
 }
 
 void TframeSeade::sortByGridIndex(int gridIndex)

@@ -60,9 +60,11 @@ public:
     void sortByGridIndex(int gridIndex);
     // The grid got the focus: re-read when marked out of date.
     void refreshIfOutOfDate();
+    // The record of the highlighted row; 0 when no row is current.
     qint64 currentId() const;
     void selectRow(int row);
-    // Makes the record current, at once or as soon as the list is read to its end.
+    // Makes the record current, at once or as soon as the list is read to its end; the first
+    // row meanwhile, and when the record is not listed.
     void selectId(qint64 id);
 
 protected:
@@ -92,6 +94,7 @@ private:
     bool m_valmis = false;
     bool m_layingOut = false;
     qint64 m_selectWhenRead = 0;
+    int m_autoRow = -1; // the row the page last made current itself
 
     QWidget* m_panel1;
     QTableView* m_grid;

@@ -135,6 +135,12 @@ qint64 ListModel::idAt(int row) const
     return row >= 0 && row < static_cast<int>(m_ids.size()) ? m_ids[row] : 0;
 }
 
+int ListModel::loadedRowOfId(qint64 id) const
+{
+    const auto it = std::find(m_ids.begin(), m_ids.end(), id);
+    return it == m_ids.end() ? -1 : static_cast<int>(it - m_ids.begin());
+}
+
 int ListModel::rowOfId(qint64 id)
 {
     fetchAll(); // the row may lie beyond what is read yet
@@ -165,22 +171,33 @@ void ListModel::loadChunk(int chunk) const
     const int first = chunk * kChunk;
     const int last = std::min<int>(first + kChunk, static_cast<int>(m_ids.size()));
     QStringList idTexts;
-    std::unordered_map<qint64, int> slot;
+    std::unordered_map<qint64, std::vector<int>> places; // ID -> its rows in this chunk
     for (int r = first; r < last; ++r) {
-        idTexts << QString::number(m_ids[r]);
-        slot.emplace(m_ids[r], r - first);
+        auto& s = places[m_ids[r]];
+        if (s.empty())
+            idTexts << QString::number(m_ids[r]);
+        s.push_back(r - first);
     }
-    std::vector<Row> rows(last - first);
+    std::unordered_map<qint64, std::vector<Row>> received;
     db::Statement st = m_db.prepare(m_query.rowsOf(idTexts.join(u',')));
     const int n = st.columnCount();
     while (st.step()) {
-        const auto it = slot.find(st.integer(0));
-        if (it == slot.end())
-            continue;
-        Row& row = rows[it->second];
+        Row row;
         row.reserve(n);
         for (int c = 0; c < n; ++c)
             row.push_back(st.value(c));
+        received[st.integer(0)].push_back(std::move(row));
+    }
+    // A register without keys may list one ID on several rows (a duplicated lookup row): the
+    // k-th listing of an ID shows the k-th row the engine gives for it, so every row is shown.
+    std::vector<Row> rows(last - first);
+    for (auto& [id, got] : received) {
+        const std::vector<int>& at = places[id];
+        size_t skip = 0;
+        if (got.size() > at.size())
+            skip = std::count(m_ids.begin(), m_ids.begin() + first, id);
+        for (size_t k = 0; k < at.size() && skip + k < got.size(); ++k)
+            rows[at[k]] = std::move(got[skip + k]);
     }
     m_chunks[chunk] = std::move(rows);
     m_recent.remove(chunk);

@@ -48,6 +48,8 @@ public:
     qint64 idAt(int row) const;
     // Reads the remaining IDs first when needed.
     int rowOfId(qint64 id);
+    // Among the IDs read so far; -1 when not (yet) there.
+    int loadedRowOfId(qint64 id) const;
     const ListQuery& query() const { return m_query; }
     // Integer value of a flag cell; -1 when it is not 0 or 1 (drawn as an empty box).
     bool isFlagColumn(int column) const;

@@ -1,6 +1,7 @@
 // The list SQL and the asset condition sub-queries run unchanged through the engine on a small
 // register and give the values the list shows.
 #include "column_catalogue.h"
+#include "list_query.h"
 #include "sql_dialect.h"
 #include "temp_register.h"
 
@@ -124,18 +125,17 @@ protected:
         return std::vector<bool>(catalogue(tag).size(), true);
     }
 
-    // The list query as the list page builds it, ordered by ID.
+    // The list query as the list page assembles it, ordered by ID.
     palvik::db::ResultSet list(int tag, const std::vector<bool>& shown, int dateFormat = 1,
                                int kommPikk = 2, const QString& condition = QString()) {
         const QueryHead head = queryHead(tag, shown, dateFormat, kommPikk);
-        QString sql = head.selectFrom;
-        if (!head.joins.isEmpty() || !condition.isEmpty())
-            sql += tag == kTagKlass ? QStringLiteral(" HAVING") : QStringLiteral(" WHERE");
-        sql += head.joins;
-        if (!head.joins.isEmpty() && !condition.isEmpty())
-            sql += QStringLiteral(" AND");
-        sql += condition + QStringLiteral(" ORDER BY ") + mainTable(tag) + QStringLiteral(".ID;");
-        return m_reg.db().query(sql);
+        ListQuery q;
+        q.tag = tag;
+        q.parSelect = head.selectFrom;
+        q.parWhere1 = head.joins;
+        q.parWhere2 = condition;
+        q.parSort = mainTable(tag) + QStringLiteral(".ID ASC");
+        return m_reg.db().query(q.text());
     }
 
     std::vector<int> assetIds(const QString& condition) {

@@ -396,6 +396,148 @@ TEST_F(ListPage, DeletingFromTheList)
     EXPECT_EQ(w.Ridu("* FROM PV_Klass_Omadus WHERE KlassID=3"), 0);
 }
 
+TEST_F(ListPage, ARowIsCurrentAndSelectedAfterEveryRun)
+{
+    auto& w = open();
+    int opened = -1;
+    w.registerPage(11, [&](app::TfrmMain&, int id) {
+        opened = id;
+        return new QWidget;
+    });
+    TframeSeade* p = page(10);
+    auto highlighted = [&] {
+        const QModelIndexList rows = p->DBGrid1()->selectionModel()->selectedRows();
+        return rows.size() == 1 && rows[0].row() == p->DBGrid1()->currentIndex().row()
+                   ? p->model()->idAt(rows[0].row())
+                   : -1;
+    };
+    // Opened: the first row.
+    EXPECT_EQ(p->currentId(), 1);
+    EXPECT_EQ(highlighted(), 1);
+
+    // A condition change keeps the record while it is listed, else goes to the first row.
+    p->selectRow(p->model()->rowOfId(4));
+    p->setCondition(" Maha=0 AND Tootja<>'HP'", "");
+    EXPECT_EQ(highlighted(), 4);
+    p->setCondition(" Maha=0 AND Tootja<>'Lenovo'", "");
+    EXPECT_EQ(highlighted(), 1);
+
+    // A sort keeps it too.
+    p->setCondition(" Maha=0", "");
+    p->selectRow(p->model()->rowOfId(2));
+    p->titleClick(1);
+    EXPECT_EQ(column(p, 2), QStringList({"Dell", "HP", "Lenovo"}));
+    EXPECT_EQ(highlighted(), 2);
+    p->titleClick(1);
+    EXPECT_EQ(highlighted(), 2);
+    EXPECT_EQ(p->model()->rowOfId(2), 2);
+
+    // The commands act on exactly the highlighted row.
+    p->findChild<QPushButton*>("btnVaata")->click();
+    EXPECT_EQ(opened, 2);
+    p->selectRow(0);
+    p->findChild<QPushButton*>("btnKopeeri")->click();
+    EXPECT_EQ(opened, -4);
+    w.prompts().answerNext(false);
+    p->findChild<QPushButton*>("btnKustuta")->click();
+    EXPECT_EQ(w.prompts().shown().last().text, "Kas soovid valitud vara kustutada?");
+}
+
+TEST_F(ListPage, GridKeysRunTheirCommands)
+{
+    auto& w = open();
+    QList<int> opened;
+    w.registerPage(13, [&](app::TfrmMain&, int id) {
+        opened << id;
+        return new QWidget;
+    });
+    TframeSeade* p = page(12);
+    w.resize(900, 600);
+    w.show();
+    QApplication::setActiveWindow(&w);
+    QTableView* grid = p->DBGrid1();
+    auto refocus = [&] {
+        w.PageControl1()->setCurrentWidget(p);
+        grid->setFocus();
+        QApplication::processEvents();
+    };
+    const struct {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        int opened; // the ID the editor page gets
+    } keys[] = {
+        {Qt::Key_Return, Qt::NoModifier, 1},     {Qt::Key_Enter, Qt::KeypadModifier, 1},
+        {Qt::Key_Minus, Qt::NoModifier, 0},      {Qt::Key_Plus, Qt::KeypadModifier, 0},
+        {Qt::Key_C, Qt::ControlModifier, -1},
+    };
+    for (const auto& k : keys) {
+        refocus();
+        opened.clear();
+        QTest::keyClick(grid, k.key, k.modifiers);
+        EXPECT_EQ(opened, QList<int>{k.opened}) << k.key;
+    }
+
+    refocus();
+    w.prompts().answerNext(false);
+    QTest::keyClick(grid, Qt::Key_Delete);
+    EXPECT_EQ(w.prompts().shown().last().text, "Kas soovid valitud asukohta kustutada?");
+    w.prompts().clearShown();
+    QTest::keyClick(grid, Qt::Key_Delete, Qt::ControlModifier); // the grid never deletes itself
+    EXPECT_TRUE(w.prompts().shown().isEmpty());
+
+    // F5 reads the list again.
+    w.Kasklus("INSERT INTO PV_Asukoht (ID, Asukoht, Aktiivne) VALUES (2, 'Ladu', 1)");
+    QTest::keyClick(grid, Qt::Key_F5);
+    EXPECT_EQ(p->model()->rowCount(), 2);
+}
+
+TEST_F(ListPage, ReadOnlyRegisterOffersNoWritingCommands)
+{
+    const QString path = makeRegister("ainult.kvx");
+    fill(path);
+    QFile::setPermissions(path, QFile::ReadOwner);
+    m_env = std::make_unique<app::AppEnvironment>(m_program.path(), m_data.path(), "tester");
+    m_env->store().IniSetIntegerValue("Yldine", "Riistvara", 0);
+    m_win = std::make_unique<app::TfrmMain>(*m_env, QStringList{path});
+    m_win->prompts().setScripted(true);
+    m_win->setMakeWritable([](const QString&) { return false; });
+    m_win->registerPage(11, [](app::TfrmMain&, int) { return new QWidget; });
+    registers::registerListPages(*m_win);
+    m_win->start();
+    ASSERT_TRUE(m_win->isReadOnly());
+    TframeSeade* p = page(10);
+    EXPECT_EQ(p->model()->rowCount(), 3);
+    EXPECT_TRUE(p->findChild<QPushButton*>("btnVaata")->isEnabled());
+    for (const char* name : {"btnLisa", "btnKopeeri", "btnKustuta"})
+        EXPECT_FALSE(p->findChild<QPushButton*>(name)->isEnabled()) << name;
+}
+
+TEST_F(ListPage, RowsThatShareAnIdAreAllShown)
+{
+    auto& w = open();
+    // A register without keys: a duplicated class row repeats each of its assets.
+    w.Kasklus("INSERT INTO PV_Klass (ID, Nimetus, Tarkvara, Aktiivne) VALUES (2, 'Sülearvuti', 1, 1)");
+    {
+        db::Transaction tx(w.connection().database());
+        for (int i = 100; i < 180; ++i)
+            w.Kasklus(QStringLiteral("INSERT INTO PV_Vara (ID, Tootja, KlassID, AsukohtID, KasutajaID, "
+                                     "TarkvaraKomplektID, Maha) VALUES (%1, 'T%1', 3, 1, 1, 1, 0)")
+                          .arg(i));
+        tx.commit();
+    }
+    TframeSeade* p = page(10);
+    p->titleClick(0); // by class: the two rows of one asset lie apart, in different chunks
+    p->model()->fetchAll();
+    ASSERT_EQ(p->model()->rowCount(), 85); // HP and Lenovo twice
+    QStringList hp;
+    for (int r = 0; r < p->model()->rowCount(); ++r)
+        if (p->model()->idAt(r) == 1)
+            hp << p->model()->index(r, 0).data().toString();
+    EXPECT_EQ(hp, QStringList({"Arvuti", "Sülearvuti"}));
+    for (int r = 0; r < p->model()->rowCount(); ++r)
+        EXPECT_FALSE(p->model()->index(r, 1).data().toString().isEmpty()) << r;
+}
+
 TEST(ListModel, PassesTheModelTesterOverSeveralChunks)
 {
     test::TempRegister reg;
