@@ -39,6 +39,7 @@ TframeSeade::TframeSeade(app::TfrmMain& main, int tag, QWidget* parent)
     layout->addWidget(findChild<QWidget*>(QStringLiteral("Panel4")));
 
     auto* splitter = new QSplitter(Qt::Horizontal, this);
+    splitter->setObjectName(QStringLiteral("Splitter1"));
     m_panel1 = new QWidget(splitter);
     m_panel1->setObjectName(QStringLiteral("Panel1"));
     m_panel1->setMinimumWidth(201);
@@ -90,6 +91,16 @@ TframeSeade::TframeSeade(app::TfrmMain& main, int tag, QWidget* parent)
     connect(header, &QHeaderView::sectionMoved, this, [this] { columnMoved(); });
     connect(header, &QHeaderView::sectionResized, this,
             [this](int column, int, int width) { columnResized(column, width); });
+}
+
+void TframeSeade::dockConditionForm(QWidget* form)
+{
+    auto* layout = static_cast<QVBoxLayout*>(m_panel1->layout());
+    layout->addWidget(form);
+    layout->addStretch();
+    const int width = std::max(m_panel1->minimumWidth(), form->sizeHint().width());
+    m_panel1->setMinimumWidth(width);
+    findChild<QSplitter*>(QStringLiteral("Splitter1"))->setSizes({width, 800});
 }
 
 void TframeSeade::buildStrip()

@@ -27,6 +27,8 @@ public:
     TframeSeade(app::TfrmMain& main, int tag, QWidget* parent = nullptr);
     // Builds the columns and runs the list.
     void start();
+    // Puts the register's condition form into the left panel, which grows to the form's width.
+    void dockConditionForm(QWidget* form);
 
     int tag() const { return m_tag; }
     QWidget* Panel1() const { return m_panel1; }

@@ -5,7 +5,6 @@
 #include "column_catalogue.h"
 #include "ting_forms.h"
 
-#include <QBoxLayout>
 
 namespace palvik::registers {
 
@@ -19,8 +18,7 @@ void registerListPages(app::TfrmMain& main)
                 // The asset register's own form arrives later; its default condition applies.
                 if (QWidget* form = createConditionForm(tag, page->Panel1(), *page, m.KuupNr())) {
                     page->setProperty("conditionForm", QVariant::fromValue<QObject*>(form));
-                    page->Panel1()->layout()->addWidget(form);
-                    static_cast<QBoxLayout*>(page->Panel1()->layout())->addStretch();
+                    page->dockConditionForm(form);
                 }
                 return page;
             },

@@ -16,9 +16,12 @@ CheckedDateEdit::CheckedDateEdit(int dateFormatNr, QWidget* parent)
     layout->addWidget(m_check);
     layout->addWidget(m_edit, 1);
     m_edit->setDisplayFormat(db::datePicture(db::validDateFormat(dateFormatNr)));
-    // The panel is narrow: the whole date needs the room of the buttons.
+    // A calendar drop-down instead of spin buttons; the whole date always has room.
     m_edit->setButtonSymbols(QAbstractSpinBox::NoButtons);
-    m_edit->setFrame(false);
+    m_edit->setCalendarPopup(true);
+    m_edit->setMinimumDate(QDate(1000, 1, 1)); // stored dates keep eight digits
+    m_edit->setMaximumDate(QDate(9999, 12, 31));
+    m_edit->setMinimumWidth(m_edit->sizeHint().width());
     m_check->setFixedWidth(m_check->sizeHint().width());
     m_edit->setDate(QDate::currentDate());
     setFocusProxy(m_edit);

@@ -41,7 +41,9 @@ ConditionFormWidget::ConditionFormWidget(const ConditionForm& form, ConditionTar
                                          int dateFormatNr, QWidget* parent)
     : QWidget(parent), m_form(form), m_target(target), m_dateFormatNr(dateFormatNr) {
     setObjectName(QLatin1String(form.className));
-    setFixedWidth(kPanelWidth);
+    // At least the panel's width; wider when a row needs it (a whole date with its calendar).
+    setMinimumWidth(kPanelWidth);
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
     auto* grid = new QGridLayout(this);
     grid->setContentsMargins(3, 3, 3, 3);
     grid->setHorizontalSpacing(2);

@@ -120,7 +120,9 @@ constexpr ConditionRow kInventuur[] = {
     number("", "ComboBox7", "Edit7", PALVIK_COUNT("0"), "Puudu", 3),
     number("Kokku", "ComboBox8", "Edit8", PALVIK_ALL_ROWS, "Kokku", 0),
     number("", "ComboBox9", "Edit9", PALVIK_ALL_ROWS, "Kokku", 3),
-    // A stocktaking without an end date is unfinished.
+    // A stocktaking without an end date is unfinished. The box starts grayed (no condition) like
+    // every tri-state box, so a new stocktaking list shows the unfinished ones too; unticked it
+    // would hide them.
     flag("lõpetamata", "CheckBox4", " KuupLopp", "Lõpetamata: ", ">0", "=0", "ei", "jah", ""),
 };
 #undef PALVIK_ALL_ROWS
