@@ -157,7 +157,16 @@ TEST(ConditionWidgets, StocktakingDatesStartTodayUntickedInTheUsersFormat) {
         EXPECT_FALSE(date->isChecked());
         EXPECT_EQ(date->date(), QDate::currentDate());
         EXPECT_EQ(date->dateEdit()->displayFormat(), QStringLiteral("yyyy-MM-dd"));
+        // A calendar to pick from, and room for the whole date beside the comparison list.
+        EXPECT_TRUE(date->dateEdit()->calendarPopup());
     }
+    form->resize(form->sizeHint());
+    form->show();
+    QApplication::processEvents();
+    auto* edit = child<CheckedDateEdit>(form.get(), "DateTimePicker13")->dateEdit();
+    EXPECT_GE(edit->width(), edit->sizeHint().width());
+    EXPECT_GE(form->width(), 201);
+    form->hide();
     // Changing the date in the picker itself ticks it, so the date counts at once.
     child<CheckedDateEdit>(form.get(), "DateTimePicker11")->dateEdit()->setDate(QDate(2012, 1, 20));
     EXPECT_EQ(target.last(), std::make_pair(QStringLiteral(" KuupLopp>20120120 AND KuupLopp>0"),
