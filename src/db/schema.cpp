@@ -105,6 +105,23 @@ const std::vector<TableDef>& schemaTables()
     return tables;
 }
 
+int textLength(const QString& table, const QString& column)
+{
+    for (const TableDef& t : schemaTables()) {
+        if (table.compare(QLatin1String(t.name), Qt::CaseInsensitive) != 0)
+            continue;
+        for (const ColumnDef& c : t.columns) {
+            if (column.compare(QLatin1String(c.name), Qt::CaseInsensitive) != 0)
+                continue;
+            const QString type = QLatin1String(c.type);
+            if (!type.startsWith(QLatin1String("TEXT(")))
+                return 0;
+            return type.mid(5, type.size() - 6).toInt();
+        }
+    }
+    return 0;
+}
+
 QStringList creationStatements(const QString& organisation)
 {
     QStringList out;
@@ -143,6 +160,9 @@ void createRegister(const QString& path, const QString& organisation)
 {
     if (QFileInfo::exists(path))
         throw DbError(QStringLiteral("Fail on juba olemas: %1").arg(path));
+    const int longest = textLength(QStringLiteral("PV_Ettevote"), QStringLiteral("Ettevote"));
+    if (organisation.size() > longest)
+        throw DbError(QStringLiteral("Asutuse nimi on liiga pikk (lubatud on %1 märki).").arg(longest));
     Database db;
     QString error;
     if (!db.open(path, Database::OpenMode::Create, &error))

@@ -23,6 +23,11 @@ struct TableDef {
 // Tables in the order they are created.
 const std::vector<TableDef>& schemaTables();
 
+// The declared length of a TEXT(n) column; 0 for other columns (MEMO has none) and unknown names.
+// SQLite does not enforce it, so every input that writes a text column takes at most this many
+// characters: the register then stays valid for an engine that does.
+int textLength(const QString& table, const QString& column);
+
 // Palvik's own `PRAGMA application_id`, and the structure version of the registers it writes.
 inline constexpr int kApplicationId = 0x50564B58; // "PVKX"
 inline constexpr int kStructureVersion = 1;

@@ -49,6 +49,30 @@ TEST(Schema, CreationStopsLoudlyAndLeavesNoHalfStructure)
     EXPECT_THROW(db::createRegister(path, "Test"), db::DbError);
 }
 
+TEST(Schema, TextLengthsComeFromTheTableDefinitions)
+{
+    const struct {
+        const char* table;
+        const char* column;
+        int length;
+    } cases[] = {
+        {"PV_Vara", "Tootja", 250},      {"pv_vara", "valuuta", 10},
+        {"PV_Kasutaja", "Isikukood", 20}, {"PV_Ettevote", "Ettevote", 150},
+        {"PV_Vara", "Kommentaar", 0},    {"PV_Vara", "Raha_soetus", 0},
+        {"PV_Puudub", "Nimi", 0},        {"PV_Vara", "Puudub", 0},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(db::textLength(c.table, c.column), c.length) << c.table << '.' << c.column;
+
+    // An organisation name the column cannot hold is refused before a file is made.
+    QTemporaryDir dir;
+    const QString path = dir.filePath("pikk.kvx");
+    EXPECT_THROW(db::createRegister(path, QString(151, QChar(u'ä'))), db::DbError);
+    EXPECT_FALSE(QFile::exists(path));
+    db::createRegister(path, QString(150, QChar(u'ä')));
+    EXPECT_TRUE(QFile::exists(path));
+}
+
 TEST(Schema, OperationsOnAnEmptyTableAndQuotes)
 {
     test::TempRegister reg;

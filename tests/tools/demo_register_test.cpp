@@ -197,6 +197,22 @@ TEST_F(DemoRegister, StoredTextsAreTrimmedOrOneBlank) {
     }
 }
 
+TEST_F(DemoRegister, TextsFitTheirDeclaredLengths) {
+    // In characters: an engine that enforces TEXT(n) must take the register as it is.
+    for (const palvik::db::TableDef& table : palvik::db::schemaTables()) {
+        for (const palvik::db::ColumnDef& column : table.columns) {
+            const int length = palvik::db::textLength(table.name, column.name);
+            if (length == 0)
+                continue;
+            const int longest =
+                db().value(QStringLiteral("SELECT Max(Length(%1)) FROM %2")
+                               .arg(QLatin1String(column.name), QLatin1String(table.name)))
+                    .toInt();
+            EXPECT_LE(longest, length) << table.name << '.' << column.name;
+        }
+    }
+}
+
 TEST_F(DemoRegister, HoldsEveryKindOfRecordTheProgramShows) {
     const char* const present[] = {
         "PV_Vara WHERE Maha=1 AND Kuup_maha>=Kuup_ost",
