@@ -3,6 +3,7 @@
 #include "encodings.h"
 #include "file_copy.h"
 #include "launcher.h"
+#include "link_style.h"
 
 #include <QAction>
 #include <QApplication>
@@ -298,15 +299,27 @@ bool TfrmMain::Alusta(const QString& file, const QStringList& parameters)
     return false;
 }
 
+void TfrmMain::setPickers(Picker values, Picker dates)
+{
+    m_valuePicker = std::move(values);
+    m_datePicker = std::move(dates);
+}
+
+void TfrmMain::Valikuaken(int number)
+{
+    if (m_valuePicker)
+        guarded([&] { m_valuePicker(*this, activePage(), number); });
+}
+
+void TfrmMain::Valikuaken2(int number)
+{
+    if (m_datePicker)
+        guarded([&] { m_datePicker(*this, activePage(), number); });
+}
+
 void TfrmMain::SinineLink(bool on, QLabel* label)
 {
-    QFont f = label->font();
-    f.setUnderline(on);
-    label->setFont(f);
-    QPalette pal = label->palette();
-    pal.setColor(QPalette::WindowText,
-                 on ? QColor(0, 0, 157) : QApplication::palette().color(QPalette::WindowText));
-    label->setPalette(pal);
+    setLinkStyle(label, on);
 }
 
 bool TfrmMain::Vlju1Click()

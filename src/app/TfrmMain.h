@@ -113,6 +113,12 @@ public:
     void setReportRecordId(qint64 id) { m_reportRecordId = id; }
     qint64 takeReportRecordId() { return std::exchange(m_reportRecordId, 0); }
 
+    // Value pickers, opened by number on the active page; the lists provide them.
+    using Picker = std::function<void(TfrmMain& main, QWidget* page, int number)>;
+    void setPickers(Picker values, Picker dates);
+    void Valikuaken(int number);
+    void Valikuaken2(int number);
+
     // Menus.
     QAction* action(const QString& name) const;
     QMenu* menu(const QString& name) const;
@@ -153,6 +159,8 @@ private:
     QTabWidget* m_pages = nullptr;
     QWidget* m_busyPanel = nullptr;
     QLabel* m_busyLabel = nullptr;
+    Picker m_valuePicker;
+    Picker m_datePicker;
     std::map<int, PageFactory> m_factories;
     std::map<int, PageStarter> m_starters;
 };

@@ -340,6 +340,11 @@ void TframeSeade::setCondition(const QString& where2, const QString& memo)
         runQuery();
 }
 
+void TframeSeade::conditionRefused(const QString& message)
+{
+    m_main.Teade(message);
+}
+
 qint64 TframeSeade::currentId() const
 {
     const QModelIndex i = m_grid->currentIndex();

@@ -48,6 +48,7 @@ public:
 
     // From the condition form: re-runs the list once the page is ready.
     void setCondition(const QString& where2, const QString& memo) override;
+    void conditionRefused(const QString& message) override;
 
     // Commands of the strip and the context menu.
     void btnVaataClick();

@@ -10,6 +10,9 @@ class ConditionTarget {
 public:
     virtual ~ConditionTarget() = default;
     virtual void setCondition(const QString& where2, const QString& memo) = 0;
+    // An input cannot be read (a money amount that is not a number): the list keeps its
+    // condition and the user is told why.
+    virtual void conditionRefused(const QString& message) = 0;
 };
 
 } // namespace palvik::registers

@@ -1,8 +1,10 @@
 #include "list_pages.h"
 
 #include "TframeSeade.h"
+#include "TfrmValik.h"
 #include "TfrmMain.h"
 #include "column_catalogue.h"
+#include "condition_form_widget.h"
 #include "ting_forms.h"
 
 
@@ -10,6 +12,7 @@ namespace palvik::registers {
 
 void registerListPages(app::TfrmMain& main)
 {
+    main.setPickers(openValuePicker, openDatePicker);
     for (int tag : registerTags()) {
         main.registerPage(
             tag,
@@ -19,6 +22,15 @@ void registerListPages(app::TfrmMain& main)
                 if (QWidget* form = createConditionForm(tag, page->Panel1(), *page, m.KuupNr())) {
                     page->setProperty("conditionForm", QVariant::fromValue<QObject*>(form));
                     page->dockConditionForm(form);
+                    // A row label opens its picker for this page.
+                    QObject::connect(static_cast<ConditionFormWidget*>(form),
+                                     &ConditionFormWidget::pickerRequested, page,
+                                     [&m](int number, bool date) {
+                                         if (date)
+                                             m.Valikuaken2(number);
+                                         else
+                                             m.Valikuaken(number);
+                                     });
                 }
                 return page;
             },

@@ -374,9 +374,9 @@ TEST_F(ListPage, ConditionFormFiltersItsList)
     edit->setText("Ladu");
     EXPECT_EQ(places->model()->rowCount(), 0);
     EXPECT_EQ(places->DBGrid1()->toolTip(), "Ridade arv: 0");
-    // The asset register's own form comes later: its panel is empty and the default applies.
+    // Other pages find the asset form by the names of the panel and the form.
     TframeSeade* assets = page(10);
-    EXPECT_EQ(assets->Panel1()->findChildren<QLineEdit*>().size(), 0);
+    EXPECT_NE(assets->findChild<QWidget*>("Panel1")->findChild<QWidget*>("TingRiistvara"), nullptr);
 }
 
 TEST_F(ListPage, DeletingFromTheList)

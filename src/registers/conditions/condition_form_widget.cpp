@@ -2,6 +2,8 @@
 
 #include "checked_date_edit.h"
 #include "condition_target.h"
+#include "encodings.h"
+#include "link_style.h"
 
 #include <QAbstractItemView>
 #include <QCheckBox>
@@ -11,6 +13,11 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QToolButton>
+#include <QVBoxLayout>
 
 #include <algorithm>
 
@@ -19,6 +26,7 @@ namespace {
 
 constexpr int kPanelWidth = 201;
 constexpr int kComboWidth = 42;
+constexpr int kCollapsedHeight = 23;
 
 bool isEnter(const QKeyEvent* e) {
     return e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
@@ -35,35 +43,175 @@ TriState triState(Qt::CheckState s) {
     }
 }
 
+Qt::CheckState checkState(TriState s) {
+    switch (s) {
+    case TriState::Unticked:
+        return Qt::Unchecked;
+    case TriState::Ticked:
+        return Qt::Checked;
+    default:
+        return Qt::PartiallyChecked;
+    }
+}
+
+// "kordub": a click that would untick the box grays it instead, so it alternates between no
+// condition and numbers that repeat.
+class RepeatBox : public QCheckBox {
+public:
+    using QCheckBox::QCheckBox;
+
+protected:
+    void nextCheckState() override {
+        setCheckState(checkState() == Qt::Checked ? Qt::PartiallyChecked : Qt::Checked);
+    }
+};
+
 } // namespace
 
 ConditionFormWidget::ConditionFormWidget(const ConditionForm& form, ConditionTarget& target,
                                          int dateFormatNr, QWidget* parent)
     : QWidget(parent), m_form(form), m_target(target), m_dateFormatNr(dateFormatNr) {
-    setObjectName(QLatin1String(form.className));
+    // The instance name other pages look for ("TingRiistvara"), not the class name.
+    setObjectName(QLatin1String(form.className + 1));
+    m_rows.resize(form.rows.size());
+    if (form.groups.empty()) {
+        auto* grid = new QGridLayout(this);
+        grid->setContentsMargins(3, 3, 3, 3);
+        grid->setHorizontalSpacing(2);
+        grid->setVerticalSpacing(3);
+        grid->setColumnStretch(2, 1);
+        for (size_t i = 0; i < form.rows.size(); ++i)
+            addRow(static_cast<int>(i), grid, static_cast<int>(i));
+        grid->setRowStretch(static_cast<int>(form.rows.size()), 1);
+    } else {
+        auto* layout = new QVBoxLayout(this);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->addWidget(buildGroups());
+    }
     // At least the panel's width; wider when a row needs it (a whole date with its calendar).
     setMinimumWidth(kPanelWidth);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
-    auto* grid = new QGridLayout(this);
-    grid->setContentsMargins(3, 3, 3, 3);
-    grid->setHorizontalSpacing(2);
-    grid->setVerticalSpacing(3);
-    grid->setColumnStretch(2, 1);
-    m_rows.resize(form.rows.size());
-    for (size_t i = 0; i < form.rows.size(); ++i)
-        addRow(form.rows[i], grid, static_cast<int>(i));
-    grid->setRowStretch(static_cast<int>(form.rows.size()), 1);
     start();
 }
 
-void ConditionFormWidget::addRow(const ConditionRow& row, QGridLayout* grid, int line) {
-    RowControls& c = m_rows[line];
+QWidget* ConditionFormWidget::buildGroups() {
+    auto* scroll = new QScrollArea(this);
+    scroll->setObjectName(QStringLiteral("ScrollBox1"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto* content = new QWidget(scroll);
+    auto* column = new QVBoxLayout(content);
+    column->setContentsMargins(2, 2, 2, 2);
+    column->setSpacing(2);
+
+    int first = 0;
+    for (const ConditionGroup& g : m_form.groups) {
+        auto* frame = new QFrame(content);
+        frame->setObjectName(QLatin1String(g.name));
+        frame->setFrameShape(QFrame::StyledPanel);
+        frame->setProperty("Tag", g.expandedHeight);
+        frame->setToolTip(QString::fromUtf8(g.hint));
+        auto* box = new QVBoxLayout(frame);
+        box->setContentsMargins(1, 1, 1, 1);
+        box->setSpacing(0);
+        auto* title = new QToolButton(frame);
+        title->setObjectName(QLatin1String(g.name) + QStringLiteral("Title"));
+        title->setText(QString::fromUtf8(g.title));
+        title->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+        title->setAutoRaise(true);
+        title->setFocusPolicy(Qt::NoFocus);
+        title->setFixedHeight(kCollapsedHeight - 2);
+        title->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        title->setToolTip(QString::fromUtf8(g.hint));
+        box->addWidget(title);
+        auto* body = new QWidget(frame);
+        body->setObjectName(QLatin1String(g.name) + QStringLiteral("Body"));
+        auto* grid = new QGridLayout(body);
+        grid->setContentsMargins(2, 2, 2, 2);
+        grid->setHorizontalSpacing(2);
+        grid->setVerticalSpacing(3);
+        grid->setColumnStretch(2, 1);
+        // Lines in screen order: headings above their rows, "shown last" rows at the end.
+        std::vector<int> order;
+        for (int i = first; i < first + g.rowCount; ++i)
+            if (!m_form.rows[i].shownLast)
+                order.push_back(i);
+        for (int i = first; i < first + g.rowCount; ++i)
+            if (m_form.rows[i].shownLast)
+                order.push_back(i);
+        int line = 0;
+        for (int i : order) {
+            if (*m_form.rows[i].heading) {
+                auto* heading = new QLabel(QString::fromUtf8(m_form.rows[i].heading), body);
+                QFont f = heading->font();
+                f.setBold(true);
+                heading->setFont(f);
+                grid->addWidget(heading, line++, 0, 1, 3);
+            }
+            addRow(i, grid, line++);
+        }
+        box->addWidget(body);
+        column->addWidget(frame);
+        connect(title, &QToolButton::clicked, this, [this, name = QString::fromLatin1(g.name)] {
+            setGroupExpanded(name, !isGroupExpanded(name));
+        });
+        setGroupExpanded(QLatin1String(g.name), g.expanded);
+        first += g.rowCount;
+    }
+
+    auto* clearBox = new QFrame(content);
+    clearBox->setObjectName(QStringLiteral("Panel2"));
+    auto* clearRow = new QHBoxLayout(clearBox);
+    clearRow->setContentsMargins(2, 4, 2, 4);
+    m_clearButton = new QPushButton(QStringLiteral("Tühjenda"), clearBox);
+    m_clearButton->setObjectName(QStringLiteral("btnTyhjenda"));
+    m_clearButton->setToolTip(QStringLiteral("Tühjenda päringutingimused"));
+    m_clearButton->setProperty("Tag", 0);
+    clearRow->addWidget(m_clearButton);
+    clearRow->addStretch();
+    connect(m_clearButton, &QPushButton::clicked, this, &ConditionFormWidget::clear);
+    column->addWidget(clearBox);
+    column->addStretch();
+
+    scroll->setWidget(content);
+    // Wide enough for every row without a horizontal scroll bar.
+    for (const ConditionGroup& g : m_form.groups)
+        content->findChild<QWidget*>(QLatin1String(g.name) + QStringLiteral("Body"))->show();
+    const int width = content->sizeHint().width() + scroll->verticalScrollBar()->sizeHint().width();
+    for (const ConditionGroup& g : m_form.groups)
+        setGroupExpanded(QLatin1String(g.name), g.expanded);
+    scroll->setMinimumWidth(width);
+    return scroll;
+}
+
+void ConditionFormWidget::setGroupExpanded(const QString& name, bool expanded) {
+    auto* frame = findChild<QFrame*>(name);
+    if (!frame)
+        return;
+    frame->findChild<QWidget*>(name + QStringLiteral("Body"))->setVisible(expanded);
+    auto* title = frame->findChild<QToolButton*>(name + QStringLiteral("Title"));
+    title->setArrowType(expanded ? Qt::DownArrow : Qt::RightArrow);
+}
+
+bool ConditionFormWidget::isGroupExpanded(const QString& name) const {
+    const auto* body = findChild<QWidget*>(name + QStringLiteral("Body"));
+    return body && !body->isHidden();
+}
+
+void ConditionFormWidget::addRow(int index, QGridLayout* grid, int line) {
+    const ConditionRow& row = m_form.rows[index];
+    RowControls& c = m_rows[index];
+    QWidget* owner = grid->parentWidget();
     const QString name = QLatin1String(row.inputName);
-    if (row.kind == RowKind::TriState) {
-        c.box = new QCheckBox(QString::fromUtf8(row.label), this);
+    const InputKind kind = inputKind(row.member);
+    if (kind == InputKind::Box) {
+        c.box = row.member == Member::VastusKordub
+                    ? new RepeatBox(QString::fromUtf8(row.label), owner)
+                    : new QCheckBox(QString::fromUtf8(row.label), owner);
         c.box->setObjectName(name);
         c.box->setTristate(true);
-        c.box->setCheckState(Qt::PartiallyChecked);
+        c.box->setCheckState(checkState(row.start));
         c.box->setToolTip(QString::fromUtf8(row.hint));
         c.box->installEventFilter(this);
         // Qt's tri-state order is the wanted one: unticked, grayed, ticked.
@@ -72,15 +220,18 @@ void ConditionFormWidget::addRow(const ConditionRow& row, QGridLayout* grid, int
         return;
     }
     if (*row.label) {
-        // Becomes a link to the value picker (picker number kept as a property) in a later step.
-        c.label = new QLabel(QString::fromUtf8(row.label), this);
-        if (row.picker)
+        c.label = new QLabel(QString::fromUtf8(row.label), owner);
+        if (row.picker) {
             c.label->setProperty("picker", row.picker);
+            c.label->setToolTip(QString::fromUtf8(row.hint));
+            c.label->setCursor(Qt::PointingHandCursor);
+            c.label->installEventFilter(this);
+        }
         grid->addWidget(c.label, line, 0);
     }
-    c.combo = new QComboBox(this);
+    c.combo = new QComboBox(owner);
     c.combo->setObjectName(QLatin1String(row.comboName));
-    c.combo->addItems(row.kind == RowKind::Text ? textComparisons() : numberComparisons());
+    c.combo->addItems(kind == InputKind::Text ? textComparisons() : numberComparisons());
     c.combo->setCurrentIndex(row.firstComparison);
     c.combo->setFixedWidth(kComboWidth);
     c.combo->view()->setMinimumWidth(kComboWidth + 20);
@@ -88,17 +239,15 @@ void ConditionFormWidget::addRow(const ConditionRow& row, QGridLayout* grid, int
     connect(c.combo, &QComboBox::currentIndexChanged, this, &ConditionFormWidget::rebuild);
     grid->addWidget(c.combo, line, 1);
     QWidget* input = nullptr;
-    if (row.kind == RowKind::Date) {
-        c.date = new CheckedDateEdit(m_dateFormatNr, this);
+    if (kind == InputKind::Date) {
+        c.date = new CheckedDateEdit(m_dateFormatNr, owner);
         c.date->dateEdit()->installEventFilter(this);
         c.date->checkBox()->installEventFilter(this);
         connect(c.date, &CheckedDateEdit::changed, this, &ConditionFormWidget::rebuild);
         input = c.date;
     } else {
-        c.edit = new QLineEdit(this);
+        c.edit = new QLineEdit(owner);
         c.edit->installEventFilter(this);
-        if (row.kind == RowKind::Number)
-            m_numberEdits.push_back(c.edit);
         connect(c.edit, &QLineEdit::textChanged, this, &ConditionFormWidget::rebuild);
         input = c.edit;
     }
@@ -139,32 +288,119 @@ std::vector<RowValue> ConditionFormWidget::values() const {
 }
 
 void ConditionFormWidget::rebuild() {
-    if (m_quiet)
+    if (m_quiet || m_suspended)
         return;
-    const ConditionText text = buildCondition(m_form, values(), m_dateFormatNr);
-    m_target.setCondition(text.sql, text.description);
+    try {
+        const ConditionText text = buildCondition(m_form, values(), m_dateFormatNr);
+        m_target.setCondition(text.sql, text.description);
+    } catch (const db::ConversionError& e) {
+        // The list keeps its previous condition.
+        m_target.conditionRefused(e.message());
+    }
+}
+
+bool ConditionFormWidget::setRow(const QString& inputName, int comparison, const QString& text) {
+    for (size_t i = 0; i < m_rows.size(); ++i) {
+        if (QLatin1String(m_form.rows[i].inputName) != inputName)
+            continue;
+        const RowControls& c = m_rows[i];
+        if (!c.edit)
+            return false;
+        if (c.combo)
+            c.combo->setCurrentIndex(comparison);
+        c.edit->setText(text);
+        return true;
+    }
+    return false;
+}
+
+void ConditionFormWidget::setSuspended(bool suspended) {
+    m_suspended = suspended;
+    if (m_clearButton)
+        m_clearButton->setProperty("Tag", suspended ? 1 : 0);
+}
+
+void ConditionFormWidget::clear() {
+    const bool wasSuspended = m_suspended;
+    setSuspended(true);
+    const std::vector<RowValue> start = initialValues(m_form);
+    for (size_t i = 0; i < m_rows.size(); ++i) {
+        const RowControls& c = m_rows[i];
+        if (c.date)
+            c.date->setChecked(false); // its date stays
+        if (c.edit)
+            c.edit->clear();
+        if (c.box)
+            c.box->setCheckState(checkState(start[i].state));
+        if (c.combo)
+            c.combo->setCurrentIndex(0); // the upper rows of ranges too
+    }
+    setSuspended(wasSuspended);
+    rebuild();
+}
+
+bool ConditionFormWidget::keyRule(const RowControls& c, const ConditionRow& row, QKeyEvent* key) {
+    const InputKind kind = inputKind(row.member);
+    if (kind != InputKind::Number && kind != InputKind::Money)
+        return false;
+    const auto shortcut = Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
+    const QString t = key->text();
+    // Editing and moving keys, and shortcuts, pass; printable characters follow the row's rule.
+    if (t.isEmpty() || !t.at(0).isPrint() || (key->modifiers() & shortcut))
+        return false;
+    const QChar ch = t.at(0);
+    if (ch.isDigit() && ch.unicode() < 128)
+        return false;
+    if (kind == InputKind::Money && (ch == u',' || ch == u'.')) {
+        // One decimal comma; a point becomes one.
+        if (!c.edit->text().contains(u',') || c.edit->selectedText().contains(u','))
+            c.edit->insert(QStringLiteral(","));
+        return true;
+    }
+    if (row.minusKey && ch == u'-')
+        return false;
+    return true; // dropped without a message
 }
 
 bool ConditionFormWidget::eventFilter(QObject* watched, QEvent* event) {
+    if (auto* label = qobject_cast<QLabel*>(watched)) {
+        const int picker = label->property("picker").toInt();
+        switch (event->type()) {
+        case QEvent::Enter:
+            app::setLinkStyle(label, true);
+            break;
+        case QEvent::Leave:
+            app::setLinkStyle(label, false);
+            break;
+        case QEvent::MouseButtonRelease:
+            if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+                const auto it = std::find_if(m_rows.begin(), m_rows.end(),
+                                             [label](const RowControls& c) { return c.label == label; });
+                const bool date = it != m_rows.end() && it->date;
+                emit pickerRequested(picker, date);
+                return true;
+            }
+            break;
+        default:
+            break;
+        }
+        return QWidget::eventFilter(watched, event);
+    }
     if (event->type() != QEvent::KeyPress)
         return QWidget::eventFilter(watched, event);
-    const auto* key = static_cast<QKeyEvent*>(event);
-    const bool number =
-        std::find(m_numberEdits.begin(), m_numberEdits.end(), watched) != m_numberEdits.end();
+    auto* key = static_cast<QKeyEvent*>(event);
+    const auto it = std::find_if(m_rows.begin(), m_rows.end(),
+                                 [watched](const RowControls& c) { return c.edit == watched; });
+    const ConditionRow* row = it == m_rows.end() ? nullptr : &m_form.rows[it - m_rows.begin()];
+    const bool number = row && inputKind(row->member) == InputKind::Number;
     if (isEnter(key)) {
         // The class form's number inputs take no Enter at all.
         if (!(number && m_form.numberKeys == NumberKeys::NoEnter))
             focusNextChild();
         return true;
     }
-    const auto shortcut = Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
-    if (number && !(key->modifiers() & shortcut)) {
-        const QString t = key->text();
-        // Printable characters other than digits are dropped; editing and moving keys pass.
-        const bool digit = !t.isEmpty() && t.at(0) >= u'0' && t.at(0) <= u'9';
-        if (!t.isEmpty() && t.at(0).isPrint() && !digit)
-            return true;
-    }
+    if (row && keyRule(*it, *row, key))
+        return true;
     return QWidget::eventFilter(watched, event);
 }
 

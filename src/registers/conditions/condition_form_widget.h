@@ -11,6 +11,7 @@ class QComboBox;
 class QGridLayout;
 class QLabel;
 class QLineEdit;
+class QPushButton;
 
 namespace palvik::registers {
 
@@ -18,7 +19,8 @@ class CheckedDateEdit;
 class ConditionTarget;
 
 // A condition form laid out from its row table. Every change rebuilds the whole condition text
-// and hands it to the target.
+// and hands it to the target. Forms with groups (the asset form) scroll, collapse their groups
+// and carry "Tühjenda".
 class ConditionFormWidget : public QWidget {
     Q_OBJECT
 public:
@@ -30,6 +32,26 @@ public:
 
     const ConditionForm& form() const { return m_form; }
     std::vector<RowValue> values() const;
+
+    // Other pages show "the assets of this record" through these, never through the controls:
+    // sets a row's comparison and then its input text, which rebuilds the condition.
+    bool setRow(const QString& inputName, int comparison, const QString& text);
+    // "Tühjenda": every row back to its start, then one rebuild.
+    void clear();
+    // While suspended, changes rebuild nothing (the "Tühjenda" button's Tag is 1 meanwhile).
+    void setSuspended(bool suspended);
+    bool isSuspended() const { return m_suspended; }
+    // Rebuilds the condition text and hands it over, as any change does.
+    void rebuild();
+
+    // Groups: expanded shows the rows, collapsed only the title.
+    void setGroupExpanded(const QString& name, bool expanded);
+    bool isGroupExpanded(const QString& name) const;
+
+signals:
+    // A row label with a picker number was clicked: the value picker (or, for a date row, the
+    // date picker) with that number is wanted.
+    void pickerRequested(int number, bool datePicker);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -43,15 +65,17 @@ private:
         CheckedDateEdit* date = nullptr;
     };
 
-    void addRow(const ConditionRow& row, QGridLayout* grid, int line);
-    void rebuild();
+    void addRow(int index, QGridLayout* grid, int line);
+    QWidget* buildGroups();
+    bool keyRule(const RowControls& c, const ConditionRow& row, QKeyEvent* key);
 
     const ConditionForm& m_form;
     ConditionTarget& m_target;
     int m_dateFormatNr;
     std::vector<RowControls> m_rows;
-    std::vector<QLineEdit*> m_numberEdits;
+    QPushButton* m_clearButton = nullptr;
     bool m_quiet = false; // while start() sets the pickers
+    bool m_suspended = false;
 };
 
 } // namespace palvik::registers

@@ -3,33 +3,35 @@
 #include "column_catalogue.h"
 #include "encodings.h"
 
+#include <QRegularExpression>
+
 #include <algorithm>
 #include <array>
 
 namespace palvik::registers {
 namespace {
 
-using R = RowKind;
+using M = Member;
 
 constexpr ConditionRow text(const char* label, const char* combo, const char* input,
                             const char* sql, const char* desc, int picker) {
-    return {R::Text, label, combo, input, sql, desc, picker};
+    return {M::VastusS, label, combo, input, sql, desc, picker};
 }
 
 constexpr ConditionRow number(const char* label, const char* combo, const char* input,
                               const char* sql, const char* desc, int firstComparison) {
-    return {R::Number, label, combo, input, sql, desc, 0, false, firstComparison};
+    return {M::VastusArv, label, combo, input, sql, desc, 0, false, firstComparison};
 }
 
 constexpr ConditionRow date(const char* label, const char* combo, const char* input,
                             const char* sql, const char* desc, int picker, int firstComparison) {
-    return {R::Date, label, combo, input, sql, desc, picker, true, firstComparison};
+    return {M::VastusK, label, combo, input, sql, desc, picker, true, firstComparison};
 }
 
 constexpr ConditionRow flag(const char* label, const char* input, const char* sql, const char* desc,
                             const char* offSql, const char* onSql, const char* offWord,
                             const char* onWord, const char* hint) {
-    return {R::TriState, label, "",     input, sql,     desc,   0,
+    return {M::VastusC, label, "",     input, sql,     desc,   0,
             false,       0,     offSql, onSql, offWord, onWord, hint};
 }
 
@@ -140,7 +142,31 @@ constexpr std::array<ConditionForm, 6> kForms = {{
 
 } // namespace
 
+InputKind inputKind(Member member) {
+    switch (member) {
+    case Member::VastusS:
+    case Member::VastusAbiTabelS2:
+        return InputKind::Text;
+    case Member::VastusArv:
+    case Member::VastusAbiTabelS:
+        return InputKind::Number;
+    case Member::VastusNr:
+        return InputKind::Money;
+    case Member::VastusK:
+    case Member::VastusAbiTabelK:
+    case Member::VastusAbiTabelK2:
+        return InputKind::Date;
+    case Member::VastusC:
+    case Member::VastusAbiTabelC:
+    case Member::VastusKordub:
+        return InputKind::Box;
+    }
+    return InputKind::Text;
+}
+
 const ConditionForm* conditionForm(int tag) {
+    if (tag == kTagVara)
+        return &assetConditionForm();
     const auto it = std::find_if(kForms.begin(), kForms.end(),
                                  [tag](const ConditionForm& f) { return f.tag == tag; });
     return it == kForms.end() ? nullptr : &*it;
@@ -148,40 +174,111 @@ const ConditionForm* conditionForm(int tag) {
 
 std::vector<RowValue> initialValues(const ConditionForm& form) {
     std::vector<RowValue> values(form.rows.size());
-    for (size_t i = 0; i < values.size(); ++i)
+    for (size_t i = 0; i < values.size(); ++i) {
         values[i].comparison = form.rows[i].firstComparison;
+        values[i].state = form.rows[i].start;
+    }
     return values;
 }
 
+QString moneyCondition(const QString& typed) {
+    const QString t = typed.trimmed();
+    static const QRegularExpression decimal(QStringLiteral("^([0-9]*)(,([0-9]*))?$"));
+    const QRegularExpressionMatch m = decimal.match(t);
+    QString whole = m.captured(1);
+    QString fraction = m.captured(3);
+    if (!m.hasMatch() || (whole.isEmpty() && fraction.isEmpty()))
+        throw db::ConversionError(QStringLiteral("'%1' ei ole korrektne summa").arg(t));
+    // Hundredths by moving the comma two places: no binary rounding ("0,29" is 29, not 28).
+    fraction = fraction.leftJustified(2, u'0');
+    whole += fraction.left(2);
+    QString rest = fraction.mid(2);
+    while (rest.endsWith(u'0'))
+        rest.chop(1);
+    while (whole.size() > 1 && whole.startsWith(u'0'))
+        whole.remove(0, 1);
+    return rest.isEmpty() ? whole : whole + u'.' + rest;
+}
+
 void addRow(ConditionText& text, const ConditionRow& row, const RowValue& value, int dateFormatNr) {
-    const QString sql = QString::fromUtf8(row.sqlHead);
+    const QString head = QString::fromUtf8(row.sqlHead);
+    const QString tail = QString::fromUtf8(row.sqlTail);
     const QString desc = QString::fromUtf8(row.descHead);
-    switch (row.kind) {
-    case RowKind::Text:
+    // The description is HTML that reports print: the user's text is escaped where it enters.
+    const QString shown = value.text.toHtmlEscaped();
+    const QString op = numberOperator(value.comparison);
+    switch (row.member) {
+    case Member::VastusS:
         if (!value.text.isEmpty())
-            text.add(sql + textComparisonSql(value.comparison, value.text), desc + value.text);
+            text.add(head + textComparisonSql(value.comparison, value.text), desc + shown);
         break;
-    case RowKind::Number:
-        // Parsed to an integer first: pasted text never reaches the SQL.
-        if (const auto n = wholeNumber(value.text)) {
-            const QString tail = numberOperator(value.comparison) + QString::number(*n);
-            text.add(sql + tail, desc + tail);
+    case Member::VastusAbiTabelS2:
+        if (!value.text.isEmpty()) {
+            // Negated entries mean that no related row matches.
+            const bool negated = value.comparison >= 4;
+            text.add(QStringLiteral(" PV_Vara.ID IN (SELECT DISTINCT PV_Vara.ID FROM PV_Vara WHERE") +
+                         (negated ? QStringLiteral(" NOT") : QString()) + QStringLiteral(" EXISTS ") +
+                         head +
+                         textComparisonSql(negated ? value.comparison - 4 : value.comparison,
+                                           value.text) +
+                         u' ' + tail + u')',
+                     desc + shown);
         }
         break;
-    case RowKind::Date:
+    case Member::VastusArv:
+    case Member::VastusAbiTabelS:
+        // Parsed to an integer first: pasted text never reaches the SQL.
+        if (const auto n = wholeNumber(value.text)) {
+            const QString tailText = op + QString::number(*n);
+            text.add(head + tailText + tail, desc + tailText);
+        }
+        break;
+    case Member::VastusNr:
+        if (!value.text.trimmed().isEmpty()) {
+            const QString field = head.trimmed();
+            text.add(head + op + moneyCondition(value.text) + QStringLiteral(" AND ") + field +
+                         QStringLiteral(">=0"),
+                     desc + op + shown.trimmed());
+        }
+        break;
+    case Member::VastusK:
         if (value.ticked) {
-            const QString op = numberOperator(value.comparison);
-            text.add(sql + op + QString::number(db::TeisendaKuup2(value.date)) +
-                         QStringLiteral(" AND") + sql + QStringLiteral(">0"),
+            text.add(head + op + QString::number(db::TeisendaKuup2(value.date)) +
+                         QStringLiteral(" AND") + head + QStringLiteral(">0"),
                      desc + op + db::TeisendaKuup5(value.date, dateFormatNr));
         }
         break;
-    case RowKind::TriState:
+    case Member::VastusAbiTabelK:
+        if (value.ticked) {
+            // A maintenance row without an asset would turn NOT IN into "nothing at all".
+            text.add(QStringLiteral(" PV_Vara.ID IN(") + head + op +
+                         QString::number(db::TeisendaKuup2(value.date)) +
+                         QStringLiteral(";) AND PV_Vara.ID NOT IN(") + head +
+                         QStringLiteral("=0 AND PV_Hooldus.VaraID IS NOT NULL;)"),
+                     desc + op + db::TeisendaKuup5(value.date, dateFormatNr));
+        }
+        break;
+    case Member::VastusAbiTabelK2:
+        if (value.ticked) {
+            text.add(QStringLiteral(
+                         " PV_Vara.ID IN(SELECT DISTINCT PV_Vara.ID FROM PV_Vara WHERE EXISTS ") +
+                         head + op + QString::number(db::TeisendaKuup2(value.date)) + u' ' +
+                         tail + u')',
+                     desc + op + db::TeisendaKuup5(value.date, dateFormatNr));
+        }
+        break;
+    case Member::VastusC:
+    case Member::VastusAbiTabelC:
         if (value.state != TriState::Grayed) {
             const bool on = value.state == TriState::Ticked;
-            text.add(sql + QString::fromUtf8(on ? row.onSql : row.offSql),
+            text.add(head + QString::fromUtf8(on ? row.onSql : row.offSql),
                      desc + QString::fromUtf8(on ? row.onWord : row.offWord));
         }
+        break;
+    case Member::VastusKordub:
+        if (value.state == TriState::Ticked)
+            text.add(QStringLiteral(" PV_Vara.ID IN(") + head + u'=' + tail + u')',
+                     desc + QStringLiteral("kordub"));
         break;
     }
 }

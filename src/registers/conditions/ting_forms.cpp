@@ -4,6 +4,9 @@
 
 namespace palvik::registers {
 
+TTingRiistvara::TTingRiistvara(ConditionTarget& target, int dateFormatNr, QWidget* parent)
+    : ConditionFormWidget(assetConditionForm(), target, dateFormatNr, parent) {}
+
 TTingAsukoht::TTingAsukoht(ConditionTarget& target, int dateFormatNr, QWidget* parent)
     : ConditionFormWidget(*conditionForm(kTagAsukoht), target, dateFormatNr, parent) {}
 
@@ -24,6 +27,8 @@ TTingInventuur::TTingInventuur(ConditionTarget& target, int dateFormatNr, QWidge
 
 QWidget* createConditionForm(int tag, QWidget* parent, ConditionTarget& target, int dateFormatNr) {
     switch (tag) {
+    case kTagVara:
+        return new TTingRiistvara(target, dateFormatNr, parent);
     case kTagAsukoht:
         return new TTingAsukoht(target, dateFormatNr, parent);
     case kTagKlass:

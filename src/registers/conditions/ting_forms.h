@@ -6,6 +6,14 @@ namespace palvik::registers {
 
 class ConditionTarget;
 
+// The asset register's form: nine collapsible groups, "Tühjenda", and the rows other pages set
+// to show "the assets of this record".
+class TTingRiistvara : public ConditionFormWidget {
+    Q_OBJECT
+public:
+    TTingRiistvara(ConditionTarget& target, int dateFormatNr, QWidget* parent = nullptr);
+};
+
 // The condition forms of the six registers other than assets.
 class TTingAsukoht : public ConditionFormWidget {
     Q_OBJECT
@@ -43,8 +51,7 @@ public:
     TTingInventuur(ConditionTarget& target, int dateFormatNr, QWidget* parent = nullptr);
 };
 
-// The condition form of a list page; nullptr for the asset register (tag 10) and unknown tags.
-// `target` must outlive the form.
+// The condition form of a list page; nullptr for unknown tags. `target` must outlive the form.
 QWidget* createConditionForm(int tag, QWidget* parent, ConditionTarget& target, int dateFormatNr);
 
 // Runs a form's start (the stocktaking form's date pickers); harmless for any other widget.

@@ -4,6 +4,7 @@
 #include "condition_forms.h"
 
 #include "column_catalogue.h"
+#include "list_query.h"
 #include "temp_register.h"
 
 #include <gtest/gtest.h>
@@ -130,18 +131,17 @@ protected:
         tx.commit();
     }
 
-    // The list query as the list page builds it, with every column shown, ordered by ID.
+    // The list query as the list page assembles it, with every column shown, ordered by ID.
     std::vector<int> listed(int tag, const QString& fragment) {
         const QueryHead head = queryHead(tag, std::vector<bool>(catalogue(tag).size(), true), 1, 2);
-        QString sql = head.selectFrom;
-        if (!head.joins.isEmpty() || !fragment.isEmpty())
-            sql += tag == kTagKlass ? QStringLiteral(" HAVING") : QStringLiteral(" WHERE");
-        sql += head.joins;
-        if (!head.joins.isEmpty() && !fragment.isEmpty())
-            sql += QStringLiteral(" AND");
-        sql += fragment + QStringLiteral(" ORDER BY ") + mainTable(tag) + QStringLiteral(".ID;");
+        ListQuery q;
+        q.tag = tag;
+        q.parSelect = head.selectFrom;
+        q.parWhere1 = head.joins;
+        q.parWhere2 = fragment;
+        q.parSort = mainTable(tag) + QStringLiteral(".ID ASC");
         std::vector<int> ids;
-        for (const QVariantList& row : m_reg.db().query(sql).rows)
+        for (const QVariantList& row : m_reg.db().query(q.text()).rows)
             ids.push_back(row[0].toInt());
         return ids;
     }

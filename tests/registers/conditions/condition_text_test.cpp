@@ -14,7 +14,7 @@ using namespace palvik::registers::test;
 
 namespace {
 
-const int kFormTags[] = {kTagAsukoht,  kTagKlass,   kTagTarkvara,
+const int kFormTags[] = {kTagVara, kTagAsukoht, kTagKlass, kTagTarkvara,
                          kTagKasutaja, kTagOsakond, kTagInventuur};
 
 TEST(ConditionText, TextComparisonsQuoteTheValueAndKeepItsWildcards) {
@@ -68,19 +68,28 @@ TEST(ConditionForms, EachCaseGivesItsConditionText) {
     }
 }
 
-TEST(ConditionForms, StartValuesAddNothingAndRangesStartAtLessThan) {
-    EXPECT_EQ(conditionForm(kTagVara), nullptr);
+TEST(ConditionForms, StartValuesAddNothingButTheWriteOffBoxAndRangesStartAtLessThan) {
+    EXPECT_EQ(conditionForm(99), nullptr);
     for (int tag : kFormTags) {
         SCOPED_TRACE(tag);
         const ConditionForm* form = conditionForm(tag);
         ASSERT_NE(form, nullptr);
         const auto values = initialValues(*form);
-        EXPECT_EQ(buildCondition(*form, values, 1), ConditionText());
+        // Only the asset form's "Maha kant." starts unticked: a new list hides written-off assets.
+        const ConditionText expected =
+            tag == kTagVara ? ConditionText{" Maha=0", "Maha kantud: ei<br>"} : ConditionText();
+        EXPECT_EQ(buildCondition(*form, values, 1), expected);
         for (size_t i = 0; i < form->rows.size(); ++i) {
-            // An unlabelled row is the upper bound of the row above it.
-            const bool upper = *form->rows[i].label == '\0';
-            EXPECT_EQ(values[i].comparison, upper ? 3 : 0) << form->rows[i].inputName;
-            EXPECT_EQ(values[i].state, TriState::Grayed);
+            const ConditionRow& row = form->rows[i];
+            // An unlabelled number or date row is the upper bound of the row above it; the
+            // lower rows of a five-row text block start at "..." like the first.
+            const InputKind kind = inputKind(row.member);
+            const bool upper = *row.label == '\0' && kind != InputKind::Text;
+            EXPECT_EQ(values[i].comparison, upper ? 3 : 0) << row.inputName;
+            const bool unticked = QLatin1String(row.inputName) == QLatin1String("CheckBox1") &&
+                                  tag == kTagVara;
+            EXPECT_EQ(values[i].state, unticked ? TriState::Unticked : TriState::Grayed)
+                << row.inputName;
         }
     }
 }

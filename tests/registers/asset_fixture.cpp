@@ -1,0 +1,98 @@
+#include "asset_fixture.h"
+
+#include "database.h"
+#include "sql_dialect.h"
+
+namespace palvik::test {
+namespace {
+
+const char* const kFixture[] = {
+    "INSERT INTO PV_Klass (ID, Nimetus, Tarkvara, Aktiivne) VALUES (2, 'Arvuti', 1, 1)",
+    "INSERT INTO PV_Klass_Omadus (KlassID, Jrk, Nimet) VALUES (2, 1, 'Protsessor')",
+    "INSERT INTO PV_Klass_Omadus (KlassID, Jrk, Nimet) VALUES (2, 2, 'Liides')",
+    "INSERT INTO PV_Osakond (ID, Osakonna_nimi) VALUES (2, 'IT-osakond')",
+    "INSERT INTO PV_Kasutaja (ID, Kasutaja_Nimi, Isikukood, OsakondID, Amet, Aktiivne) "
+    "VALUES (2, 'Jüri Õunapuu', '37605030299', 2, 'IT-juht', 1)",
+    "INSERT INTO PV_Asukoht (ID, Asukoht, Aktiivne) VALUES (2, 'Tallinn', 1)",
+    "INSERT INTO PV_Asukoht (ID, Asukoht, Aktiivne) VALUES (3, 'Tallinn > Peamaja', 1)",
+    "INSERT INTO PV_Tarkvara (ID, Nimi, Litsentse, Kommentaar, Aktiivne) "
+    "VALUES (1, 'Office', 10, ' ', 1)",
+    "INSERT INTO PV_Tarkvara (ID, Nimi, Litsentse, Kommentaar, Aktiivne) "
+    "VALUES (2, 'Reader', -1, ' ', 1)",
+    "INSERT INTO PV_Tarkvara (ID, Nimi, Litsentse, Kommentaar, Aktiivne) "
+    "VALUES (3, 'Visio', 5, ' ', 1)",
+    "INSERT INTO PV_TarkvaraKomplekt (ID, Programmid, Pr) VALUES (1, '', '')",
+    "INSERT INTO PV_TarkvaraKomplekt (ID, Programmid, Pr) VALUES (2, '<1><2>O', "
+    "'Office, Reader OEM')",
+    "INSERT INTO PV_TarkvaraKomplekt (ID, Programmid, Pr) VALUES (3, '<1>O', 'Office OEM')",
+    "INSERT INTO PV_Vara_Tarkvara (VaraID, TarkvaraID, OEM) VALUES (1, 1, 0)",
+    "INSERT INTO PV_Vara_Tarkvara (VaraID, TarkvaraID, OEM) VALUES (1, 2, 1)",
+    "INSERT INTO PV_Vara_Tarkvara (VaraID, TarkvaraID, OEM) VALUES (2, 1, 0)",
+    "INSERT INTO PV_Vara_Tarkvara (VaraID, TarkvaraID, OEM) VALUES (2, 2, 1)",
+    "INSERT INTO PV_Vara_Tarkvara (VaraID, TarkvaraID, OEM) VALUES (3, 1, 1)",
+    "INSERT INTO PV_Vara_Omadus (VaraID, Jrk, Nimetus, Vaartus) VALUES (1, 1, 'Protsessor', 'i5')",
+    "INSERT INTO PV_Vara_Omadus (VaraID, Jrk, Nimetus, Vaartus) VALUES (1, 2, 'Liides', 'USB 3.0')",
+    "INSERT INTO PV_Vara_Omadus (VaraID, Jrk, Nimetus, Vaartus) VALUES (2, 1, 'Liides', 'PS/2')",
+    "INSERT INTO PV_Hooldus (VaraID, Jrk, Alates, Tahtaeg, Kuni, Tyyp, Pohjus, Tegevus, Teostaja, "
+    "Korraline) VALUES (1, 1, 20120101, 0, 20120110, 'Remont', 'Ei käivitu', 'Uus toiteplokk', "
+    "'Arvutitark OÜ', 0)",
+    "INSERT INTO PV_Hooldus (VaraID, Jrk, Alates, Tahtaeg, Kuni, Tyyp, Pohjus, Tegevus, Teostaja, "
+    "Korraline) VALUES (2, 1, 20120601, 0, 0, 'Hooldus', ' ', ' ', ' ', 1)",
+    "INSERT INTO PV_Hooldus (VaraID, Jrk, Alates, Tahtaeg, Kuni, Tyyp, Pohjus, Tegevus, Teostaja, "
+    "Korraline) VALUES (2, 2, 0, 0, 0, 'Puhastus', ' ', ' ', ' ', 0)",
+    "INSERT INTO PV_Kasutus (VaraID, Jrk, AsukohtID, KasutajaID, Kuup, Alus) "
+    "VALUES (1, 1, 2, 1, 20130201, 'Ostuarve')",
+    "INSERT INTO PV_Kasutus (VaraID, Jrk, AsukohtID, KasutajaID, Kuup, Alus) "
+    "VALUES (1, 2, 3, 2, 20130215, 'Üleandmine')",
+    "INSERT INTO PV_Kasutus (VaraID, Jrk, AsukohtID, KasutajaID, Kuup, Alus) "
+    "VALUES (2, 1, 1, 1, 0, 'Ostuarve')",
+    "INSERT INTO PV_Kasutus (VaraID, Jrk, AsukohtID, KasutajaID, Kuup, Alus) "
+    "VALUES (3, 1, 2, 2, 20121231, 'ostuarve')",
+    "INSERT INTO PV_Fail (VaraID, Jrk, Nimi) VALUES (1, 1, 'Arve.pdf')",
+    "INSERT INTO PV_Fail (VaraID, Jrk, Nimi) VALUES (1, 2, 'Foto.JPG')",
+    "INSERT INTO PV_Fail (VaraID, Jrk, Nimi) VALUES (3, 1, 'arve_2012.PDF')",
+    "INSERT INTO PV_Inventuur (ID, InvNimi, KuupAlgus, KuupLopp, Teostaja, Markmed) "
+    "VALUES (1, 'Aastainventuur 2012', 20120115, 20120120, 'Mari Mägi', ' ')",
+    "INSERT INTO PV_Inventuur (ID, InvNimi, KuupAlgus, KuupLopp, Teostaja, Markmed) "
+    "VALUES (2, 'Tühi', 20130101, 0, ' ', ' ')",
+    "INSERT INTO PV_Inventuur (ID, InvNimi, KuupAlgus, KuupLopp, Teostaja, Markmed) "
+    "VALUES (3, 'Kontroll', 20130105, 0, ' ', ' ')",
+    "INSERT INTO PV_Inventuur_Abi (InventuurID, VaraID, Olemas) VALUES (1, 1, 1)",
+    "INSERT INTO PV_Inventuur_Abi (InventuurID, VaraID, Olemas) VALUES (1, 2, 1)",
+    "INSERT INTO PV_Inventuur_Abi (InventuurID, VaraID, Olemas) VALUES (1, 3, 0)",
+    "INSERT INTO PV_Inventuur_Abi (InventuurID, VaraID, Olemas) VALUES (3, 1, 0)",
+};
+
+const char* const kAssetColumns =
+    "INSERT INTO PV_Vara (ID, Tootja, Mudel, Invent_nr, Seeria_nr, KlassID, Kuup_ost, "
+    "Kuup_garantii, Raha_soetus, Maha, Kuup_maha, Havit, AsukohtID, KasutajaID, "
+    "TarkvaraKomplektID, TarkvaraArv, Kommentaar, InventuurArv, Kuup_Inventuur) VALUES ";
+
+const char* const kAssets[] = {
+    "(1, 'HP', 'EliteBook', 'INV-1', 'S1', 2, 20130201, 20160201, 12345, 0, 0, 0, 3, 2, 2, 2, "
+    "' ', 2, 20130105)",
+    "(2, 'Dell', 'Latitude', 'INV-1', 'S2', 2, 0, 0, 0, 1, 20121120, 0, 1, 1, 2, 2, ' ', 1, "
+    "20120115)",
+    "(3, 'APC', 'Smart-UPS', 'INV-3', 'S2', 1, 20121231, 0, 50, 0, 0, 0, 2, 2, 3, 1, ' ', 1, "
+    "20120115)",
+    "(4, 'HP', 'Orb', 'INV-4', 'S1', 99, 0, 0, 0, 0, 0, 0, 1, 1, 1, 0, ' ', 0, 0)",
+};
+
+} // namespace
+
+void fillAssetFixture(db::Database& db)
+{
+    db::Transaction tx(db);
+    for (const char* sql : kFixture)
+        db.execute(QString::fromUtf8(sql));
+    for (const char* values : kAssets)
+        db.execute(QLatin1String(kAssetColumns) + QLatin1String(values));
+    // Long texts: the memo cut counts characters, not bytes.
+    db.execute(QStringLiteral("UPDATE PV_Vara SET Kommentaar=%1 WHERE ID=1")
+                   .arg(db::quoted(QString(40000, QChar(u'ä')))));
+    db.execute(QStringLiteral("UPDATE PV_Inventuur SET Markmed=%1 WHERE ID=1")
+                   .arg(db::quoted(QString(300, QChar(u'm')))));
+    tx.commit();
+}
+
+} // namespace palvik::test

@@ -1,0 +1,15 @@
+#pragma once
+
+namespace palvik::db {
+class Database;
+}
+
+namespace palvik::test {
+
+// A small register with assets of every kind the asset list and its conditions show: classes,
+// departments, users, locations, titles and software sets, parameters, maintenance, movements,
+// files, stocktakings. Assets 1 to 3 are listed; asset 4 refers to a class that does not exist.
+// Asset 1 has a 40,000-character comment, stocktaking 1 a 300-character note.
+void fillAssetFixture(db::Database& db);
+
+} // namespace palvik::test
