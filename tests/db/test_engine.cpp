@@ -45,6 +45,82 @@ TEST(Engine, JetFunctions)
         EXPECT_EQ(text(d, QString::fromUtf8(c.expr)), QString::fromUtf8(c.expected)) << c.expr;
 }
 
+// Jet's &: a Null part counts as empty text, a join of Nulls only stays Null, numbers join as
+// their text, and arithmetic is done before the join.
+TEST(Engine, AmpersandJoinsAsJetDoes) {
+    test::TempRegister reg;
+    auto& d = reg.db();
+    const QString chain = QStringList(300, QStringLiteral("'a'")).join(QStringLiteral(" & "));
+    const QString nulls = QStringList(300, QStringLiteral("Null")).join(QStringLiteral(" & "));
+    const struct {
+        QString expr;
+        const char* expected; // nullptr: Null
+    } cases[] = {
+        {"'HP' & Null", "HP"},
+        {"Null & 'HP'", "HP"},
+        {"Null & Null", nullptr},
+        {"Null & ''", ""},
+        {"12.0 & ''", "12"},
+        {"1200/100 & ''", "12"},
+        {"1250/100 & ' EUR'", "12,5 EUR"},
+        {"1 + 2 & 3", "33"},
+        {"-3 & 'x' & 2 * 3", "-3x6"},
+        {"'a' & 1 = 'a1'", "1"},
+        {"Mid(Null,7,2) & \".\" & Mid(20130201,5,2)", ".02"},
+        {"Mid(Null,1) & ''", ""},
+        {"Mid(Null,1) & Mid(Null,1)", nullptr},
+        {"Format(Null,'0') & 'x' & Format(12.5,'0.0')", "x12.5"},
+        {chain, "300"},
+        {nulls, nullptr},
+    };
+    for (const auto& c : cases) {
+        const QVariant v = d.value("SELECT " + c.expr);
+        if (!c.expected) {
+            EXPECT_TRUE(v.isNull())
+                << c.expr.left(40).toStdString() << " gave " << v.toString().toStdString();
+        } else if (c.expr == chain) {
+            EXPECT_EQ(v.toString(), QString(300, u'a'));
+        } else {
+            EXPECT_FALSE(v.isNull()) << c.expr.toStdString();
+            EXPECT_EQ(v.toString(), QString::fromUtf8(c.expected)) << c.expr.toStdString();
+        }
+    }
+}
+
+// Asset rows leave text columns Null until an editor fills them: a joined text keeps its parts.
+TEST(Engine, JoinedColumnKeepsItsTextWhenOnePartIsNull) {
+    test::TempRegister reg;
+    auto& d = reg.db();
+    d.execute("INSERT INTO PV_Vara (ID, Mudel) VALUES (1, 'EliteBook')");
+    d.execute("INSERT INTO PV_Vara (ID, Tootja) VALUES (2, 'HP')");
+    d.execute("INSERT INTO PV_Vara (ID) VALUES (3)");
+    QStringList shown;
+    QList<bool> null;
+    for (const auto& row : d.query("SELECT (PV_Vara.Tootja & ' ' & PV_Vara.Mudel) AS T, "
+                                   "PV_Vara.Tootja & PV_Vara.Mudel FROM PV_Vara ORDER BY ID")
+                               .rows) {
+        shown << row[0].toString();
+        null << row[1].isNull();
+    }
+    EXPECT_EQ(shown, QStringList({" EliteBook", "HP ", " "}));
+    EXPECT_EQ(null, QList<bool>({false, false, true}));
+}
+
+// "a--5" would make SQLite drop the rest of the statement, its WHERE too.
+TEST(Engine, CommentTextIsRefusedAndNegativeNumbersAreWrittenApart) {
+    test::TempRegister reg;
+    auto& d = reg.db();
+    for (int id : {1, 2})
+        d.execute(QStringLiteral("INSERT INTO PV_Vara (ID, Raha_soetus) VALUES (%1, 100)").arg(id));
+    EXPECT_THROW(d.execute("UPDATE PV_Vara SET Raha_soetus=Raha_soetus--5 WHERE ID=2"),
+                 db::DbError);
+    EXPECT_TRUE(d.lastError().contains("comment")) << d.lastError().toStdString();
+    EXPECT_EQ(d.rowCount("SELECT ID FROM PV_Vara WHERE Raha_soetus=100"), 2);
+    d.execute("UPDATE PV_Vara SET Raha_soetus=Raha_soetus-" + db::sqlNumber(-5) + " WHERE ID=2");
+    EXPECT_EQ(d.value("SELECT Raha_soetus FROM PV_Vara WHERE ID=1").toInt(), 100);
+    EXPECT_EQ(d.value("SELECT Raha_soetus FROM PV_Vara WHERE ID=2").toInt(), 105);
+}
+
 TEST(Engine, LikeIgnoresCaseAlsoForEstonianLetters)
 {
     test::TempRegister reg;

@@ -2,6 +2,7 @@
 
 #include "column_catalogue.h"
 #include "encodings.h"
+#include "sql_dialect.h"
 
 #include <algorithm>
 #include <array>
@@ -162,8 +163,8 @@ void addRow(ConditionText& text, const ConditionRow& row, const RowValue& value,
     case RowKind::Number:
         // Parsed to an integer first: pasted text never reaches the SQL.
         if (const auto n = wholeNumber(value.text)) {
-            const QString tail = numberOperator(value.comparison) + QString::number(*n);
-            text.add(sql + tail, desc + tail);
+            const QString op = numberOperator(value.comparison);
+            text.add(sql + op + db::sqlNumber(*n), desc + op + QString::number(*n));
         }
         break;
     case RowKind::Date:
