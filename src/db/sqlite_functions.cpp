@@ -11,6 +11,7 @@ SQLITE_EXTENSION_INIT3
 #include <unicode/ucol.h>
 #include <unicode/utf8.h>
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -202,8 +203,37 @@ bool numericValue(sqlite3_value* v, double& out)
     }
 }
 
-// Format(number, "0.00"): digits after the point as in the picture, always a point.
-// Other pictures are not used by the program; the value's text is returned for them.
+// A finite number with the given decimals and a decimal comma. Like Jet, a number of 10^15 or
+// more shows its 15 significant digits followed by zeros, not the binary value's noise digits.
+std::string fixedText(double d, int decimals) {
+    std::string out;
+    if (std::fabs(d) < 1e15) {
+        // Below 10^15 the text is at most 16 digits and the sign before the decimals.
+        std::vector<char> buf(static_cast<size_t>(decimals) + 24);
+        const auto r = std::to_chars(buf.data(), buf.data() + buf.size(), d,
+                                     std::chars_format::fixed, decimals);
+        out.assign(buf.data(), r.ptr);
+    } else {
+        char buf[40]; // "-d.dddddddddddddde+ddd"
+        std::snprintf(buf, sizeof buf, "%.14e", d);
+        const char* e = std::strchr(buf, 'e');
+        const int exponent = std::atoi(e + 1);
+        for (const char* c = buf; c < e; ++c)
+            if (*c != '.')
+                out += *c;
+        out.append(static_cast<size_t>(exponent - 14), '0');
+        if (decimals > 0)
+            out += '.' + std::string(static_cast<size_t>(decimals), '0');
+    }
+    if (const auto point = out.find('.'); point != std::string::npos)
+        out[point] = ',';
+    return out;
+}
+
+// Format(number, "0.00"): digits after the point as in the picture, written with the
+// program's decimal comma ("12,50"), every digit before it. Infinity and NaN are no amount a
+// register holds: they give Null, which the lists show as an empty cell. Other pictures are not
+// used by the program; the value's text is returned for them.
 void fnFormat(sqlite3_context* ctx, int argc, sqlite3_value** argv)
 {
     if (sqlite3_value_type(argv[0]) == SQLITE_NULL) {
@@ -219,16 +249,22 @@ void fnFormat(sqlite3_context* ctx, int argc, sqlite3_value** argv)
         sqlite3_result_text(ctx, t.data(), static_cast<int>(t.size()), SQLITE_TRANSIENT);
         return;
     }
+    if (!std::isfinite(d)) {
+        sqlite3_result_null(ctx);
+        return;
+    }
     const auto dot = picture.find('.');
     const int decimals = dot == std::string::npos ? 0 : static_cast<int>(picture.size() - dot - 1);
-    // Round half away from zero, as Jet does, not to even.
-    const double scale = std::pow(10.0, decimals);
-    double rounded = std::round(d * scale) / scale;
+    // Round half away from zero, as Jet does, not to even. Beyond 2^53 a double holds no
+    // fraction to round, and scaling it could overflow.
+    const double scaled = d * std::pow(10.0, decimals);
+    double rounded = d;
+    if (std::isfinite(scaled) && std::fabs(scaled) < 9007199254740992.0)
+        rounded = std::round(scaled) / std::pow(10.0, decimals);
     if (rounded == 0)
-        rounded = 0; // no "-0.00"
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.*f", decimals, rounded);
-    sqlite3_result_text(ctx, buf, -1, SQLITE_TRANSIENT);
+        rounded = 0; // no "-0,00"
+    const std::string out = fixedText(rounded, decimals);
+    sqlite3_result_text(ctx, out.data(), static_cast<int>(out.size()), SQLITE_TRANSIENT);
 }
 
 // IIf(condition, a, b): Null and zero are false.

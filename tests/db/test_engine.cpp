@@ -23,26 +23,36 @@ TEST(Engine, JetFunctions)
     test::TempRegister reg;
     auto& d = reg.db();
     const struct {
-        const char* expr;
-        const char* expected;
+        std::string expr;
+        std::string expected;
     } cases[] = {
         {"Mid('Tallinn',1,4)", "Tall"},
         {"Mid('Tallinn',5)", "inn"},
         {"Mid('Tallinn',20,2)", ""},
         {"Mid('Õunapuu',2,3)", "una"},
         {"Mid(20130201,7,2) & \".\" & Mid(20130201,5,2) & \".\" & Mid(20130201,1,4)", "01.02.2013"},
-        {"Format(12345/100,\"0.00\")", "123.45"},
-        {"Format(1250/100,\"0.00\")", "12.50"},
-        {"Format(0.125,\"0.00\")", "0.13"},
-        {"Format(-0.001,\"0.00\")", "0.00"},
+        {"Format(12345/100,\"0.00\")", "123,45"},
+        {"Format(1250/100,\"0.00\")", "12,50"},
+        {"Format(0.125,\"0.00\")", "0,13"},
+        {"Format(-0.125,\"0.00\")", "-0,13"},
+        {"Format(-0.001,\"0.00\")", "0,00"},
         {"Format(7,\"0\")", "7"},
+        {"Format(2.5,\"0\")", "3"},
+        {"Format(99999999999999/100,\"0.00\")", "999999999999,99"},
+        {"Format(1e20,\"0.00\")", "100000000000000000000,00"},
+        {"Format(123456789012345678,\"0\")", "123456789012346000"},
+        {"Format(-1e300,\"0.00\")", "-1" + std::string(300, '0') + ",00"},
         {"iif(0,'a','b')", "b"},
         {"IIf(2,'a','b')", "a"},
         {"iif(NULL,'a','b')", "b"},
         {"iif((SELECT 1 WHERE 0), 5, 0)", "0"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(text(d, QString::fromUtf8(c.expr)), QString::fromUtf8(c.expected)) << c.expr;
+        EXPECT_EQ(text(d, QString::fromStdString(c.expr)).toStdString(), c.expected) << c.expr;
+    // Infinity and NaN are no amount: Null, never "inf" or "nan".
+    for (const char* expr : {"Format(1e308*10,'0.00')", "Format(-1e308*10,'0.00')",
+                             "Format(1e308*10-1e308*10,'0.00')"})
+        EXPECT_TRUE(d.value(QStringLiteral("SELECT ") + expr).isNull()) << expr;
 }
 
 // Jet's &: a Null part counts as empty text, a join of Nulls only stays Null, numbers join as
@@ -69,7 +79,7 @@ TEST(Engine, AmpersandJoinsAsJetDoes) {
         {"Mid(Null,7,2) & \".\" & Mid(20130201,5,2)", ".02"},
         {"Mid(Null,1) & ''", ""},
         {"Mid(Null,1) & Mid(Null,1)", nullptr},
-        {"Format(Null,'0') & 'x' & Format(12.5,'0.0')", "x12.5"},
+        {"Format(Null,'0') & 'x' & Format(12.5,'0.0')", "x12,5"},
         {chain, "300"},
         {nulls, nullptr},
     };
