@@ -5,35 +5,35 @@
 namespace palvik::db {
 namespace {
 
-qint64 digitsToNumber(const QString& digits, const QString& original)
-{
-    bool ok = false;
-    const qint64 n = digits.toLongLong(&ok);
-    if (!ok || digits.isEmpty() || digits.contains(u'+') || digits.contains(u'-'))
-        throw ConversionError(QStringLiteral("'%1' ei ole korrektne kuupäev").arg(original));
+// A stored date keeps eight digits: the list's SQL cuts it apart by position.
+constexpr int kMinYear = 1000;
+constexpr int kMaxYear = 9999;
+// Money is stored in hundredths in a DOUBLE, exact up to 2^53; this bound leaves ample room.
+constexpr qint64 kMaxHundredths = 99999999999999; // 999 999 999 999,99
+
+ConversionError badDate(const QString& original) {
+    return ConversionError(QStringLiteral("'%1' ei ole korrektne kuupäev").arg(original));
+}
+
+ConversionError yearOutOfRange(const QString& shown) {
+    return ConversionError(
+        QStringLiteral("'%1' ei ole korrektne kuupäev: aasta peab olema vahemikus 1000 kuni 9999")
+            .arg(shown));
+}
+
+bool isAsciiDigit(QChar c) {
+    return c >= u'0' && c <= u'9';
+}
+
+// The number written by the ASCII digits text[from, from + count); -1 if any is not a digit.
+int digitsAt(const QString& text, qsizetype from, qsizetype count) {
+    int n = 0;
+    for (qsizetype i = from; i < from + count; ++i) {
+        if (!isAsciiDigit(text[i]))
+            return -1;
+        n = n * 10 + (text[i].unicode() - u'0');
+    }
     return n;
-}
-
-QDate dateFromParts(const QString& year, const QString& month, const QString& day,
-                    const QString& original)
-{
-    const QDate d(static_cast<int>(digitsToNumber(year, original)),
-                  static_cast<int>(digitsToNumber(month, original)),
-                  static_cast<int>(digitsToNumber(day, original)));
-    if (!d.isValid())
-        throw ConversionError(QStringLiteral("'%1' ei ole korrektne kuupäev").arg(original));
-    return d;
-}
-
-struct Parts {
-    QString year, month, day;
-};
-
-Parts displayParts(const QString& display, int formatNr)
-{
-    if (validDateFormat(formatNr) == 3)
-        return {display.mid(0, 4), display.mid(5, 2), display.mid(8, 2)};
-    return {display.mid(6, 4), display.mid(3, 2), display.mid(0, 2)};
 }
 
 QString twoDigits(int n)
@@ -74,28 +74,58 @@ QString joinDateParts(int formatNr, const QString& year, const QString& month, c
 
 QDate TeisendaKuup1(qint64 stored)
 {
-    const QString s = QString::number(stored);
-    return dateFromParts(s.mid(0, 4), s.mid(4, 2), s.mid(6, 2), s);
+    // Read arithmetically, so that a value of fewer than eight digits is read as written.
+    const qint64 year = stored / 10000;
+    const QDate d(year > 0 && year <= kMaxYear ? static_cast<int>(year) : 0,
+                  static_cast<int>(stored / 100 % 100), static_cast<int>(stored % 100));
+    if (stored <= 0 || !d.isValid())
+        throw badDate(QString::number(stored));
+    return d;
 }
 
 qint64 TeisendaKuup2(const QDate& date)
 {
     if (!date.isValid())
         throw ConversionError(QStringLiteral("Vigane kuupäev"));
-    return QString(QString::number(date.year()) + twoDigits(date.month()) + twoDigits(date.day()))
-        .toLongLong();
+    if (date.year() < kMinYear || date.year() > kMaxYear)
+        throw yearOutOfRange(QString::number(date.year()) + u'-' + twoDigits(date.month()) + u'-' +
+                             twoDigits(date.day()));
+    return qint64(date.year()) * 10000 + date.month() * 100 + date.day();
 }
 
 QString TeisendaKuup3(qint64 stored, int formatNr)
 {
-    const QString s = QString::number(stored);
-    return joinDateParts(formatNr, s.mid(0, 4), s.mid(4, 2), s.mid(6, 2));
+    // Not validated; the parts are taken arithmetically, like TeisendaKuup1.
+    return joinDateParts(formatNr, QString::number(stored / 10000).rightJustified(4, u'0'),
+                         twoDigits(static_cast<int>(stored / 100 % 100)),
+                         twoDigits(static_cast<int>(stored % 100)));
 }
 
 QDate TeisendaKuup4(const QString& display, int formatNr)
 {
-    const Parts p = displayParts(display, formatNr);
-    return dateFromParts(p.year, p.month, p.day, display);
+    // Only the whole text in the chosen format counts: ten characters, its own separators.
+    const int format = validDateFormat(formatNr);
+    if (display.size() != 10)
+        throw badDate(display);
+    const bool yearFirst = format == 3;
+    const QChar sep = format == 3 ? u'-' : format == 2 ? u'/' : u'.';
+    const qsizetype yearAt = yearFirst ? 0 : 6;
+    const qsizetype monthAt = yearFirst ? 5 : 3;
+    const qsizetype dayAt = yearFirst ? 8 : 0;
+    const qsizetype sep1 = yearFirst ? 4 : 2;
+    if (display[sep1] != sep || display[sep1 + 3] != sep)
+        throw badDate(display);
+    const int year = digitsAt(display, yearAt, 4);
+    const int month = digitsAt(display, monthAt, 2);
+    const int day = digitsAt(display, dayAt, 2);
+    if (year < 0 || month < 0 || day < 0)
+        throw badDate(display);
+    if (year < kMinYear)
+        throw yearOutOfRange(display);
+    const QDate d(year, month, day);
+    if (!d.isValid())
+        throw badDate(display);
+    return d;
 }
 
 QString TeisendaKuup5(const QDate& date, int formatNr)
@@ -122,18 +152,49 @@ double moneyFromText(const QString& text)
     const QString t = text.trimmed();
     if (t.isEmpty())
         return 0;
-    bool ok = false;
-    QString normal = t;
-    normal.replace(u',', u'.');
-    const double v = t.contains(u'.') ? 0 : normal.toDouble(&ok);
-    if (!ok || !std::isfinite(v) || t.count(u',') > 1)
-        throw ConversionError(QStringLiteral("'%1' ei ole korrektne summa").arg(t));
-    return std::round(v * 100);
+    const auto bad = [&t] {
+        return ConversionError(QStringLiteral("'%1' ei ole korrektne summa").arg(t));
+    };
+    // Digits with at most one decimal comma: no exponent, no "inf", no grouping.
+    const bool negative = t[0] == u'-';
+    qsizetype i = t[0] == u'+' || negative ? 1 : 0;
+    const qsizetype comma = t.indexOf(u',');
+    const qsizetype wholeEnd = comma < 0 ? t.size() : comma;
+    if (t.size() - i - (comma < 0 ? 0 : 1) == 0)
+        throw bad();
+    for (qsizetype k = i; k < t.size(); ++k)
+        if (k != comma && !isAsciiDigit(t[k]))
+            throw bad();
+    while (i < wholeEnd && t[i] == u'0')
+        ++i;
+    const auto tooLarge = [&t] {
+        return ConversionError(QStringLiteral("'%1' ei ole korrektne summa: suurim lubatud summa "
+                                              "on 999 999 999 999,99")
+                                   .arg(t));
+    };
+    if (wholeEnd - i > 12)
+        throw tooLarge();
+    // Exact decimal arithmetic, rounded half away from zero to hundredths.
+    qint64 hundredths = 0;
+    for (; i < wholeEnd; ++i)
+        hundredths = hundredths * 10 + (t[i].unicode() - u'0');
+    const auto fractionDigit = [&](qsizetype n) {
+        const qsizetype at = comma + n;
+        return comma >= 0 && at < t.size() ? t[at].unicode() - u'0' : 0;
+    };
+    hundredths = hundredths * 100 + fractionDigit(1) * 10 + fractionDigit(2) +
+                 (fractionDigit(3) >= 5 ? 1 : 0);
+    if (hundredths > kMaxHundredths)
+        throw tooLarge();
+    if (hundredths == 0)
+        return 0;
+    return negative ? -double(hundredths) : double(hundredths);
 }
 
 QString moneyText(double stored)
 {
-    if (stored == 0)
+    // Infinity or NaN is no amount a register can hold.
+    if (stored == 0 || !std::isfinite(stored))
         return QString();
     return QString::number(stored / 100, 'f', 2).replace(u'.', u',');
 }

@@ -24,6 +24,8 @@ QString datePicture(int formatNr);
 QString joinDateParts(int formatNr, const QString& year, const QString& month, const QString& day);
 
 // Stored dates are year*10000 + month*100 + day; 0 means no date and is never converted.
+// Only years 1000 to 9999 are stored, so that every stored date has eight digits. A display date
+// is read only when the whole text is a date in the chosen format with a four-digit year.
 QDate TeisendaKuup1(qint64 stored);
 qint64 TeisendaKuup2(const QDate& date);
 QString TeisendaKuup3(qint64 stored, int formatNr);
@@ -35,6 +37,7 @@ qint64 TeisendaKuup6(const QString& display, int formatNr);
 QString Koma(const QString& text);
 
 // Money is stored in hundredths; typed and shown with a decimal comma; 0 shows as empty.
+// Typed amounts are digits with one optional comma, at most 999 999 999 999,99 either way.
 double moneyFromText(const QString& text);
 QString moneyText(double stored);
 

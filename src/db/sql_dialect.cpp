@@ -1,176 +1,622 @@
 #include "sql_dialect.h"
 
+#include "database.h"
+
+#include <algorithm>
+#include <vector>
+
 namespace palvik::db {
 namespace {
 
+// The text join registered by sqlite_functions.cpp.
+constexpr QLatin1StringView kConcat("JetConcat");
+// SQLite takes at most 127 arguments per call; longer chains are nested.
+constexpr qsizetype kMaxConcatArgs = 100;
+
+enum class Kind {
+    Space,
+    Word,
+    Number,
+    Text,    // 'text'
+    JetText, // "text": a literal in Jet
+    Name,    // [name] or `name`
+    Blob,
+    Variable,
+    Open,
+    Close,
+    Comma,
+    Semicolon,
+    Concat,     // &
+    Operator,   // + - * / % \ ^ .
+    Comparison, // = == <> != < > <= >=
+    Other,      // anything else, also an unclosed quote up to the end
+};
+
+struct Token {
+    Kind kind;
+    qsizetype pos;
+    qsizetype len;
+};
+
+bool isAsciiDigit(QChar c) {
+    return c >= u'0' && c <= u'9';
+}
+
+bool isHexDigit(QChar c) {
+    return isAsciiDigit(c) || (c >= u'a' && c <= u'f') || (c >= u'A' && c <= u'F');
+}
+
+// SQLite's identifier characters: every character beyond ASCII counts, as do '_' and '$'.
+bool isIdentStart(QChar c) {
+    const char16_t u = c.unicode();
+    return u >= 0x80 || (u >= u'a' && u <= u'z') || (u >= u'A' && u <= u'Z') || u == u'_';
+}
+
 bool isIdentChar(QChar c)
 {
-    return c.isLetterOrNumber() || c == u'_';
+    return isIdentStart(c) || isAsciiDigit(c) || c == u'$';
 }
 
-// Case-insensitive match of a word at position i, not followed by an identifier character.
-bool wordAt(const QString& s, qsizetype i, QLatin1StringView word)
-{
-    if (i + word.size() > s.size())
-        return false;
-    if (QStringView(s).mid(i, word.size()).compare(word, Qt::CaseInsensitive) != 0)
-        return false;
-    const qsizetype end = i + word.size();
-    return end >= s.size() || !isIdentChar(s[end]);
+// SQLite's white space only: a vertical tab or a no-break space is not a separator to it.
+bool isSqlSpace(QChar c) {
+    return c == u' ' || c == u'\t' || c == u'\n' || c == u'\f' || c == u'\r';
 }
 
-qsizetype skipSpace(const QString& s, qsizetype i)
-{
-    while (i < s.size() && s[i].isSpace())
-        ++i;
-    return i;
+[[noreturn]] void refuseComment(const QString& sql, qsizetype pos) {
+    throw DbError(QStringLiteral("SQL text with a comment (\"%1\" at character %2) is refused; "
+                                 "the program writes none: %3")
+                      .arg(sql.mid(pos, 2))
+                      .arg(pos + 1)
+                      .arg(sql));
 }
 
-// Copies a quoted run starting at s[i] (quote char q, doubled q inside) and returns the index
-// after it. Double-quoted Jet literals become single-quoted SQLite literals.
-qsizetype copyLiteral(const QString& s, qsizetype i, QString& out)
-{
+// Index after a run quoted with s[i], a doubled quote standing for itself; -1 when unclosed.
+qsizetype quotedEnd(const QString& s, qsizetype i) {
     const QChar q = s[i];
-    QString body;
-    qsizetype j = i + 1;
-    bool closed = false;
-    while (j < s.size()) {
-        if (s[j] == q) {
-            if (j + 1 < s.size() && s[j + 1] == q) {
-                body += q;
-                j += 2;
-                continue;
-            }
-            closed = true;
+    for (qsizetype j = i + 1; j < s.size(); ++j) {
+        if (s[j] != q)
+            continue;
+        if (j + 1 < s.size() && s[j + 1] == q) {
             ++j;
-            break;
+            continue;
         }
-        body += s[j++];
+        return j + 1;
     }
-    if (!closed) {
-        // Leave a broken literal as it is; SQLite reports the error.
-        out += QStringView(s).mid(i);
-        return s.size();
+    return -1;
+}
+
+qsizetype numberEnd(const QString& s, qsizetype i) {
+    const qsizetype n = s.size();
+    const auto at = [&](qsizetype k) { return k < n ? s[k] : QChar(); };
+    qsizetype j = i;
+    if (s[i] == u'0' && (at(i + 1) == u'x' || at(i + 1) == u'X') && isHexDigit(at(i + 2))) {
+        j = i + 2;
+        while (j < n && isHexDigit(s[j]))
+            ++j;
+    } else {
+        while (j < n && isAsciiDigit(s[j]))
+            ++j;
+        if (at(j) == u'.') {
+            ++j;
+            while (j < n && isAsciiDigit(s[j]))
+                ++j;
+        }
+        if ((at(j) == u'e' || at(j) == u'E') &&
+            (isAsciiDigit(at(j + 1)) ||
+             ((at(j + 1) == u'+' || at(j + 1) == u'-') && isAsciiDigit(at(j + 2))))) {
+            j += 2;
+            while (j < n && isAsciiDigit(s[j]))
+                ++j;
+        }
     }
-    out += quoted(body);
+    // SQLite reads "12abc" as one (bad) token; so do we.
+    while (j < n && isIdentChar(s[j]))
+        ++j;
     return j;
 }
 
+// Splits the text into tokens the way SQLite's tokenizer does, except that "..." is a Jet
+// literal. Comments are refused here.
+std::vector<Token> lex(const QString& s) {
+    std::vector<Token> tokens;
+    const qsizetype n = s.size();
+    const auto at = [&](qsizetype k) { return k < n ? s[k] : QChar(); };
+    qsizetype i = 0;
+    while (i < n) {
+        const QChar c = s[i];
+        qsizetype j = i + 1;
+        Kind kind = Kind::Other;
+        if (isSqlSpace(c)) {
+            while (j < n && isSqlSpace(s[j]))
+                ++j;
+            kind = Kind::Space;
+        } else if ((c == u'-' && at(i + 1) == u'-') || (c == u'/' && at(i + 1) == u'*')) {
+            refuseComment(s, i);
+        } else if (c == u'\'' || c == u'"' || c == u'`' || c == u'[') {
+            const qsizetype end = c == u'[' ? s.indexOf(u']', i) + 1 : quotedEnd(s, i);
+            if (end <= 0) {
+                j = n; // unclosed: left as it is for SQLite to report
+            } else {
+                j = end;
+                kind = c == u'\'' ? Kind::Text : c == u'"' ? Kind::JetText : Kind::Name;
+            }
+        } else if ((c == u'x' || c == u'X') && at(i + 1) == u'\'') {
+            const qsizetype end = quotedEnd(s, i + 1);
+            j = end < 0 ? n : end;
+            kind = end < 0 ? Kind::Other : Kind::Blob;
+        } else if (isAsciiDigit(c) || (c == u'.' && isAsciiDigit(at(i + 1)))) {
+            j = numberEnd(s, i);
+            kind = Kind::Number;
+        } else if (isIdentStart(c)) {
+            while (j < n && isIdentChar(s[j]))
+                ++j;
+            kind = Kind::Word;
+        } else if (c == u'?' || c == u'$' || c == u'@' || c == u':' || c == u'#') {
+            while (j < n && isIdentChar(s[j]))
+                ++j;
+            kind = Kind::Variable;
+        } else {
+            const QChar next = at(i + 1);
+            switch (c.unicode()) {
+            case u'(':
+                kind = Kind::Open;
+                break;
+            case u')':
+                kind = Kind::Close;
+                break;
+            case u',':
+                kind = Kind::Comma;
+                break;
+            case u';':
+                kind = Kind::Semicolon;
+                break;
+            case u'&':
+                kind = Kind::Concat;
+                break;
+            case u'=':
+                j += next == u'=' ? 1 : 0;
+                kind = Kind::Comparison;
+                break;
+            case u'<':
+            case u'>':
+                if (next == u'=' || (c == u'<' && next == u'>')) {
+                    ++j;
+                    kind = Kind::Comparison;
+                } else if (next == c) {
+                    ++j; // a shift: not Jet
+                } else {
+                    kind = Kind::Comparison;
+                }
+                break;
+            case u'!':
+                if (next == u'=') {
+                    ++j;
+                    kind = Kind::Comparison;
+                }
+                break;
+            case u'|':
+                j += next == u'|' ? 1 : 0;
+                break;
+            case u'+':
+            case u'-':
+            case u'*':
+            case u'/':
+            case u'%':
+            case u'\\':
+            case u'^':
+            case u'.':
+                kind = Kind::Operator;
+                break;
+            default:
+                break;
+            }
+        }
+        tokens.push_back({kind, i, j - i});
+        i = j;
+    }
+    return tokens;
+}
+
+// Words that end an operand of `&`: Jet's `&` binds more tightly than these.
+bool isStopWord(QStringView w) {
+    static const char* const words[] = {
+        "ALL",    "AND",    "AS",     "ASC",    "BETWEEN",  "BY",          "CASE",   "COLLATE",
+        "CREATE", "CROSS",  "DELETE", "DESC",   "DISTINCT", "DISTINCTROW", "ELSE",   "END",
+        "EQV",    "ESCAPE", "EXCEPT", "EXISTS", "FROM",     "FULL",        "GLOB",   "GROUP",
+        "HAVING", "IMP",    "IN",     "INNER",  "INSERT",   "INTERSECT",   "INTO",   "IS",
+        "JOIN",   "LEFT",   "LIKE",   "LIMIT",  "MATCH",    "NATURAL",     "NOT",    "OFFSET",
+        "ON",     "OR",     "ORDER",  "OUTER",  "REGEXP",   "RIGHT",       "SELECT", "SET",
+        "TABLE",  "THEN",   "TOP",    "UNION",  "UPDATE",   "USING",       "VALUES", "WHEN",
+        "WHERE",  "XOR",
+    };
+    for (const char* word : words)
+        if (w.compare(QLatin1StringView(word), Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
+
+// How an item takes part in a chain of `&`: a value, an arithmetic operator between values,
+// the `&` itself, or something that ends the chain.
+enum class Role { Space, Value, Connector, Concat, Stop };
+
+struct Item {
+    qsizetype begin; // first token
+    qsizetype end;   // after the last token
+    Role role;
+};
+
+class Writer {
+public:
+    Writer(const QString& sql, std::vector<Token> tokens)
+        : m_sql(sql), m_tokens(std::move(tokens)) {
+        std::vector<qsizetype> open;
+        m_match.assign(m_tokens.size(), -1);
+        for (qsizetype k = 0; k < qsizetype(m_tokens.size()); ++k) {
+            if (m_tokens[k].kind == Kind::Open) {
+                open.push_back(k);
+            } else if (m_tokens[k].kind == Kind::Close && !open.empty()) {
+                m_match[open.back()] = k;
+                m_match[k] = open.back();
+                open.pop_back();
+            }
+        }
+    }
+
+    QString run() {
+        m_out.reserve(m_sql.size() + 64);
+        const qsizetype n = m_tokens.size();
+        qsizetype first = 0;
+        while (first < n && m_tokens[first].kind == Kind::Space)
+            ++first;
+        qsizetype second = first + 1;
+        while (second < n && m_tokens[second].kind == Kind::Space)
+            ++second;
+        qsizetype begin = 0;
+        if (isWord(first, "CREATE") && isWord(second, "TABLE")) {
+            qsizetype open = second;
+            while (open < n && m_tokens[open].kind != Kind::Open)
+                ++open;
+            if (open < n) {
+                for (qsizetype k = 0; k < open; ++k)
+                    writeToken(k);
+                writeGroup(open, true);
+                begin = groupEnd(open);
+            }
+        }
+        writeLevel(begin, n);
+        return m_out;
+    }
+
+private:
+    QStringView text(qsizetype k) const {
+        return QStringView(m_sql).mid(m_tokens[k].pos, m_tokens[k].len);
+    }
+
+    bool isWord(qsizetype k, const char* word) const {
+        return k < qsizetype(m_tokens.size()) && m_tokens[k].kind == Kind::Word &&
+               text(k).compare(QLatin1StringView(word), Qt::CaseInsensitive) == 0;
+    }
+
+    qsizetype skipSpace(qsizetype k, qsizetype end) const {
+        while (k < end && m_tokens[k].kind == Kind::Space)
+            ++k;
+        return k;
+    }
+
+    // Appends one piece, with a blank where the two sides would otherwise read as one token:
+    // "--" or "/*" (a comment), x'..' (a blob), '..''..' (one literal), two words.
+    void put(QStringView piece) {
+        if (piece.isEmpty())
+            return;
+        if (!m_out.isEmpty() && wouldJoin(m_out.back(), piece.front()))
+            m_out += u' ';
+        m_out += piece;
+    }
+
+    static bool wouldJoin(QChar a, QChar b) {
+        if (isIdentChar(a) && (isIdentChar(b) || b == u'\''))
+            return true;
+        if (a == u'\'' && b == u'\'')
+            return true;
+        static const char16_t* const pairs[] = {u"--", u"/*", u"<=", u"<>", u"<<",
+                                                u">=", u">>", u"==", u"!=", u"||"};
+        for (const char16_t* p : pairs)
+            if (a == QChar(p[0]) && b == QChar(p[1]))
+                return true;
+        return false;
+    }
+
+    void writeToken(qsizetype k) {
+        const Token& t = m_tokens[k];
+        if (t.kind == Kind::JetText) {
+            QString body = text(k).mid(1, t.len - 2).toString();
+            body.replace(QLatin1String("\"\""), QLatin1String("\""));
+            put(quoted(body));
+        } else if (t.kind == Kind::Operator && m_sql[t.pos] == u'/') {
+            // Jet divides in floating point; SQLite would truncate 12345/100 to 123.
+            put(u"*1.0/");
+        } else {
+            put(text(k));
+        }
+    }
+
+    // Index after the group that opens at k; a group left open runs to the end.
+    qsizetype groupEnd(qsizetype open) const {
+        return m_match[open] < 0 ? qsizetype(m_tokens.size()) : m_match[open] + 1;
+    }
+
+    void writeGroup(qsizetype open, bool columnList = false) {
+        const qsizetype end = groupEnd(open);
+        const bool closed = m_match[open] >= 0;
+        put(u"(");
+        if (columnList)
+            writeColumnList(open + 1, closed ? end - 1 : end);
+        else
+            writeLevel(open + 1, closed ? end - 1 : end);
+        if (closed)
+            put(u")");
+    }
+
+    std::vector<Item> items(qsizetype begin, qsizetype end) const {
+        std::vector<Item> out;
+        qsizetype k = begin;
+        while (k < end) {
+            const Token& t = m_tokens[k];
+            Item item{k, k + 1, Role::Stop};
+            switch (t.kind) {
+            case Kind::Space:
+                item.role = Role::Space;
+                break;
+            case Kind::Word:
+                if (isStopWord(text(k))) {
+                    item.role = Role::Stop;
+                } else if (isWord(k, "Mod")) {
+                    item.role = Role::Connector;
+                } else {
+                    item.role = Role::Value;
+                    // A function call: the name and its argument list are one value.
+                    const qsizetype next = skipSpace(k + 1, end);
+                    if (next < end && m_tokens[next].kind == Kind::Open)
+                        item.end = std::min(groupEnd(next), end);
+                }
+                break;
+            case Kind::Number:
+            case Kind::Text:
+            case Kind::JetText:
+            case Kind::Name:
+            case Kind::Blob:
+            case Kind::Variable:
+                item.role = Role::Value;
+                break;
+            case Kind::Open:
+                item.role = Role::Value;
+                item.end = std::min(groupEnd(k), end);
+                break;
+            case Kind::Operator:
+                item.role = Role::Connector;
+                break;
+            case Kind::Concat:
+                item.role = Role::Concat;
+                break;
+            default:
+                break;
+            }
+            out.push_back(item);
+            k = item.end;
+        }
+        return out;
+    }
+
+    void writeItem(const Item& item) {
+        for (qsizetype k = item.begin; k < item.end;) {
+            if (m_tokens[k].kind == Kind::Open) {
+                writeGroup(k);
+                k = groupEnd(k);
+            } else {
+                writeToken(k++);
+            }
+        }
+    }
+
+    // Tokens [begin, end) of one parenthesis level.
+    void writeLevel(qsizetype begin, qsizetype end) {
+        const std::vector<Item> all = items(begin, end);
+        const size_t n = all.size();
+        size_t i = 0;
+        while (i < n) {
+            const Item& item = all[i];
+            if (item.role == Role::Stop || item.role == Role::Space) {
+                i = writeStop(all, i, end);
+                continue;
+            }
+            // A run of values and operators; `&` inside it joins the parts between.
+            size_t j = i;
+            Role lastSolid = Role::Space;
+            bool joins = false;
+            while (j < n && all[j].role != Role::Stop) {
+                if (all[j].role == Role::Value && lastSolid == Role::Value)
+                    break; // two values in a row: a new expression starts
+                if (all[j].role != Role::Space)
+                    lastSolid = all[j].role;
+                joins = joins || all[j].role == Role::Concat;
+                ++j;
+            }
+            while (j > i && all[j - 1].role == Role::Space)
+                --j;
+            if (joins) {
+                writeConcat(all, i, j);
+            } else {
+                for (size_t k = i; k < j; ++k)
+                    writeItem(all[k]);
+            }
+            i = j;
+        }
+    }
+
+    // Writes the stop or space item at i and returns the index of the next item to write.
+    size_t writeStop(const std::vector<Item>& all, size_t i, qsizetype end) {
+        const Item& item = all[i];
+        const qsizetype k = item.begin;
+        if (isWord(k, "DELETE")) {
+            const qsizetype star = skipSpace(k + 1, end);
+            const qsizetype from = skipSpace(star + 1, end);
+            if (star < end && m_tokens[star].kind == Kind::Operator &&
+                m_sql[m_tokens[star].pos] == u'*' && isWord(from, "FROM")) {
+                put(u"DELETE ");
+                size_t next = i;
+                while (next < all.size() && all[next].begin != from)
+                    ++next;
+                return next;
+            }
+        }
+        if (m_tokens[k].kind == Kind::Semicolon) {
+            const qsizetype next = skipSpace(k + 1, qsizetype(m_tokens.size()));
+            if (next < qsizetype(m_tokens.size()) && m_tokens[next].kind == Kind::Close)
+                return i + 1; // a sub-query's closing ";" inside IN(...)
+        }
+        writeItem(item);
+        return i + 1;
+    }
+
+    // Operands [i, j) of a chain joined by `&`, written as one call of the Jet join.
+    void writeConcat(const std::vector<Item>& all, size_t i, size_t j) {
+        std::vector<std::pair<size_t, size_t>> operands;
+        size_t start = i;
+        for (size_t k = i; k <= j; ++k) {
+            if (k == j || all[k].role == Role::Concat) {
+                size_t b = start, e = k;
+                while (b < e && all[b].role == Role::Space)
+                    ++b;
+                while (e > b && all[e - 1].role == Role::Space)
+                    --e;
+                operands.emplace_back(b, e);
+                start = k + 1;
+            }
+        }
+        if (writeTextJoin(all, operands))
+            return;
+        writeCall(all, operands, operands.size());
+    }
+
+    // The list's date columns join Mid(...) parts with literals such as ".". Where every operand
+    // is a text literal or a call that gives text or Null (Mid, Format), and one is a literal,
+    // the join is never Null and IFNULL(part, '') || ... gives Jet's result; SQLite runs that
+    // form without a function call per row, and PostgreSQL writes it alike with COALESCE.
+    bool writeTextJoin(const std::vector<Item>& all,
+                       const std::vector<std::pair<size_t, size_t>>& operands) {
+        const auto literal = [&](const std::pair<size_t, size_t>& op) {
+            if (op.second != op.first + 1)
+                return false;
+            const Item& item = all[op.first];
+            const Kind kind = m_tokens[item.begin].kind;
+            return item.end == item.begin + 1 && (kind == Kind::Text || kind == Kind::JetText);
+        };
+        const auto textCall = [&](const std::pair<size_t, size_t>& op) {
+            if (op.second != op.first + 1)
+                return false;
+            const Item& item = all[op.first];
+            return item.end > item.begin + 1 &&
+                   (isWord(item.begin, "Mid") || isWord(item.begin, "Format"));
+        };
+        bool anyLiteral = false;
+        for (const auto& op : operands) {
+            if (literal(op))
+                anyLiteral = true;
+            else if (!textCall(op))
+                return false;
+        }
+        if (!anyLiteral)
+            return false;
+        put(u"(");
+        for (size_t o = 0; o < operands.size(); ++o) {
+            if (o > 0)
+                put(u" || ");
+            if (literal(operands[o])) {
+                writeItem(all[operands[o].first]);
+            } else {
+                put(u"IFNULL(");
+                writeItem(all[operands[o].first]);
+                put(u", '')");
+            }
+        }
+        put(u")");
+        return true;
+    }
+
+    void writeCall(const std::vector<Item>& all,
+                   const std::vector<std::pair<size_t, size_t>>& operands, size_t count) {
+        put(QString(kConcat) + u'(');
+        size_t first = 0;
+        if (count > size_t(kMaxConcatArgs)) {
+            // Jet's join is associative: the leading operands form one inner call.
+            first = count - size_t(kMaxConcatArgs) + 1;
+            writeCall(all, operands, first);
+        }
+        for (size_t o = first; o < count; ++o) {
+            if (o > 0)
+                put(u", ");
+            for (size_t k = operands[o].first; k < operands[o].second; ++k)
+                writeItem(all[k]);
+        }
+        put(u")");
+    }
+
+    // The column list of CREATE TABLE: a TEXT or MEMO column, its type being the second word of
+    // its definition, gets the ET collation (after its length, if any).
+    void writeColumnList(qsizetype begin, qsizetype end) {
+        int word = 0;
+        for (qsizetype k = begin; k < end;) {
+            const Kind kind = m_tokens[k].kind;
+            if (kind == Kind::Open) {
+                writeGroup(k);
+                k = groupEnd(k);
+                continue;
+            }
+            writeToken(k);
+            if (kind == Kind::Comma)
+                word = 0;
+            const bool isWordLike = kind == Kind::Word || kind == Kind::Name ||
+                                    kind == Kind::Text || kind == Kind::JetText;
+            if (!isWordLike || ++word != 2) {
+                ++k;
+                continue;
+            }
+            const bool memo = isWord(k, "MEMO");
+            ++k;
+            if (!memo && !isWord(k - 1, "TEXT"))
+                continue;
+            const qsizetype next = skipSpace(k, end);
+            if (next < end && m_tokens[next].kind == Kind::Open) {
+                for (; k < next; ++k)
+                    writeToken(k);
+                writeGroup(next);
+                k = groupEnd(next);
+            }
+            // MEMO alone would get numeric affinity and turn "007" into 7.
+            put(memo ? u" TEXT COLLATE ET" : u" COLLATE ET");
+        }
+    }
+
+    const QString& m_sql;
+    const std::vector<Token> m_tokens;
+    std::vector<qsizetype> m_match;
+    QString m_out;
+};
+
 } // namespace
 
-QString quoted(const QString& text)
-{
+QString quoted(const QString& text) {
     QString r = text;
     r.replace(u'\'', QLatin1String("''"));
     return u'\'' + r + u'\'';
 }
 
-QString translateJet(const QString& sql)
-{
-    QString out;
-    out.reserve(sql.size() + 16);
+QString sqlNumber(qint64 n) {
+    return n < 0 ? u'(' + QString::number(n) + u')' : QString::number(n);
+}
 
-    const qsizetype first = skipSpace(sql, 0);
-    bool createTable = false;
-    if (wordAt(sql, first, QLatin1StringView("CREATE"))) {
-        const qsizetype t = skipSpace(sql, first + 6);
-        createTable = wordAt(sql, t, QLatin1StringView("TABLE"));
-    }
-    // Inside CREATE TABLE's column list: which word of the current column definition comes next.
-    int depth = 0;
-    int wordInColumn = 0;
-
-    qsizetype i = 0;
-    while (i < sql.size()) {
-        const QChar c = sql[i];
-        if (c == u'\'' || c == u'"') {
-            i = copyLiteral(sql, i, out);
-            if (createTable && depth == 1)
-                ++wordInColumn;
-            continue;
-        }
-        if (c == u'[') {
-            const qsizetype end = sql.indexOf(u']', i);
-            const qsizetype stop = end < 0 ? sql.size() : end + 1;
-            out += QStringView(sql).mid(i, stop - i);
-            i = stop;
-            if (createTable && depth == 1)
-                ++wordInColumn;
-            continue;
-        }
-        // Jet's & binds more loosely than + and *, SQLite's || more tightly: statements bracket
-        // arithmetic that they join as text.
-        if (c == u'&') {
-            out += QLatin1String("||");
-            ++i;
-            continue;
-        }
-        if (c == u'/') {
-            // Jet divides in floating point; SQLite would truncate 12345/100 to 123.
-            out += QLatin1String("*1.0/");
-            ++i;
-            continue;
-        }
-        if (c == u';') {
-            const qsizetype next = skipSpace(sql, i + 1);
-            if (next < sql.size() && sql[next] == u')') {
-                ++i; // a sub-query's closing ";" inside IN(...)
-                continue;
-            }
-        }
-        if (c == u'(') {
-            ++depth;
-            if (createTable && depth == 1)
-                wordInColumn = 0;
-        } else if (c == u')') {
-            --depth;
-        } else if (c == u',' && createTable && depth == 1) {
-            wordInColumn = 0;
-        }
-        if (isIdentChar(c) && (i == 0 || !isIdentChar(sql[i - 1]))) {
-            if (wordAt(sql, i, QLatin1StringView("DELETE"))) {
-                const qsizetype star = skipSpace(sql, i + 6);
-                if (star < sql.size() && sql[star] == u'*') {
-                    const qsizetype from = skipSpace(sql, star + 1);
-                    if (wordAt(sql, from, QLatin1StringView("FROM"))) {
-                        out += QLatin1String("DELETE ");
-                        i = from;
-                        continue;
-                    }
-                }
-            }
-            qsizetype end = i;
-            while (end < sql.size() && isIdentChar(sql[end]))
-                ++end;
-            const QStringView word = QStringView(sql).mid(i, end - i);
-            out += word;
-            i = end;
-            if (createTable && depth == 1) {
-                ++wordInColumn;
-                const bool isText = word.compare(QLatin1StringView("TEXT"), Qt::CaseInsensitive) == 0;
-                const bool isMemo = word.compare(QLatin1StringView("MEMO"), Qt::CaseInsensitive) == 0;
-                if (wordInColumn == 2 && (isText || isMemo)) {
-                    // Copy a length such as (250) before the collation clause.
-                    qsizetype k = skipSpace(sql, i);
-                    if (k < sql.size() && sql[k] == u'(') {
-                        const qsizetype close = sql.indexOf(u')', k);
-                        if (close > 0) {
-                            out += QStringView(sql).mid(i, close + 1 - i);
-                            i = close + 1;
-                        }
-                    }
-                    // MEMO alone would get numeric affinity and turn "007" into 7.
-                    if (isMemo)
-                        out += QLatin1String(" TEXT");
-                    out += QLatin1String(" COLLATE ET");
-                }
-            }
-            continue;
-        }
-        out += c;
-        ++i;
-    }
-    return out;
+QString translateJet(const QString& sql) {
+    return Writer(sql, lex(sql)).run();
 }
 
 } // namespace palvik::db

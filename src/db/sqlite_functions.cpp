@@ -11,6 +11,7 @@ SQLITE_EXTENSION_INIT3
 #include <unicode/ucol.h>
 #include <unicode/utf8.h>
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -50,22 +51,30 @@ void destroyCollator(void* arg)
     ucol_close(static_cast<UCollator*>(arg));
 }
 
-// Text of any value as Jet would show it; integral reals without the ".0".
-std::string valueText(sqlite3_value* v)
-{
+// Appends the text of a value as Jet shows it: integral reals without the ".0", other reals
+// with 15 significant digits and the program's decimal comma.
+void appendValueText(sqlite3_value* v, std::string& out) {
     if (sqlite3_value_type(v) == SQLITE_FLOAT) {
-        double d = sqlite3_value_double(v);
-        if (std::isfinite(d) && d == std::floor(d) && std::fabs(d) < 1e15) {
-            char buf[32];
-            std::snprintf(buf, sizeof buf, "%.0f", d);
-            return buf;
-        }
+        const double d = sqlite3_value_double(v);
         char buf[40];
-        std::snprintf(buf, sizeof buf, "%.15g", d);
-        return buf;
+        if (std::isfinite(d) && d == std::floor(d) && std::fabs(d) < 1e15) {
+            std::snprintf(buf, sizeof buf, "%.0f", d);
+        } else {
+            std::snprintf(buf, sizeof buf, "%.15g", d);
+            if (char* point = std::strchr(buf, '.'))
+                *point = ',';
+        }
+        out += buf;
+        return;
     }
-    const unsigned char* t = sqlite3_value_text(v);
-    return t ? std::string(reinterpret_cast<const char*>(t), sqlite3_value_bytes(v)) : std::string();
+    if (const unsigned char* t = sqlite3_value_text(v))
+        out.append(reinterpret_cast<const char*>(t), sqlite3_value_bytes(v));
+}
+
+std::string valueText(sqlite3_value* v) {
+    std::string out;
+    appendValueText(v, out);
+    return out;
 }
 
 std::vector<UChar32> codePoints(const unsigned char* s, int len, bool fold)
@@ -90,7 +99,19 @@ void fnMid(sqlite3_context* ctx, int argc, sqlite3_value** argv)
         sqlite3_result_null(ctx);
         return;
     }
-    const std::string text = valueText(argv[0]);
+    // Reals need Jet's text; anything else is read in place, without a copy (the list cuts
+    // every stored date apart with three calls per row).
+    std::string real;
+    const unsigned char* s = nullptr;
+    int len = 0;
+    if (sqlite3_value_type(argv[0]) == SQLITE_FLOAT) {
+        real = valueText(argv[0]);
+        s = reinterpret_cast<const unsigned char*>(real.data());
+        len = static_cast<int>(real.size());
+    } else {
+        s = sqlite3_value_text(argv[0]);
+        len = sqlite3_value_bytes(argv[0]);
+    }
     const sqlite3_int64 start = sqlite3_value_int64(argv[1]);
     if (start < 1) {
         sqlite3_result_error(ctx, "Mid: start must be at least 1", -1);
@@ -101,15 +122,73 @@ void fnMid(sqlite3_context* ctx, int argc, sqlite3_value** argv)
         sqlite3_result_error(ctx, "Mid: length must not be negative", -1);
         return;
     }
-    const auto* s = reinterpret_cast<const unsigned char*>(text.data());
-    const int len = static_cast<int>(text.size());
+    if (!s) {
+        sqlite3_result_error_nomem(ctx);
+        return;
+    }
     int i = 0;
     for (sqlite3_int64 skipped = 1; skipped < start && i < len; ++skipped)
         U8_FWD_1(s, i, len);
     int j = i;
     for (sqlite3_int64 taken = 0; taken < count && j < len; ++taken)
         U8_FWD_1(s, j, len);
-    sqlite3_result_text(ctx, text.data() + i, j - i, SQLITE_TRANSIENT);
+    sqlite3_result_text(ctx, reinterpret_cast<const char*>(s) + i, j - i, SQLITE_TRANSIENT);
+}
+
+// Jet's "&": a Null part counts as an empty text, but a join of Nulls only stays Null; numbers
+// join as their text. The translator turns every chain a & b & c into JetConcat(a, b, c). A
+// function rather than COALESCE(a, '') || COALESCE(b, ''): that form makes Null & Null an empty
+// text and writes a REAL 12.0 as "12.0", and a variadic function of the same name and rule is
+// as easy to declare on PostgreSQL (VARIADIC text[]).
+// Written into one buffer that SQLite takes over: the list's date columns call this per row.
+void fnConcat(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
+    constexpr sqlite3_int64 kRealRoom = 40;
+    sqlite3_int64 room = 0;
+    bool any = false;
+    for (int i = 0; i < argc; ++i) {
+        switch (sqlite3_value_type(argv[i])) {
+        case SQLITE_NULL:
+            continue;
+        case SQLITE_FLOAT:
+            room += kRealRoom;
+            break;
+        default:
+            sqlite3_value_text(argv[i]);
+            room += sqlite3_value_bytes(argv[i]);
+        }
+        any = true;
+    }
+    if (!any) {
+        sqlite3_result_null(ctx);
+        return;
+    }
+    char* buf = static_cast<char*>(sqlite3_malloc64(room + 1));
+    if (!buf) {
+        sqlite3_result_error_nomem(ctx);
+        return;
+    }
+    sqlite3_int64 used = 0;
+    for (int i = 0; i < argc; ++i) {
+        switch (sqlite3_value_type(argv[i])) {
+        case SQLITE_NULL:
+            break;
+        case SQLITE_FLOAT: {
+            const std::string t = valueText(argv[i]);
+            std::memcpy(buf + used, t.data(), t.size());
+            used += static_cast<sqlite3_int64>(t.size());
+            break;
+        }
+        default: {
+            const unsigned char* t = sqlite3_value_text(argv[i]);
+            const int n = sqlite3_value_bytes(argv[i]);
+            if (t && n > 0) {
+                std::memcpy(buf + used, t, static_cast<size_t>(n));
+                used += n;
+            }
+        }
+        }
+    }
+    sqlite3_result_text64(ctx, buf, static_cast<sqlite3_uint64>(used), sqlite3_free, SQLITE_UTF8);
 }
 
 bool numericValue(sqlite3_value* v, double& out)
@@ -124,8 +203,37 @@ bool numericValue(sqlite3_value* v, double& out)
     }
 }
 
-// Format(number, "0.00"): digits after the point as in the picture, always a point.
-// Other pictures are not used by the program; the value's text is returned for them.
+// A finite number with the given decimals and a decimal comma. Like Jet, a number of 10^15 or
+// more shows its 15 significant digits followed by zeros, not the binary value's noise digits.
+std::string fixedText(double d, int decimals) {
+    std::string out;
+    if (std::fabs(d) < 1e15) {
+        // Below 10^15 the text is at most 16 digits and the sign before the decimals.
+        std::vector<char> buf(static_cast<size_t>(decimals) + 24);
+        const auto r = std::to_chars(buf.data(), buf.data() + buf.size(), d,
+                                     std::chars_format::fixed, decimals);
+        out.assign(buf.data(), r.ptr);
+    } else {
+        char buf[40]; // "-d.dddddddddddddde+ddd"
+        std::snprintf(buf, sizeof buf, "%.14e", d);
+        const char* e = std::strchr(buf, 'e');
+        const int exponent = std::atoi(e + 1);
+        for (const char* c = buf; c < e; ++c)
+            if (*c != '.')
+                out += *c;
+        out.append(static_cast<size_t>(exponent - 14), '0');
+        if (decimals > 0)
+            out += '.' + std::string(static_cast<size_t>(decimals), '0');
+    }
+    if (const auto point = out.find('.'); point != std::string::npos)
+        out[point] = ',';
+    return out;
+}
+
+// Format(number, "0.00"): digits after the point as in the picture, written with the
+// program's decimal comma ("12,50"), every digit before it. Infinity and NaN are no amount a
+// register holds: they give Null, which the lists show as an empty cell. Other pictures are not
+// used by the program; the value's text is returned for them.
 void fnFormat(sqlite3_context* ctx, int argc, sqlite3_value** argv)
 {
     if (sqlite3_value_type(argv[0]) == SQLITE_NULL) {
@@ -141,16 +249,22 @@ void fnFormat(sqlite3_context* ctx, int argc, sqlite3_value** argv)
         sqlite3_result_text(ctx, t.data(), static_cast<int>(t.size()), SQLITE_TRANSIENT);
         return;
     }
+    if (!std::isfinite(d)) {
+        sqlite3_result_null(ctx);
+        return;
+    }
     const auto dot = picture.find('.');
     const int decimals = dot == std::string::npos ? 0 : static_cast<int>(picture.size() - dot - 1);
-    // Round half away from zero, as Jet does, not to even.
-    const double scale = std::pow(10.0, decimals);
-    double rounded = std::round(d * scale) / scale;
+    // Round half away from zero, as Jet does, not to even. Beyond 2^53 a double holds no
+    // fraction to round, and scaling it could overflow.
+    const double scaled = d * std::pow(10.0, decimals);
+    double rounded = d;
+    if (std::isfinite(scaled) && std::fabs(scaled) < 9007199254740992.0)
+        rounded = std::round(scaled) / std::pow(10.0, decimals);
     if (rounded == 0)
-        rounded = 0; // no "-0.00"
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.*f", decimals, rounded);
-    sqlite3_result_text(ctx, buf, -1, SQLITE_TRANSIENT);
+        rounded = 0; // no "-0,00"
+    const std::string out = fixedText(rounded, decimals);
+    sqlite3_result_text(ctx, out.data(), static_cast<int>(out.size()), SQLITE_TRANSIENT);
 }
 
 // IIf(condition, a, b): Null and zero are false.
@@ -250,8 +364,9 @@ int registerAll(sqlite3* db)
         void (*fn)(sqlite3_context*, int, sqlite3_value**);
     };
     const Fn fns[] = {
-        {"Mid", 2, fnMid},    {"Mid", 3, fnMid},   {"Format", 2, fnFormat}, {"Format", 1, fnFormat},
-        {"IIf", 3, fnIIf},    {"like", 2, fnLike}, {"like", 3, fnLike},
+        {"Mid", 2, fnMid},       {"Mid", 3, fnMid},           {"Format", 2, fnFormat},
+        {"Format", 1, fnFormat}, {"IIf", 3, fnIIf},           {"like", 2, fnLike},
+        {"like", 3, fnLike},     {"JetConcat", -1, fnConcat},
     };
     for (const Fn& f : fns) {
         int rc = sqlite3_create_function_v2(db, f.name, f.args, flags, nullptr, f.fn, nullptr,

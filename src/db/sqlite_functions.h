@@ -10,7 +10,8 @@ namespace palvik::sqlfn {
 // Name of the ICU collation declared on every text column.
 inline constexpr const char* kCollationName = "ET";
 
-// Registers Mid, Format, IIf, the case-insensitive LIKE and the ET collation.
+// Registers Mid, Format, IIf, JetConcat (Jet's "&"), the case-insensitive LIKE and the ET
+// collation.
 // Returns an SQLite result code.
 int registerAll(sqlite3* db);
 

@@ -262,10 +262,8 @@ QVariant ListModel::data(const QModelIndex& index, int role) const
         return {};
     if (role == Qt::EditRole)
         return v;
-    QString text = db::fieldText(v);
-    if (m_kinds[index.column()] == ColumnKind::Money)
-        text.replace(u'.', u','); // the decimal comma of the program
-    return text.trimmed();
+    // Money arrives with its decimal comma from Format: nothing to convert here.
+    return db::fieldText(v).trimmed();
 }
 
 QVariant ListModel::headerData(int section, Qt::Orientation orientation, int role) const

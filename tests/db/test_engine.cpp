@@ -23,26 +23,112 @@ TEST(Engine, JetFunctions)
     test::TempRegister reg;
     auto& d = reg.db();
     const struct {
-        const char* expr;
-        const char* expected;
+        std::string expr;
+        std::string expected;
     } cases[] = {
         {"Mid('Tallinn',1,4)", "Tall"},
         {"Mid('Tallinn',5)", "inn"},
         {"Mid('Tallinn',20,2)", ""},
         {"Mid('Õunapuu',2,3)", "una"},
         {"Mid(20130201,7,2) & \".\" & Mid(20130201,5,2) & \".\" & Mid(20130201,1,4)", "01.02.2013"},
-        {"Format(12345/100,\"0.00\")", "123.45"},
-        {"Format(1250/100,\"0.00\")", "12.50"},
-        {"Format(0.125,\"0.00\")", "0.13"},
-        {"Format(-0.001,\"0.00\")", "0.00"},
+        {"Format(12345/100,\"0.00\")", "123,45"},
+        {"Format(1250/100,\"0.00\")", "12,50"},
+        {"Format(0.125,\"0.00\")", "0,13"},
+        {"Format(-0.125,\"0.00\")", "-0,13"},
+        {"Format(-0.001,\"0.00\")", "0,00"},
         {"Format(7,\"0\")", "7"},
+        {"Format(2.5,\"0\")", "3"},
+        {"Format(99999999999999/100,\"0.00\")", "999999999999,99"},
+        {"Format(1e20,\"0.00\")", "100000000000000000000,00"},
+        {"Format(123456789012345678,\"0\")", "123456789012346000"},
+        {"Format(-1e300,\"0.00\")", "-1" + std::string(300, '0') + ",00"},
         {"iif(0,'a','b')", "b"},
         {"IIf(2,'a','b')", "a"},
         {"iif(NULL,'a','b')", "b"},
         {"iif((SELECT 1 WHERE 0), 5, 0)", "0"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(text(d, QString::fromUtf8(c.expr)), QString::fromUtf8(c.expected)) << c.expr;
+        EXPECT_EQ(text(d, QString::fromStdString(c.expr)).toStdString(), c.expected) << c.expr;
+    // Infinity and NaN are no amount: Null, never "inf" or "nan".
+    for (const char* expr : {"Format(1e308*10,'0.00')", "Format(-1e308*10,'0.00')",
+                             "Format(1e308*10-1e308*10,'0.00')"})
+        EXPECT_TRUE(d.value(QStringLiteral("SELECT ") + expr).isNull()) << expr;
+}
+
+// Jet's &: a Null part counts as empty text, a join of Nulls only stays Null, numbers join as
+// their text, and arithmetic is done before the join.
+TEST(Engine, AmpersandJoinsAsJetDoes) {
+    test::TempRegister reg;
+    auto& d = reg.db();
+    const QString chain = QStringList(300, QStringLiteral("'a'")).join(QStringLiteral(" & "));
+    const QString nulls = QStringList(300, QStringLiteral("Null")).join(QStringLiteral(" & "));
+    const struct {
+        QString expr;
+        const char* expected; // nullptr: Null
+    } cases[] = {
+        {"'HP' & Null", "HP"},
+        {"Null & 'HP'", "HP"},
+        {"Null & Null", nullptr},
+        {"Null & ''", ""},
+        {"12.0 & ''", "12"},
+        {"1200/100 & ''", "12"},
+        {"1250/100 & ' EUR'", "12,5 EUR"},
+        {"1 + 2 & 3", "33"},
+        {"-3 & 'x' & 2 * 3", "-3x6"},
+        {"'a' & 1 = 'a1'", "1"},
+        {"Mid(Null,7,2) & \".\" & Mid(20130201,5,2)", ".02"},
+        {"Mid(Null,1) & ''", ""},
+        {"Mid(Null,1) & Mid(Null,1)", nullptr},
+        {"Format(Null,'0') & 'x' & Format(12.5,'0.0')", "x12,5"},
+        {chain, "300"},
+        {nulls, nullptr},
+    };
+    for (const auto& c : cases) {
+        const QVariant v = d.value("SELECT " + c.expr);
+        if (!c.expected) {
+            EXPECT_TRUE(v.isNull())
+                << c.expr.left(40).toStdString() << " gave " << v.toString().toStdString();
+        } else if (c.expr == chain) {
+            EXPECT_EQ(v.toString(), QString(300, u'a'));
+        } else {
+            EXPECT_FALSE(v.isNull()) << c.expr.toStdString();
+            EXPECT_EQ(v.toString(), QString::fromUtf8(c.expected)) << c.expr.toStdString();
+        }
+    }
+}
+
+// Asset rows leave text columns Null until an editor fills them: a joined text keeps its parts.
+TEST(Engine, JoinedColumnKeepsItsTextWhenOnePartIsNull) {
+    test::TempRegister reg;
+    auto& d = reg.db();
+    d.execute("INSERT INTO PV_Vara (ID, Mudel) VALUES (1, 'EliteBook')");
+    d.execute("INSERT INTO PV_Vara (ID, Tootja) VALUES (2, 'HP')");
+    d.execute("INSERT INTO PV_Vara (ID) VALUES (3)");
+    QStringList shown;
+    QList<bool> null;
+    for (const auto& row : d.query("SELECT (PV_Vara.Tootja & ' ' & PV_Vara.Mudel) AS T, "
+                                   "PV_Vara.Tootja & PV_Vara.Mudel FROM PV_Vara ORDER BY ID")
+                               .rows) {
+        shown << row[0].toString();
+        null << row[1].isNull();
+    }
+    EXPECT_EQ(shown, QStringList({" EliteBook", "HP ", " "}));
+    EXPECT_EQ(null, QList<bool>({false, false, true}));
+}
+
+// "a--5" would make SQLite drop the rest of the statement, its WHERE too.
+TEST(Engine, CommentTextIsRefusedAndNegativeNumbersAreWrittenApart) {
+    test::TempRegister reg;
+    auto& d = reg.db();
+    for (int id : {1, 2})
+        d.execute(QStringLiteral("INSERT INTO PV_Vara (ID, Raha_soetus) VALUES (%1, 100)").arg(id));
+    EXPECT_THROW(d.execute("UPDATE PV_Vara SET Raha_soetus=Raha_soetus--5 WHERE ID=2"),
+                 db::DbError);
+    EXPECT_TRUE(d.lastError().contains("comment")) << d.lastError().toStdString();
+    EXPECT_EQ(d.rowCount("SELECT ID FROM PV_Vara WHERE Raha_soetus=100"), 2);
+    d.execute("UPDATE PV_Vara SET Raha_soetus=Raha_soetus-" + db::sqlNumber(-5) + " WHERE ID=2");
+    EXPECT_EQ(d.value("SELECT Raha_soetus FROM PV_Vara WHERE ID=1").toInt(), 100);
+    EXPECT_EQ(d.value("SELECT Raha_soetus FROM PV_Vara WHERE ID=2").toInt(), 105);
 }
 
 TEST(Engine, LikeIgnoresCaseAlsoForEstonianLetters)

@@ -114,3 +114,26 @@ TEST(Password, StoredFormIsStableExactAndShortForTheEmptyPassword)
     EXPECT_LE(longOne.size(), 50);
     EXPECT_TRUE(longOne[0] >= u'A' && longOne[0] <= u'Z');
 }
+
+// Every register stores these forms: a changed constant of the digest would lock them all out.
+// The empty password: the accumulator stays 0 and takes the lower bound 577; digit sum 19 is
+// raised by 26 twice to 71 ("G"); 71 less 3 digits gives 68.
+TEST(Password, KnownStoredFormsArePinned) {
+    const struct {
+        const char16_t* password;
+        const char* stored;
+    } cases[] = {
+        {u"", "G57768"},
+        {u"a", "B194062"},
+        {u"A", "R130078"},
+        {u"ab", "F1476065"},
+        {u"ba", "F1485065"},
+        {u"Saladus1", "S981969384073"},
+        {u"saladus1", "A1237436904054"},
+        {u"õunapuu Ž", "M30245409448865"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(db::parool(QString::fromUtf16(c.password)), QLatin1String(c.stored))
+            << QString::fromUtf16(c.password).toStdString();
+    EXPECT_EQ(db::parool(QString(50, u'ž')), "G820878887753058");
+}

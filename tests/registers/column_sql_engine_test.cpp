@@ -69,8 +69,8 @@ TEST_F(ColumnSqlEngine, AssetCellsShowDatesMoneyAndSoftware) {
         {1, 1, 16, QStringLiteral("01.02.2013")}, {2, 1, 16, QStringLiteral("01/02/2013")},
         {3, 1, 16, QStringLiteral("2013-02-01")}, {1, 2, 16, QString()},
         {3, 2, 21, QStringLiteral("2012-11-20")}, {2, 1, 28, QStringLiteral("05/01/2013")},
-        {1, 1, 14, QStringLiteral("123.45")},     {1, 2, 14, QString()},
-        {1, 3, 14, QStringLiteral("0.50")},       {1, 1, 7, QStringLiteral("Office, Reader OEM")},
+        {1, 1, 14, QStringLiteral("123,45")},     {1, 2, 14, QString()},
+        {1, 3, 14, QStringLiteral("0,50")},       {1, 1, 7, QStringLiteral("Office, Reader OEM")},
         {1, 3, 7, QStringLiteral("Office OEM")},  {1, 3, 1, QStringLiteral("Grupeerimata")},
         {1, 1, 11, QStringLiteral("IT-osakond")}, {1, 1, 9, QStringLiteral("Tallinn > Peamaja")},
     };

@@ -2,6 +2,7 @@
 
 #include "column_catalogue.h"
 #include "encodings.h"
+#include "sql_dialect.h"
 
 #include <QRegularExpression>
 
@@ -228,10 +229,8 @@ void addRow(ConditionText& text, const ConditionRow& row, const RowValue& value,
     case Member::VastusArv:
     case Member::VastusAbiTabelS:
         // Parsed to an integer first: pasted text never reaches the SQL.
-        if (const auto n = wholeNumber(value.text)) {
-            const QString tailText = op + QString::number(*n);
-            text.add(head + tailText + tail, desc + tailText);
-        }
+        if (const auto n = wholeNumber(value.text))
+            text.add(head + op + db::sqlNumber(*n) + tail, desc + op + QString::number(*n));
         break;
     case Member::VastusNr:
         if (!value.text.trimmed().isEmpty()) {

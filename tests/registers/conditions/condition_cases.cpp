@@ -106,6 +106,13 @@ const std::vector<FormCase>& formCases() {
          1,
          " Litsentse>=5",
          "Litsentse >=5<br>"},
+        // A negative number is written apart, so that no "--" (a comment to SQLite) can form.
+        {"software licences below a negative number",
+         kTagTarkvara,
+         {set("txtLitsents", 3, "-1")},
+         1,
+         " Litsentse<(-1)",
+         "Litsentse <-1<br>"},
         {"software remainder alone",
          kTagTarkvara,
          {set("txtLitsents4", 0, "0")},
