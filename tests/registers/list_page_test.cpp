@@ -1,4 +1,5 @@
 #include "TframeSeade.h"
+#include "assets_of.h"
 #include "TfrmVeeruConf.h"
 #include "list_model.h"
 #include "list_pages.h"
@@ -377,6 +378,41 @@ TEST_F(ListPage, ConditionFormFiltersItsList)
     // Other pages find the asset form by the names of the panel and the form.
     TframeSeade* assets = page(10);
     EXPECT_NE(assets->findChild<QWidget*>("Panel1")->findChild<QWidget*>("TingRiistvara"), nullptr);
+    QTest::keyClicks(assets->findChild<QLineEdit*>("Edit34"), "e");
+    EXPECT_EQ(assets->parWhere2(), " Tootja LIKE '%e%' AND Maha=0");
+    EXPECT_EQ(column(assets, 2), QStringList({"Dell", "Lenovo"}));
+    // An amount that is not a number (pasted) is refused; the list keeps its condition.
+    auto& w = *m_win;
+    assets->findChild<QLineEdit*>("Edit28")->setText("12x");
+    EXPECT_EQ(w.prompts().shown().last().text, "'12x' ei ole korrektne summa");
+    EXPECT_EQ(assets->parWhere2(), " Tootja LIKE '%e%' AND Maha=0");
+    EXPECT_EQ(assets->model()->rowCount(), 2);
+}
+
+TEST_F(ListPage, EditorsShowTheAssetsOfTheirRecord)
+{
+    auto& w = open();
+    const struct {
+        registers::AssetsOf kind;
+        const char* name;
+        const char* fragment;
+        int rows;
+    } cases[] = {
+        {registers::AssetsOf::Klass, "Arvuti", " PV_Klass.Nimetus='Arvuti' AND Maha=0", 2},
+        {registers::AssetsOf::Asukoht, "Kon", " PV_Asukoht.Asukoht LIKE 'Kon%' AND Maha=0", 3},
+        {registers::AssetsOf::Kasutaja, "Reserv", " PV_Kasutaja.Kasutaja_Nimi='Reserv' AND Maha=0", 3},
+        {registers::AssetsOf::Osakond, "-", " PV_Osakond.Osakonna_nimi='-' AND Maha=0", 3},
+        {registers::AssetsOf::Tarkvara, "Office", nullptr, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto* p = static_cast<TframeSeade*>(registers::showAssetsOf(w, c.kind, c.name));
+        ASSERT_NE(p, nullptr);
+        EXPECT_EQ(w.PageControl1()->currentWidget(), p);
+        if (c.fragment)
+            EXPECT_EQ(p->parWhere2(), c.fragment);
+        EXPECT_EQ(p->model()->rowCount(), c.rows);
+    }
 }
 
 TEST_F(ListPage, DeletingFromTheList)

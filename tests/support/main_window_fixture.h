@@ -1,6 +1,7 @@
 #pragma once
 
 #include "TfrmMain.h"
+#include "qt_print.h"
 #include "app_environment.h"
 #include "database.h"
 #include "file_copy.h"

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "connection.h"
+#include "qt_print.h"
 
 #include <QString>
 #include <QTemporaryDir>
