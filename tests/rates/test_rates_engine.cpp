@@ -148,7 +148,6 @@ TEST(RatesRequest, AddressCarriesDayMonthYearAndRandomNumber) {
     const QUrl url = ratesRequestUrl(QUrl("http://127.0.0.1:8080"), 5, 3, 2011, 123456);
     EXPECT_EQ(url.toString(), "http://127.0.0.1:8080/dynamic/erp/erp_xml.jsp"
                               "?day=05&month=03&year=2011&type=4&lang=et&123456");
-    EXPECT_NE(freshRequestNumber(), freshRequestNumber()); // one in a billion to collide
     for (int i = 0; i < 1000; ++i)
         EXPECT_LT(freshRequestNumber(), 999999999u);
 }

@@ -81,13 +81,14 @@ protected:
 
 TEST_F(UpdaterTest, RatesOfTheAskedDay) {
     TestHttpServer server(service([](const QString& asked) { return asked; }));
+    quint32 drawn = 41;
+    m_updater.setRequestNumbers([&] { return ++drawn; });
     run(server, 4, 3, 2011);
 
     ASSERT_EQ(server.requests().size(), 1);
     const QUrl url = server.requests().first();
     EXPECT_EQ(url.path(), "/dynamic/erp/erp_xml.jsp");
-    EXPECT_TRUE(url.query().startsWith("day=04&month=03&year=2011&type=4&lang=et&"))
-        << url.query().toStdString();
+    EXPECT_EQ(url.query(), "day=04&month=03&year=2011&type=4&lang=et&42");
     ASSERT_EQ(m_ready.size(), 1);
     const auto currencies = m_ready.first().first().value<QList<Currency>>();
     ASSERT_EQ(currencies.size(), 2);
@@ -97,10 +98,11 @@ TEST_F(UpdaterTest, RatesOfTheAskedDay) {
     EXPECT_TRUE(m_selected.isEmpty());
     EXPECT_TRUE(tempFolderEmpty());
 
-    // Every request carries a fresh number so that no cache answers it.
+    // Every request draws a number of its own so that no cache answers it.
     run(server, 4, 3, 2011);
     ASSERT_EQ(server.requests().size(), 2);
-    EXPECT_NE(server.requests()[0].query(), server.requests()[1].query());
+    EXPECT_TRUE(server.requests()[1].query().endsWith("&43"))
+        << server.requests()[1].query().toStdString();
 }
 
 TEST_F(UpdaterTest, DayWithoutRatesFallsBackToToday) {

@@ -17,8 +17,8 @@ constexpr int kTransferTimeoutMs = 30000;
 } // namespace
 
 RatesUpdater::RatesUpdater(QObject* parent)
-    : QObject(parent), m_tempFolder(QDir::tempPath()),
-      m_today([] { return QDate::currentDate(); }) {
+    : QObject(parent), m_tempFolder(QDir::tempPath()), m_today([] { return QDate::currentDate(); }),
+      m_requestNumber(freshRequestNumber) {
     // Only the configured service is ever contacted, never a proxy from the environment.
     m_network.setProxy(QNetworkProxy::NoProxy);
 }
@@ -66,7 +66,7 @@ void RatesUpdater::attempt(int day, int month, int year) {
     m_tooLarge = false;
     m_writeFailed = false;
 
-    QNetworkRequest request(ratesRequestUrl(m_base, day, month, year, freshRequestNumber()));
+    QNetworkRequest request(ratesRequestUrl(m_base, day, month, year, m_requestNumber()));
     // Only the configured service is ever asked, also when it redirects.
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
                          QNetworkRequest::SameOriginRedirectPolicy);

@@ -34,6 +34,8 @@ public:
     QUrl serviceBase() const { return m_base; }
     void setTempFolder(const QString& folder) { m_tempFolder = folder; }
     void setToday(std::function<QDate()> today) { m_today = std::move(today); }
+    // Where each request's cache-defeating number comes from; a fresh random one by default.
+    void setRequestNumbers(std::function<quint32()> next) { m_requestNumber = std::move(next); }
 
     int attempts() const { return m_attempts; }
     bool isBusy() const { return m_reply != nullptr; }
@@ -66,6 +68,7 @@ private:
     QUrl m_base;
     QString m_tempFolder;
     std::function<QDate()> m_today;
+    std::function<quint32()> m_requestNumber;
     int m_attempts = 0;
     // The counter before the running chain began, restored when a new update replaces it.
     int m_chainBase = 0;
