@@ -209,8 +209,9 @@ TEST(Converter, AmountKeys) {
         {"12,5", 4, '.', A::Refuse, 0},      {"12,5", 4, '6', A::Accept, '6'},
         {"12,56", 5, '7', A::Refuse, 0},     // a third decimal
         {"12,56", 3, '7', A::Refuse, 0},     // inside the decimals
-        {"12,56", 2, '7', A::Refuse, 0},     // at the comma
+        {"12,56", 2, '7', A::Accept, '7'},   // just before the comma: the whole part grows
         {"12,56", 1, '7', A::Accept, '7'},   // before it
+        {"12,56", 2, ',', A::Refuse, 0},     // a second comma, wherever
         {"12,56", 5, '\b', A::Accept, '\b'}, // backspace always
         {"12345", 1, ',', A::Refuse, 0},     // would leave four decimals
         {"12345", 3, ',', A::Accept, ','},   {"12", 1, 'a', A::Refuse, 0},

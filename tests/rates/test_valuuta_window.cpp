@@ -133,6 +133,16 @@ TEST_F(WindowTest, AmountKeysAndFieldFocus) {
     QTest::keyClicks(eek(), "67");
     EXPECT_EQ(eek()->text(), "12,56"); // the third decimal is refused
     EXPECT_EQ(currency()->text(), "1,0048");
+    eek()->setCursorPosition(2); // just before the comma a digit goes into the whole part
+    QTest::keyClicks(eek(), "5");
+    EXPECT_EQ(eek()->text(), "125,56");
+    EXPECT_EQ(currency()->text(), "10,0448");
+    eek()->setSelection(4, 2); // typing over the decimals replaces them
+    QTest::keyClicks(eek(), "7");
+    EXPECT_EQ(eek()->text(), "125,7");
+    eek()->setSelection(1, 4); // a comma over "25,7" leaves one comma and no more decimals
+    QTest::keyClicks(eek(), ",");
+    EXPECT_EQ(eek()->text(), "1,");
     eek()->selectAll(); // typing over a selection replaces it
     QTest::keyClicks(eek(), "3");
     EXPECT_EQ(eek()->text(), "3");

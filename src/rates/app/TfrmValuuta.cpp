@@ -356,10 +356,14 @@ bool TfrmValuuta::amountFieldEvent(QLineEdit* field, QEvent* event) {
             return false; // moving the caret and deleting are the field's own
         else
             typed = keyEvent->text().front();
-        // Typing replaces a selection, so the rules look at where it starts.
-        const int caret =
-            field->hasSelectedText() ? field->selectionStart() : field->cursorPosition();
-        const rates::KeyDecision decision = rates::amountKey(field->text(), caret, typed);
+        // Typing replaces a selection, so the rules look at the text without it.
+        QString kept = field->text();
+        int caret = field->cursorPosition();
+        if (field->hasSelectedText()) {
+            caret = field->selectionStart();
+            kept.remove(caret, field->selectionLength());
+        }
+        const rates::KeyDecision decision = rates::amountKey(kept, caret, typed);
         switch (decision.action) {
         case rates::KeyAction::NextControl:
             focusNextChild();

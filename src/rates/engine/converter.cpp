@@ -46,8 +46,9 @@ KeyDecision amountKey(const QString& text, int caret, QChar key) {
     const int comma = text.indexOf(u',');
     if (key == u',' && (comma >= 0 || text.size() - caret > 2))
         return {KeyAction::Refuse, {}};
-    // Two decimals are the most: nothing more goes in at or after the comma.
-    if (comma >= 0 && text.size() - comma - 1 == 2 && caret >= comma)
+    // Two decimals are the most: nothing more goes in after the comma. A caret at the comma
+    // itself puts the digit before it, into the whole part.
+    if (comma >= 0 && text.size() - comma - 1 == 2 && caret > comma)
         return {KeyAction::Refuse, {}};
     return {KeyAction::Accept, key};
 }
