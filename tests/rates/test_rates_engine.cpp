@@ -227,6 +227,40 @@ TEST(Converter, AmountKeys) {
     }
 }
 
+TEST(Converter, TextPutInAtOnceFollowsTheKeyRules) {
+    const struct {
+        const char* before;
+        const char* after; // with the caret after the part put in
+        int caret;
+        const char* text; // nullptr: refused
+        int newCaret;
+    } cases[] = {
+        {"", "1 234.50 kr", 11, "1234,50", 7}, // a point is a comma, the rest is dropped
+        {"12", "1-x2", 3, "12", 1},            // nothing left of what came in
+        {"12", "12.5", 4, "12,5", 4},          // as typed
+        {"12", "1.52", 3, "1,52", 3},          // into the middle
+        {"", ".", 1, "0,", 2},                 // a lone comma
+        {"", ",", 1, "0,", 2},                 // also typed
+        {"5", "512.345", 7, nullptr, 0},       // a third decimal
+        {"12,", "12,,5", 5, nullptr, 0},       // a second comma
+        {"1234", "12,34", 3, "12,34", 3},      // an amount as it stands keeps its caret
+        {"12,5", "", 0, "", 0},                // deleting is always fine
+        {"12,56", "12,5a6", 5, "12,56", 4},    // a stray character alone
+        {"0,0799", "0,07995", 7, nullptr, 0},  // a result is no amount to add to
+    };
+    for (const auto& c : cases) {
+        const auto edit = amountEdit(c.before, QString::fromUtf8(c.after), c.caret);
+        SCOPED_TRACE(std::string(c.before) + " -> " + c.after);
+        if (!c.text) {
+            EXPECT_FALSE(edit.has_value()) << edit->text.toStdString();
+            continue;
+        }
+        ASSERT_TRUE(edit.has_value());
+        EXPECT_EQ(edit->text, c.text);
+        EXPECT_EQ(edit->caret, c.newCaret);
+    }
+}
+
 TEST(PrintLayout, HalvesRoundToEven) {
     const struct {
         double v;

@@ -7,6 +7,7 @@
 #include "testprint.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QEventLoop>
@@ -14,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
@@ -169,6 +171,48 @@ TEST_F(WindowTest, AmountKeysAndFieldFocus) {
     // Enter moves on to the next control.
     QTest::keyClick(eek(), Qt::Key_Return);
     EXPECT_EQ(QApplication::focusWidget(), currency());
+}
+
+TEST_F(WindowTest, PastedAndDroppedAmountsFollowTheKeyRulesAndConvert) {
+    open();
+    const struct {
+        const char* typed;
+        const char* pasted;
+        const char* text;
+        const char* converted; // at 12,5 EEK for a dollar
+    } cases[] = {
+        {"", "1 234.50 kr", "1234,50", "98,76"},
+        {"2", "x-5", "25", "2"},
+        {"", ".", "0,", "0"},
+        {"5", "12.345", "5", "0,4"},  // a third decimal: the paste is refused
+        {"12,", ",5", "12,", "0,96"}, // a second comma
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.typed) + " + " + c.pasted);
+        enter(table());
+        enter(eek());
+        QTest::keyClicks(eek(), c.typed);
+        QApplication::clipboard()->setText(QString::fromUtf8(c.pasted));
+        QTest::keyClick(eek(), Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(eek()->text(), c.text);
+        EXPECT_EQ(currency()->text(), c.converted);
+    }
+
+    // A drop lands in a field the user did not enter; that field is then the one converted.
+    enter(table());
+    enter(eek());
+    QTest::keyClicks(eek(), "25");
+    ASSERT_EQ(currency()->text(), "2");
+    QMimeData dropped;
+    dropped.setText("5 USD");
+    const QPoint end(currency()->width() - 2, currency()->height() / 2);
+    QDragEnterEvent enter(end, Qt::CopyAction, &dropped, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(currency(), &enter);
+    QDropEvent drop(end, Qt::CopyAction, &dropped, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(currency(), &drop);
+    EXPECT_EQ(currency()->text(), "25");
+    EXPECT_EQ(eek()->text(), "312,5");
+    EXPECT_EQ(QApplication::focusWidget(), eek());
 }
 
 TEST_F(WindowTest, TabLeavesTheAmountFields) {

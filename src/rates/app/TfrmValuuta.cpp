@@ -1,6 +1,7 @@
 #include "TfrmValuuta.h"
 
 #include "TfrmAbout.h"
+#include "amountvalidator.h"
 #include "ratesformat.h"
 #include "ratesprinter.h"
 #include "ratesupdater.h"
@@ -25,6 +26,8 @@
 #include <QStatusBar>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+
+#include <utility>
 
 namespace {
 
@@ -189,6 +192,13 @@ void TfrmValuuta::buildUi() {
     for (QComboBox* c : {m_day, m_month, m_year})
         connect(c, &QComboBox::currentIndexChanged, this, &TfrmValuuta::ComboChange);
     connect(m_lv, &QTreeWidget::currentItemChanged, this, &TfrmValuuta::Konverdi);
+    m_eekRules = new AmountValidator(m_eek);
+    m_currencyRules = new AmountValidator(m_currency);
+    // The field the user changed last, by keys, paste or drop, is the one converted from.
+    connect(m_eek, &QLineEdit::textEdited, this,
+            [this] { m_direction = rates::Direction::EekToCurrency; });
+    connect(m_currency, &QLineEdit::textEdited, this,
+            [this] { m_direction = rates::Direction::CurrencyToEek; });
     connect(m_eek, &QLineEdit::textChanged, this, &TfrmValuuta::Konverdi);
     connect(m_currency, &QLineEdit::textChanged, this, &TfrmValuuta::Konverdi);
     connect(m_print, &QPushButton::clicked, this, &TfrmValuuta::btnPrindiClick);
@@ -302,9 +312,9 @@ void TfrmValuuta::Konverdi() {
     if (const auto result =
             rates::convert(m_direction, row->text(2), m_eek->text(), m_currency->text())) {
         if (m_direction == rates::Direction::EekToCurrency)
-            m_currency->setText(result->currency);
+            m_currencyRules->setProgramText(result->currency);
         else
-            m_eek->setText(result->eek);
+            m_eekRules->setProgramText(result->eek);
     }
     m_converting = false;
 }
@@ -333,9 +343,11 @@ bool TfrmValuuta::amountFieldEvent(QLineEdit* field, QEvent* event) {
         break;
     case QEvent::FocusOut:
         if (movedByUser(event)) {
-            for (QLineEdit* f : {m_eek, m_currency}) {
+            const std::pair<QLineEdit*, AmountValidator*> fields[] = {
+                {m_eek, m_eekRules}, {m_currency, m_currencyRules}};
+            for (const auto& [f, rules] : fields) {
                 if (f->text().isEmpty())
-                    f->setText(QStringLiteral("1"));
+                    rules->setProgramText(QStringLiteral("1"));
             }
             Konverdi();
         }
@@ -373,11 +385,8 @@ bool TfrmValuuta::amountFieldEvent(QLineEdit* field, QEvent* event) {
         case rates::KeyAction::Accept:
             if (decision.character == u'\b')
                 return false;
+            // The field's rules turn a lone comma into "0,".
             field->insert(QString(decision.character));
-            if (rates::isLoneComma(field->text())) {
-                field->setText(QStringLiteral("0,"));
-                field->setCursorPosition(2);
-            }
             return true;
         }
         break;

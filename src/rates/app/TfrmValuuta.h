@@ -9,6 +9,7 @@
 
 #include <functional>
 
+class AmountValidator;
 class QComboBox;
 class QGroupBox;
 class QLabel;
@@ -78,6 +79,8 @@ private:
     QLineEdit* m_eek = nullptr;        // Edit1
     QLabel* m_currencyLabel = nullptr; // Label3
     QLineEdit* m_currency = nullptr;   // Edit2
+    AmountValidator* m_eekRules = nullptr;
+    AmountValidator* m_currencyRules = nullptr;
     QPushButton* m_print = nullptr;
 
     int m_lastDay = 0; // the choosers' last valid indexes
