@@ -151,8 +151,11 @@ TEST_F(UpdaterTest, BadRepliesEndWithAMessageAndNoRates) {
         TestHttpServer::Reply reply;
         QString message;
     } cases[] = {
-        {"404", {404, "<html>Not found</html>"}, kNoConnection},
-        {"500", {500, good}, kNoConnection},
+        // The service answered, so the connection is not what failed.
+        {"404",
+         {404, "<html>Not found</html>"},
+         "Eesti Panga valuutakursside teenus vastas veaga (HTTP 404)!"},
+        {"500", {500, good}, "Eesti Panga valuutakursside teenus vastas veaga (HTTP 500)!"},
         {"body cut off by the connection",
          TestHttpServer::Reply::cutOff(good.left(good.size() / 2)), kNoConnection},
         {"document cut off", {200, good.left(good.size() / 2)}, kBadDocument},
@@ -209,7 +212,8 @@ TEST_F(UpdaterTest, RedirectElsewhereIsNotFollowed) {
     EXPECT_EQ(elsewhere.requests().size(), 0);
     EXPECT_EQ(m_ready.size(), 0);
     ASSERT_EQ(m_failed.size(), 1);
-    EXPECT_EQ(m_failed.first().first().toString(), kNoConnection);
+    EXPECT_EQ(m_failed.first().first().toString(),
+              "Eesti Panga valuutakursside teenus suunas päringu mujale (HTTP 302)!");
 }
 
 TEST_F(UpdaterTest, UnwritableTempFolderAndMissingAddressAreReported) {

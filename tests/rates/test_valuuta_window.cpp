@@ -36,9 +36,7 @@ class WindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Teated::startRecording();
-        m_server = std::make_unique<TestHttpServer>([this](const QUrl& url) {
-            if (m_failing)
-                return TestHttpServer::Reply(404);
+        m_server = std::make_unique<TestHttpServer>([](const QUrl& url) {
             return TestHttpServer::Reply(200, ratesXml(askedDate(url), kRates));
         });
     }
@@ -49,7 +47,8 @@ protected:
 
     void open(bool fromWeb = false) {
         TfrmValuuta::Options options;
-        options.serviceBase = m_server->base();
+        options.serviceBase = m_unreachable ? QUrl(QString("http://127.0.0.1:%1").arg(closedPort()))
+                                            : m_server->base();
         options.startedFromWeb = fromWeb;
         options.today = [] { return QDate(2011, 3, 8); };
         options.tempFolder = m_temp.path();
@@ -93,7 +92,7 @@ protected:
     QTemporaryDir m_temp;
     std::unique_ptr<TestHttpServer> m_server;
     std::unique_ptr<TfrmValuuta> m_window;
-    bool m_failing = false;
+    bool m_unreachable = false;
 };
 
 } // namespace
@@ -258,7 +257,7 @@ TEST_F(WindowTest, InvalidDateReturnsTheChoosersWithoutAnUpdate) {
 }
 
 TEST_F(WindowTest, ErrorIsShownAtStartAndSwallowedAfterADateChange) {
-    m_failing = true;
+    m_unreachable = true;
     open();
     ASSERT_EQ(Teated::shown().size(), 1);
     EXPECT_EQ(Teated::shown()[0].kind, Teated::Kind::Error);

@@ -14,7 +14,38 @@ namespace rates {
 namespace {
 constexpr int kMaxAttempts = 4;
 constexpr int kTransferTimeoutMs = 30000;
+
+QString withStatus(const QString& text, int httpStatus) {
+    return httpStatus > 0 ? text.arg(QStringLiteral(" (HTTP %1)").arg(httpStatus))
+                          : text.arg(QString());
+}
+
+// Why a finished reply brought no document; empty when it did.
+QString replyFailure(const QNetworkReply& reply) {
+    const QVariant statusAttribute = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    const int status = statusAttribute.isValid() ? statusAttribute.toInt() : 0;
+    const QNetworkReply::NetworkError error = reply.error();
+    if (error == QNetworkReply::InsecureRedirectError ||
+        error == QNetworkReply::TooManyRedirectsError || (status >= 300 && status < 400))
+        return serviceRedirectMessage(status);
+    if (status >= 400)
+        return serviceErrorMessage(status);
+    if (error != QNetworkReply::NoError)
+        return kNoConnection;
+    return {};
+}
+
 } // namespace
+
+QString serviceErrorMessage(int httpStatus) {
+    return withStatus(QStringLiteral("Eesti Panga valuutakursside teenus vastas veaga%1!"),
+                      httpStatus);
+}
+
+QString serviceRedirectMessage(int httpStatus) {
+    return withStatus(QStringLiteral("Eesti Panga valuutakursside teenus suunas päringu mujale%1!"),
+                      httpStatus);
+}
 
 RatesUpdater::RatesUpdater(QObject* parent)
     : QObject(parent), m_tempFolder(QDir::tempPath()), m_today([] { return QDate::currentDate(); }),
@@ -106,7 +137,8 @@ void RatesUpdater::onFinished() {
     QNetworkReply* reply = m_reply;
     if (!reply)
         return;
-    if (!m_tooLarge && reply->error() == QNetworkReply::NoError)
+    const QString failure = replyFailure(*reply);
+    if (!m_tooLarge && failure.isEmpty())
         onReadyRead();
     m_reply = nullptr;
     reply->deleteLater();
@@ -115,8 +147,8 @@ void RatesUpdater::onFinished() {
         fail(kBadDocument);
         return;
     }
-    if (reply->error() != QNetworkReply::NoError) {
-        fail(kNoConnection);
+    if (!failure.isEmpty()) {
+        fail(failure);
         return;
     }
     if (m_writeFailed || !m_file->flush()) {

@@ -21,6 +21,10 @@ inline const QString kCannotSave = QStringLiteral("Faili ei õnnestu salvestada 
 inline const QString kBadDocument =
     QStringLiteral("Eesti Panga vastus ei ole loetav valuutakursside dokument!");
 inline const QString kBadAddress = QStringLiteral("Valuutakursside teenuse aadress on vigane!");
+// The service answered, but with an error status (or a redirect it may not follow) instead of
+// the document; the connection itself worked.
+QString serviceErrorMessage(int httpStatus);
+QString serviceRedirectMessage(int httpStatus);
 
 // One update of the rates table: downloads the asked day's rates, falls back to today or to the
 // day of the rates the service answered with, and gives up after three attempts in a row.
