@@ -5,7 +5,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QEventLoop>
-#include <QNetworkProxy>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -275,20 +274,69 @@ TEST_F(UpdaterTest, ReplacedFallbackLeavesNoAttemptsToTheNewUpdate) {
     EXPECT_EQ(m_updater.attempts(), 0);
 }
 
-TEST_F(UpdaterTest, NoProxyIsAskedInsteadOfTheService) {
+namespace {
+
+// Sets an environment variable for one scope, as a user's session would.
+class ScopedEnv {
+public:
+    ScopedEnv(const char* name, const QByteArray& value)
+        : m_name(name), m_had(qEnvironmentVariableIsSet(name)), m_old(qgetenv(name)) {
+        if (value.isNull())
+            qunsetenv(name);
+        else
+            qputenv(name, value);
+    }
+    ~ScopedEnv() {
+        if (m_had)
+            qputenv(m_name, m_old);
+        else
+            qunsetenv(m_name);
+    }
+
+private:
+    const char* m_name;
+    bool m_had;
+    QByteArray m_old;
+};
+
+} // namespace
+
+TEST_F(UpdaterTest, SystemProxyFromTheEnvironmentIsUsedAndNoProxyBypassesIt) {
+    // The proxy stand-in answers for any service it is asked to reach.
     TestHttpServer proxy([](const QUrl& url) {
         return TestHttpServer::Reply{200, ratesXml(askedDate(url), kRates)};
     });
-    const QNetworkProxy saved = QNetworkProxy::applicationProxy();
-    QNetworkProxy::setApplicationProxy(
-        QNetworkProxy(QNetworkProxy::HttpProxy, QStringLiteral("127.0.0.1"), proxy.port()));
-    // Qt never proxies loopback names, so the service is an address that refuses at once.
-    m_updater.setServiceBase(QUrl(QString("http://0.0.0.0:%1").arg(closedPort())));
-    runAgainst(4, 3, 2011);
-    QNetworkProxy::setApplicationProxy(saved);
+    const QByteArray proxyAddress = "http://127.0.0.1:" + QByteArray::number(proxy.port());
+    const ScopedEnv http("http_proxy", proxyAddress);
+    const ScopedEnv https("https_proxy", proxyAddress);
+    const ScopedEnv all("all_proxy", QByteArray());
+    const ScopedEnv none("no_proxy", QByteArray());
+    // The service is a name no loopback rule keeps direct; nothing listens there itself.
+    const QString service = QString("0.0.0.0:%1").arg(closedPort());
 
-    EXPECT_EQ(proxy.requests().size(), 0);
-    EXPECT_EQ(m_ready.size(), 0);
+    m_updater.setServiceBase(QUrl("http://" + service));
+    runAgainst(4, 3, 2011);
+    ASSERT_EQ(proxy.requestLines().size(), 1);
+    EXPECT_TRUE(proxy.requestLines()[0].startsWith(
+        "GET http://" + service.toUtf8() + "/dynamic/erp/erp_xml.jsp?day=04&month=03&year=2011"))
+        << proxy.requestLines()[0].toStdString();
+    EXPECT_EQ(m_ready.size(), 1);
+    EXPECT_EQ(m_failed.size(), 0);
+
+    // An https service is reached through a tunnel of the https proxy.
+    m_updater.setServiceBase(QUrl("https://" + service));
+    runAgainst(4, 3, 2011);
+    ASSERT_EQ(proxy.requestLines().size(), 2);
+    EXPECT_TRUE(proxy.requestLines()[1].startsWith("CONNECT " + service.toUtf8()))
+        << proxy.requestLines()[1].toStdString();
+
+    {
+        const ScopedEnv bypass("no_proxy", "0.0.0.0");
+        m_failed.clear();
+        m_updater.setServiceBase(QUrl("http://" + service));
+        runAgainst(4, 3, 2011);
+    }
+    EXPECT_EQ(proxy.requestLines().size(), 2);
     ASSERT_EQ(m_failed.size(), 1);
     EXPECT_EQ(m_failed.first().first().toString(), kNoConnection);
 }

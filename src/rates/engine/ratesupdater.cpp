@@ -4,6 +4,7 @@
 #include "ratesrequest.h"
 
 #include <QDir>
+#include <QHostAddress>
 #include <QNetworkProxy>
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -19,6 +20,19 @@ QString withStatus(const QString& text, int httpStatus) {
     return httpStatus > 0 ? text.arg(QStringLiteral(" (HTTP %1)").arg(httpStatus))
                           : text.arg(QString());
 }
+
+// The system's proxy settings, as every desktop program follows them (on Linux the variables
+// http_proxy, https_proxy and no_proxy among them). This machine itself is reached directly.
+class SystemProxies : public QNetworkProxyFactory {
+public:
+    QList<QNetworkProxy> queryProxy(const QNetworkProxyQuery& query) override {
+        const QString host = query.peerHostName();
+        QHostAddress address;
+        if (host == u"localhost" || (address.setAddress(host) && address.isLoopback()))
+            return {QNetworkProxy(QNetworkProxy::NoProxy)};
+        return systemProxyForQuery(query);
+    }
+};
 
 // Why a finished reply brought no document; empty when it did.
 QString replyFailure(const QNetworkReply& reply) {
@@ -50,8 +64,8 @@ QString serviceRedirectMessage(int httpStatus) {
 RatesUpdater::RatesUpdater(QObject* parent)
     : QObject(parent), m_tempFolder(QDir::tempPath()), m_today([] { return QDate::currentDate(); }),
       m_requestNumber(freshRequestNumber) {
-    // Only the configured service is ever contacted, never a proxy from the environment.
-    m_network.setProxy(QNetworkProxy::NoProxy);
+    // Where the web is reached only through a proxy, the rates are too.
+    m_network.setProxyFactory(new SystemProxies);
 }
 
 RatesUpdater::~RatesUpdater() {
