@@ -301,14 +301,25 @@ TEST_F(WindowTest, InfoMenuNamesTheSource) {
     EXPECT_EQ(Teated::shown()[0].text, "Andmed:\nEesti Panga veebileht");
 }
 
-TEST_F(WindowTest, PrintButtonPrintsOnlyWhenTheDialogIsAccepted) {
+TEST_F(WindowTest, PrintButtonPrintsOnlyWhenTheDialogIsAcceptedAndKeepsThePrinter) {
     open();
     const QString pdf = m_temp.filePath("rates.pdf");
     bool accept = false;
+    struct Offered {
+        QString output;
+        int copies;
+        QPrinter::PrintRange range;
+    };
+    QList<Offered> offered; // what each showing of the dialog started from
     m_window->setPrintDialogRunner([&](QPrinter& printer) {
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(pdf);
-        printer.setCopyCount(2);
+        offered.append({printer.outputFileName(), printer.copyCount(), printer.printRange()});
+        if (accept) { // the user's choice, taken over by the dialog only when accepted
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(pdf);
+            printer.setCopyCount(2);
+            printer.setPrintRange(QPrinter::PageRange);
+            printer.setPageRanges(QPageRanges::fromString("1"));
+        }
         return accept;
     });
     auto* print = child<QPushButton>("btnPrindi");
@@ -318,6 +329,15 @@ TEST_F(WindowTest, PrintButtonPrintsOnlyWhenTheDialogIsAccepted) {
     print->click();
     EXPECT_TRUE(QFile::exists(pdf));
     EXPECT_GT(QFileInfo(pdf).size(), 0);
+    EXPECT_TRUE(Teated::shown().isEmpty());
+
+    // The next printout offers the printer and copies chosen before, and all pages again.
+    accept = false;
+    print->click();
+    ASSERT_EQ(offered.size(), 3);
+    EXPECT_EQ(offered[2].output, pdf);
+    EXPECT_EQ(offered[2].copies, 2);
+    EXPECT_EQ(offered[2].range, QPrinter::AllPages);
 }
 
 TEST(EstonianPrintDialog, TranslationReachesTheDialog) {

@@ -93,6 +93,8 @@ TfrmValuuta::TfrmValuuta(Options options, QWidget* parent)
     m_about = new TfrmAbout(this);
 }
 
+TfrmValuuta::~TfrmValuuta() = default;
+
 void TfrmValuuta::buildUi() {
     auto* info = menuBar()->addAction(QStringLiteral("Info"));
     info->setObjectName(QStringLiteral("mnuInfo"));
@@ -407,9 +409,14 @@ void TfrmValuuta::closeEvent(QCloseEvent* event) {
 }
 
 void TfrmValuuta::btnPrindiClick() {
-    QPrinter printer(QPrinter::HighResolution);
+    if (!m_printer)
+        m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    QPrinter& printer = *m_printer;
     printer.setDocName(kPrintJobName);
     printer.setPageOrientation(QPageLayout::Portrait);
+    // The pages chosen belong to one printout; every printout starts with all of them.
+    printer.setPrintRange(QPrinter::AllPages);
+    printer.setPageRanges({});
     if (!m_printDialogRunner(printer))
         return;
     if (!printTable(printer, printTableFromView(m_lv), printTitle()))

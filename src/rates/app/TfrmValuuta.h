@@ -8,6 +8,7 @@
 #include <QUrl>
 
 #include <functional>
+#include <memory>
 
 class AmountValidator;
 class QComboBox;
@@ -36,6 +37,7 @@ public:
     using PrintDialogRunner = std::function<bool(QPrinter&)>;
 
     explicit TfrmValuuta(Options options, QWidget* parent = nullptr);
+    ~TfrmValuuta() override;
 
     // The creation steps: today's date in the choosers, the window shown, an update started.
     void start();
@@ -69,6 +71,8 @@ private:
     rates::RatesUpdater* m_updater = nullptr;
     TfrmAbout* m_about = nullptr;
     PrintDialogRunner m_printDialogRunner;
+    // Kept for the whole run, so the printer and copies chosen once are offered again.
+    std::unique_ptr<QPrinter> m_printer;
 
     QComboBox* m_day = nullptr;        // ComboBox1
     QComboBox* m_month = nullptr;      // ComboBox2
