@@ -5,6 +5,7 @@
 #include "teated.h"
 #include "testhttpserver.h"
 #include "testprint.h"
+#include "valuutaapplication.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -27,6 +28,8 @@
 #include <QUrlQuery>
 
 #include <gtest/gtest.h>
+
+#include <stdexcept>
 
 namespace {
 
@@ -340,6 +343,56 @@ TEST_F(WindowTest, PrintButtonPrintsOnlyWhenTheDialogIsAcceptedAndKeepsThePrinte
     EXPECT_EQ(offered[2].range, QPrinter::AllPages);
 }
 
+TEST_F(WindowTest, CaptionsAreExactlyTheProgramsOwn) {
+    open();
+    // A display name would be appended to every caption by the desktop ("Info — Tilvaro").
+    EXPECT_EQ(QGuiApplication::applicationDisplayName(), "");
+    EXPECT_EQ(m_window->windowTitle(), "Tilvaro");
+    EXPECT_EQ(child<QDialog>("frmAbout")->windowTitle(), "Programmist");
+}
+
+namespace {
+
+class Thrower : public QObject {
+public:
+    void fail() { throw std::runtime_error("Kursside tabel on katki"); }
+    void failStrangely() { throw 42; }
+};
+
+} // namespace
+
+TEST(LastResort, AnExceptionLeavingASlotIsShownAndTheProgramGoesOn) {
+    ASSERT_NE(qobject_cast<ValuutaApplication*>(QCoreApplication::instance()), nullptr);
+    Teated::startRecording();
+    Thrower thrower;
+    QTimer timer;
+    timer.setSingleShot(true);
+    QObject::connect(&timer, &QTimer::timeout, &thrower, &Thrower::fail);
+    timer.start(0);
+    EXPECT_TRUE(QTest::qWaitFor([] { return !Teated::shown().isEmpty(); }, 5000));
+
+    // An exception of no standard type has no text of its own.
+    QTimer other;
+    QObject::connect(&other, &QTimer::timeout, &thrower, &Thrower::failStrangely);
+    other.start(0);
+    EXPECT_TRUE(QTest::qWaitFor([] { return Teated::shown().size() == 2; }, 5000));
+    other.stop();
+
+    const QList<Teated::Shown> shown = Teated::shown();
+    ASSERT_EQ(shown.size(), 2);
+    EXPECT_EQ(shown[0].kind, Teated::Kind::Error);
+    EXPECT_EQ(shown[0].caption, "Tilvaro");
+    EXPECT_EQ(shown[0].text, "Kursside tabel on katki");
+    EXPECT_EQ(shown[1].caption, "Tilvaro");
+    EXPECT_EQ(shown[1].text, "Programmis tekkis ootamatu viga.");
+
+    // The event loop runs on.
+    bool ran = false;
+    QTimer::singleShot(0, [&] { ran = true; });
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ran; }, 5000));
+    Teated::stopRecording();
+}
+
 TEST(EstonianPrintDialog, TranslationReachesTheDialog) {
     QTranslator translator;
     ASSERT_TRUE(translator.load("qt_et", VALUUTA_TRANSLATIONS_DIR))
@@ -381,7 +434,7 @@ TEST(EstonianPrintDialog, TranslationReachesTheDialog) {
 }
 
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
+    ValuutaApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
