@@ -1,3 +1,4 @@
+#include "TfrmAbout.h"
 #include "TfrmMain.h"
 #include "calc_application.h"
 
@@ -312,6 +313,20 @@ TEST_F(CalcWindow, MenuShortcutsOpenHelpAndAbout) {
     }
     type(QStringLiteral("6"));
     EXPECT_EQ(display(), "6");
+}
+
+TEST(CalcAbout, NamesTheConfiguredMaker) {
+    TfrmAbout about;
+    auto* mail = about.findChild<QLabel*>(QStringLiteral("lblEpost"));
+    auto* home = about.findChild<QLabel*>(QStringLiteral("lblKodu"));
+    ASSERT_NE(mail, nullptr);
+    ASSERT_NE(home, nullptr);
+    EXPECT_TRUE(mail->text().contains("href=\"mailto:" PALVIK_MAKER_EMAIL "?subject="))
+        << mail->text().toStdString();
+    EXPECT_TRUE(mail->text().contains(">" PALVIK_MAKER_EMAIL "</a>")) << mail->text().toStdString();
+    EXPECT_TRUE(home->text().contains("href=\"" PALVIK_MAKER_URL "?visitor="))
+        << home->text().toStdString();
+    EXPECT_TRUE(home->text().contains(">" PALVIK_MAKER_URL "</a>")) << home->text().toStdString();
 }
 
 class Thrower : public QObject {

@@ -284,7 +284,7 @@ TEST_F(WindowTest, ClosingAsksAboutTheHomePageUnlessStartedWithWeb) {
     EXPECT_EQ(Teated::shown()[0].caption, "WEB");
     EXPECT_EQ(Teated::shown()[0].text, "Kas soovid külastada programmi kodulehte?");
     EXPECT_EQ(Teated::shown()[1].kind, Teated::Kind::OpenUrl);
-    EXPECT_TRUE(Teated::shown()[1].text.endsWith("?visitor=Tilvaro"));
+    EXPECT_EQ(Teated::shown()[1].text, PALVIK_MAKER_URL "?visitor=Tilvaro");
 
     Teated::clearShown();
     open(true);
@@ -349,6 +349,18 @@ TEST_F(WindowTest, CaptionsAreExactlyTheProgramsOwn) {
     EXPECT_EQ(QGuiApplication::applicationDisplayName(), "");
     EXPECT_EQ(m_window->windowTitle(), "Tilvaro");
     EXPECT_EQ(child<QDialog>("frmAbout")->windowTitle(), "Programmist");
+}
+
+TEST_F(WindowTest, AboutWindowNamesTheConfiguredMaker) {
+    open();
+    const QString mail = child<QLabel>("lblEpost")->text();
+    EXPECT_TRUE(mail.contains("href=\"mailto:" PALVIK_MAKER_EMAIL "?subject=Tilvaro\""))
+        << mail.toStdString();
+    EXPECT_TRUE(mail.contains(">" PALVIK_MAKER_EMAIL "</a>")) << mail.toStdString();
+    const QString home = child<QLabel>("lblKodu")->text();
+    EXPECT_TRUE(home.contains("href=\"" PALVIK_MAKER_URL "?visitor=Tilvaro\""))
+        << home.toStdString();
+    EXPECT_TRUE(home.contains(">" PALVIK_MAKER_URL "</a>")) << home.toStdString();
 }
 
 namespace {
