@@ -6,13 +6,6 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-#ifndef CALC_MAKER_EMAIL
-#define CALC_MAKER_EMAIL "info@example.com"
-#endif
-#ifndef CALC_MAKER_HOMEPAGE
-#define CALC_MAKER_HOMEPAGE "https://www.example.com/"
-#endif
-
 namespace {
 
 QLabel* linkLabel(const QUrl& url, const QString& text, const char* name, QWidget* parent) {
@@ -50,8 +43,8 @@ TfrmAbout::TfrmAbout(QWidget* parent) : QDialog(parent) {
     layout->addWidget(version);
     layout->addSpacing(8);
 
-    const QString email = QStringLiteral(CALC_MAKER_EMAIL);
-    const QString home = QStringLiteral(CALC_MAKER_HOMEPAGE);
+    const QString email = QStringLiteral(PALVIK_MAKER_EMAIL);
+    const QString home = QStringLiteral(PALVIK_MAKER_URL);
     layout->addWidget(linkLabel(calc::makerMailUrl(email), email, "lblEpost", this));
     layout->addWidget(linkLabel(calc::makerHomeUrl(home), home, "lblKodu", this));
 

@@ -1,10 +1,8 @@
 #include "TfrmMain.h"
-
-#include <QApplication>
+#include "calc_application.h"
 
 int main(int argc, char* argv[]) {
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Calc"));
+    CalcApplication app(argc, argv);
     TfrmMain window;
     window.show();
     window.activateWindow();

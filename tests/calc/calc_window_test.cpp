@@ -1,4 +1,6 @@
+#include "TfrmAbout.h"
 #include "TfrmMain.h"
+#include "calc_application.h"
 
 #include <QAction>
 #include <QApplication>
@@ -16,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <stdexcept>
 
 namespace {
 
@@ -192,8 +195,7 @@ TEST_F(CalcWindow, DivisionByZeroWarnsAndKeepsTheDivision) {
     EXPECT_EQ(display(), "4");
 }
 
-TEST_F(CalcWindow, UnreadableDisplayShowsErrorTitledWithApplication)
-{
+TEST_F(CalcWindow, UnreadableDisplayShowsErrorTitledWithApplication) {
     type(QStringLiteral("10000000000*=="));
     type(QStringLiteral("+bb"));
     ASSERT_EQ(display(), "1E");
@@ -313,13 +315,67 @@ TEST_F(CalcWindow, MenuShortcutsOpenHelpAndAbout) {
     EXPECT_EQ(display(), "6");
 }
 
+TEST(CalcAbout, NamesTheConfiguredMaker) {
+    TfrmAbout about;
+    auto* mail = about.findChild<QLabel*>(QStringLiteral("lblEpost"));
+    auto* home = about.findChild<QLabel*>(QStringLiteral("lblKodu"));
+    ASSERT_NE(mail, nullptr);
+    ASSERT_NE(home, nullptr);
+    EXPECT_TRUE(mail->text().contains("href=\"mailto:" PALVIK_MAKER_EMAIL "?subject="))
+        << mail->text().toStdString();
+    EXPECT_TRUE(mail->text().contains(">" PALVIK_MAKER_EMAIL "</a>")) << mail->text().toStdString();
+    EXPECT_TRUE(home->text().contains("href=\"" PALVIK_MAKER_URL "?visitor="))
+        << home->text().toStdString();
+    EXPECT_TRUE(home->text().contains(">" PALVIK_MAKER_URL "</a>")) << home->text().toStdString();
+}
+
+class Thrower : public QObject {
+public:
+    void fail() { throw std::runtime_error("Mälu on rikutud"); }
+    void failStrangely() { throw 42; }
+};
+
+TEST_F(CalcWindow, AnExceptionLeavingASlotIsShownAndTheCalculatorGoesOn) {
+    auto* app = qobject_cast<CalcApplication*>(QCoreApplication::instance());
+    ASSERT_NE(app, nullptr);
+    std::vector<Message> errors;
+    app->setErrorHandler([&](const QString& caption, const QString& text) {
+        errors.push_back({QMessageBox::Critical, caption, text});
+    });
+    type(QStringLiteral("12+"));
+
+    Thrower thrower;
+    QTimer timer;
+    timer.setSingleShot(true);
+    QObject::connect(&timer, &QTimer::timeout, &thrower, &Thrower::fail);
+    timer.start(0);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return errors.size() == 1; }, 5000));
+    QTimer other;
+    other.setSingleShot(true);
+    QObject::connect(&other, &QTimer::timeout, &thrower, &Thrower::failStrangely);
+    other.start(0);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return errors.size() == 2; }, 5000));
+    app->setErrorHandler({});
+
+    ASSERT_EQ(errors.size(), 2u);
+    EXPECT_EQ(errors[0].caption, "Calc");
+    EXPECT_EQ(errors[0].text, "Mälu on rikutud");
+    // An exception of no standard type has no text of its own.
+    EXPECT_EQ(errors[1].caption, "Calc");
+    EXPECT_EQ(errors[1].text, "Programmis tekkis ootamatu viga.");
+
+    // The calculation in progress is still there.
+    type(QStringLiteral("3"));
+    key(Qt::Key_Return);
+    EXPECT_EQ(display(), "15");
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Calc"));
+    CalcApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

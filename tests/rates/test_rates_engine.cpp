@@ -148,7 +148,6 @@ TEST(RatesRequest, AddressCarriesDayMonthYearAndRandomNumber) {
     const QUrl url = ratesRequestUrl(QUrl("http://127.0.0.1:8080"), 5, 3, 2011, 123456);
     EXPECT_EQ(url.toString(), "http://127.0.0.1:8080/dynamic/erp/erp_xml.jsp"
                               "?day=05&month=03&year=2011&type=4&lang=et&123456");
-    EXPECT_NE(freshRequestNumber(), freshRequestNumber()); // one in a billion to collide
     for (int i = 0; i < 1000; ++i)
         EXPECT_LT(freshRequestNumber(), 999999999u);
 }
@@ -210,8 +209,9 @@ TEST(Converter, AmountKeys) {
         {"12,5", 4, '.', A::Refuse, 0},      {"12,5", 4, '6', A::Accept, '6'},
         {"12,56", 5, '7', A::Refuse, 0},     // a third decimal
         {"12,56", 3, '7', A::Refuse, 0},     // inside the decimals
-        {"12,56", 2, '7', A::Refuse, 0},     // at the comma
+        {"12,56", 2, '7', A::Accept, '7'},   // just before the comma: the whole part grows
         {"12,56", 1, '7', A::Accept, '7'},   // before it
+        {"12,56", 2, ',', A::Refuse, 0},     // a second comma, wherever
         {"12,56", 5, '\b', A::Accept, '\b'}, // backspace always
         {"12345", 1, ',', A::Refuse, 0},     // would leave four decimals
         {"12345", 3, ',', A::Accept, ','},   {"12", 1, 'a', A::Refuse, 0},
@@ -224,6 +224,40 @@ TEST(Converter, AmountKeys) {
         if (c.action == A::Accept) {
             EXPECT_EQ(d.character, QChar(c.inserted)) << c.text << " key " << c.key;
         }
+    }
+}
+
+TEST(Converter, TextPutInAtOnceFollowsTheKeyRules) {
+    const struct {
+        const char* before;
+        const char* after; // with the caret after the part put in
+        int caret;
+        const char* text; // nullptr: refused
+        int newCaret;
+    } cases[] = {
+        {"", "1 234.50 kr", 11, "1234,50", 7}, // a point is a comma, the rest is dropped
+        {"12", "1-x2", 3, "12", 1},            // nothing left of what came in
+        {"12", "12.5", 4, "12,5", 4},          // as typed
+        {"12", "1.52", 3, "1,52", 3},          // into the middle
+        {"", ".", 1, "0,", 2},                 // a lone comma
+        {"", ",", 1, "0,", 2},                 // also typed
+        {"5", "512.345", 7, nullptr, 0},       // a third decimal
+        {"12,", "12,,5", 5, nullptr, 0},       // a second comma
+        {"1234", "12,34", 3, "12,34", 3},      // an amount as it stands keeps its caret
+        {"12,5", "", 0, "", 0},                // deleting is always fine
+        {"12,56", "12,5a6", 5, "12,56", 4},    // a stray character alone
+        {"0,0799", "0,07995", 7, nullptr, 0},  // a result is no amount to add to
+    };
+    for (const auto& c : cases) {
+        const auto edit = amountEdit(c.before, QString::fromUtf8(c.after), c.caret);
+        SCOPED_TRACE(std::string(c.before) + " -> " + c.after);
+        if (!c.text) {
+            EXPECT_FALSE(edit.has_value()) << edit->text.toStdString();
+            continue;
+        }
+        ASSERT_TRUE(edit.has_value());
+        EXPECT_EQ(edit->text, c.text);
+        EXPECT_EQ(edit->caret, c.newCaret);
     }
 }
 

@@ -136,6 +136,39 @@ TEST_F(PrintoutTest, LongTableRepeatsTitleHeaderAndSeparatorsOnPageTwo) {
     EXPECT_FALSE(darkNear(m.edges[1], belowTable));
 }
 
+TEST_F(PrintoutTest, PageListPrintsOnlyTheListedPages) {
+    const PrintTable t = table(150);
+    const int perPage = measures(t).rowsPerPage;
+    ASSERT_LT(2 * perPage, 150);
+    m_printer.setPrintRange(QPrinter::PageRange);
+    m_printer.setPageRanges(QPageRanges::fromString("1,3"));
+    print(t);
+
+    EXPECT_EQ(pageCount(), 2);
+    const auto code = [](int row) { return QString("C%1").arg(row, 3, 10, QChar('0')); };
+    EXPECT_TRUE(pageText(1).contains(code(1)));
+    const QString second = pageText(2);
+    EXPECT_TRUE(second.contains(code(2 * perPage + 1))) << second.toStdString();
+    EXPECT_FALSE(second.contains(code(perPage + 1))) << second.toStdString();
+}
+
+TEST_F(PrintoutTest, FailedNewPageFailsThePrintout) {
+    // A printer that cannot start a second page, as when the spooler or the disk gives out.
+    class OnePageOnly : public QPrinter {
+    public:
+        OnePageOnly() : QPrinter(QPrinter::HighResolution) {}
+        bool newPage() override { return false; }
+    } printer;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdf());
+    EXPECT_FALSE(printTable(printer, table(150), "Valuutakursid 04.03.2011"));
+
+    QPrinter fine(QPrinter::HighResolution); // the same table prints where pages can be added
+    fine.setOutputFormat(QPrinter::PdfFormat);
+    fine.setOutputFileName(pdf());
+    EXPECT_TRUE(printTable(fine, table(150), "Valuutakursid 04.03.2011"));
+}
+
 TEST_F(PrintoutTest, ShortTableIsOnePageWithCellsInOrder) {
     PrintTable t = table(3);
     t.rows[1].removeLast(); // a cell that cannot be read prints empty

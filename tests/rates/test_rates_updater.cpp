@@ -5,7 +5,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QEventLoop>
-#include <QNetworkProxy>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -81,13 +80,14 @@ protected:
 
 TEST_F(UpdaterTest, RatesOfTheAskedDay) {
     TestHttpServer server(service([](const QString& asked) { return asked; }));
+    quint32 drawn = 41;
+    m_updater.setRequestNumbers([&] { return ++drawn; });
     run(server, 4, 3, 2011);
 
     ASSERT_EQ(server.requests().size(), 1);
     const QUrl url = server.requests().first();
     EXPECT_EQ(url.path(), "/dynamic/erp/erp_xml.jsp");
-    EXPECT_TRUE(url.query().startsWith("day=04&month=03&year=2011&type=4&lang=et&"))
-        << url.query().toStdString();
+    EXPECT_EQ(url.query(), "day=04&month=03&year=2011&type=4&lang=et&42");
     ASSERT_EQ(m_ready.size(), 1);
     const auto currencies = m_ready.first().first().value<QList<Currency>>();
     ASSERT_EQ(currencies.size(), 2);
@@ -97,10 +97,11 @@ TEST_F(UpdaterTest, RatesOfTheAskedDay) {
     EXPECT_TRUE(m_selected.isEmpty());
     EXPECT_TRUE(tempFolderEmpty());
 
-    // Every request carries a fresh number so that no cache answers it.
+    // Every request draws a number of its own so that no cache answers it.
     run(server, 4, 3, 2011);
     ASSERT_EQ(server.requests().size(), 2);
-    EXPECT_NE(server.requests()[0].query(), server.requests()[1].query());
+    EXPECT_TRUE(server.requests()[1].query().endsWith("&43"))
+        << server.requests()[1].query().toStdString();
 }
 
 TEST_F(UpdaterTest, DayWithoutRatesFallsBackToToday) {
@@ -149,8 +150,11 @@ TEST_F(UpdaterTest, BadRepliesEndWithAMessageAndNoRates) {
         TestHttpServer::Reply reply;
         QString message;
     } cases[] = {
-        {"404", {404, "<html>Not found</html>"}, kNoConnection},
-        {"500", {500, good}, kNoConnection},
+        // The service answered, so the connection is not what failed.
+        {"404",
+         {404, "<html>Not found</html>"},
+         "Eesti Panga valuutakursside teenus vastas veaga (HTTP 404)!"},
+        {"500", {500, good}, "Eesti Panga valuutakursside teenus vastas veaga (HTTP 500)!"},
         {"body cut off by the connection",
          TestHttpServer::Reply::cutOff(good.left(good.size() / 2)), kNoConnection},
         {"document cut off", {200, good.left(good.size() / 2)}, kBadDocument},
@@ -207,7 +211,8 @@ TEST_F(UpdaterTest, RedirectElsewhereIsNotFollowed) {
     EXPECT_EQ(elsewhere.requests().size(), 0);
     EXPECT_EQ(m_ready.size(), 0);
     ASSERT_EQ(m_failed.size(), 1);
-    EXPECT_EQ(m_failed.first().first().toString(), kNoConnection);
+    EXPECT_EQ(m_failed.first().first().toString(),
+              "Eesti Panga valuutakursside teenus suunas päringu mujale (HTTP 302)!");
 }
 
 TEST_F(UpdaterTest, UnwritableTempFolderAndMissingAddressAreReported) {
@@ -269,20 +274,69 @@ TEST_F(UpdaterTest, ReplacedFallbackLeavesNoAttemptsToTheNewUpdate) {
     EXPECT_EQ(m_updater.attempts(), 0);
 }
 
-TEST_F(UpdaterTest, NoProxyIsAskedInsteadOfTheService) {
+namespace {
+
+// Sets an environment variable for one scope, as a user's session would.
+class ScopedEnv {
+public:
+    ScopedEnv(const char* name, const QByteArray& value)
+        : m_name(name), m_had(qEnvironmentVariableIsSet(name)), m_old(qgetenv(name)) {
+        if (value.isNull())
+            qunsetenv(name);
+        else
+            qputenv(name, value);
+    }
+    ~ScopedEnv() {
+        if (m_had)
+            qputenv(m_name, m_old);
+        else
+            qunsetenv(m_name);
+    }
+
+private:
+    const char* m_name;
+    bool m_had;
+    QByteArray m_old;
+};
+
+} // namespace
+
+TEST_F(UpdaterTest, SystemProxyFromTheEnvironmentIsUsedAndNoProxyBypassesIt) {
+    // The proxy stand-in answers for any service it is asked to reach.
     TestHttpServer proxy([](const QUrl& url) {
         return TestHttpServer::Reply{200, ratesXml(askedDate(url), kRates)};
     });
-    const QNetworkProxy saved = QNetworkProxy::applicationProxy();
-    QNetworkProxy::setApplicationProxy(
-        QNetworkProxy(QNetworkProxy::HttpProxy, QStringLiteral("127.0.0.1"), proxy.port()));
-    // Qt never proxies loopback names, so the service is an address that refuses at once.
-    m_updater.setServiceBase(QUrl(QString("http://0.0.0.0:%1").arg(closedPort())));
-    runAgainst(4, 3, 2011);
-    QNetworkProxy::setApplicationProxy(saved);
+    const QByteArray proxyAddress = "http://127.0.0.1:" + QByteArray::number(proxy.port());
+    const ScopedEnv http("http_proxy", proxyAddress);
+    const ScopedEnv https("https_proxy", proxyAddress);
+    const ScopedEnv all("all_proxy", QByteArray());
+    const ScopedEnv none("no_proxy", QByteArray());
+    // The service is a name no loopback rule keeps direct; nothing listens there itself.
+    const QString service = QString("0.0.0.0:%1").arg(closedPort());
 
-    EXPECT_EQ(proxy.requests().size(), 0);
-    EXPECT_EQ(m_ready.size(), 0);
+    m_updater.setServiceBase(QUrl("http://" + service));
+    runAgainst(4, 3, 2011);
+    ASSERT_EQ(proxy.requestLines().size(), 1);
+    EXPECT_TRUE(proxy.requestLines()[0].startsWith(
+        "GET http://" + service.toUtf8() + "/dynamic/erp/erp_xml.jsp?day=04&month=03&year=2011"))
+        << proxy.requestLines()[0].toStdString();
+    EXPECT_EQ(m_ready.size(), 1);
+    EXPECT_EQ(m_failed.size(), 0);
+
+    // An https service is reached through a tunnel of the https proxy.
+    m_updater.setServiceBase(QUrl("https://" + service));
+    runAgainst(4, 3, 2011);
+    ASSERT_EQ(proxy.requestLines().size(), 2);
+    EXPECT_TRUE(proxy.requestLines()[1].startsWith("CONNECT " + service.toUtf8()))
+        << proxy.requestLines()[1].toStdString();
+
+    {
+        const ScopedEnv bypass("no_proxy", "0.0.0.0");
+        m_failed.clear();
+        m_updater.setServiceBase(QUrl("http://" + service));
+        runAgainst(4, 3, 2011);
+    }
+    EXPECT_EQ(proxy.requestLines().size(), 2);
     ASSERT_EQ(m_failed.size(), 1);
     EXPECT_EQ(m_failed.first().first().toString(), kNoConnection);
 }

@@ -5,8 +5,10 @@
 #include "teated.h"
 #include "testhttpserver.h"
 #include "testprint.h"
+#include "valuutaapplication.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QEventLoop>
@@ -14,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
@@ -26,6 +29,8 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 namespace {
 
 const QList<SampleRate> kRates = {{"USD", "USA dollar", "12,5"}, {"SEK", "Rootsi kroon", "1,7614"}};
@@ -34,9 +39,7 @@ class WindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Teated::startRecording();
-        m_server = std::make_unique<TestHttpServer>([this](const QUrl& url) {
-            if (m_failing)
-                return TestHttpServer::Reply(404);
+        m_server = std::make_unique<TestHttpServer>([](const QUrl& url) {
             return TestHttpServer::Reply(200, ratesXml(askedDate(url), kRates));
         });
     }
@@ -47,7 +50,8 @@ protected:
 
     void open(bool fromWeb = false) {
         TfrmValuuta::Options options;
-        options.serviceBase = m_server->base();
+        options.serviceBase = m_unreachable ? QUrl(QString("http://127.0.0.1:%1").arg(closedPort()))
+                                            : m_server->base();
         options.startedFromWeb = fromWeb;
         options.today = [] { return QDate(2011, 3, 8); };
         options.tempFolder = m_temp.path();
@@ -91,7 +95,7 @@ protected:
     QTemporaryDir m_temp;
     std::unique_ptr<TestHttpServer> m_server;
     std::unique_ptr<TfrmValuuta> m_window;
-    bool m_failing = false;
+    bool m_unreachable = false;
 };
 
 } // namespace
@@ -133,6 +137,16 @@ TEST_F(WindowTest, AmountKeysAndFieldFocus) {
     QTest::keyClicks(eek(), "67");
     EXPECT_EQ(eek()->text(), "12,56"); // the third decimal is refused
     EXPECT_EQ(currency()->text(), "1,0048");
+    eek()->setCursorPosition(2); // just before the comma a digit goes into the whole part
+    QTest::keyClicks(eek(), "5");
+    EXPECT_EQ(eek()->text(), "125,56");
+    EXPECT_EQ(currency()->text(), "10,0448");
+    eek()->setSelection(4, 2); // typing over the decimals replaces them
+    QTest::keyClicks(eek(), "7");
+    EXPECT_EQ(eek()->text(), "125,7");
+    eek()->setSelection(1, 4); // a comma over "25,7" leaves one comma and no more decimals
+    QTest::keyClicks(eek(), ",");
+    EXPECT_EQ(eek()->text(), "1,");
     eek()->selectAll(); // typing over a selection replaces it
     QTest::keyClicks(eek(), "3");
     EXPECT_EQ(eek()->text(), "3");
@@ -159,6 +173,48 @@ TEST_F(WindowTest, AmountKeysAndFieldFocus) {
     // Enter moves on to the next control.
     QTest::keyClick(eek(), Qt::Key_Return);
     EXPECT_EQ(QApplication::focusWidget(), currency());
+}
+
+TEST_F(WindowTest, PastedAndDroppedAmountsFollowTheKeyRulesAndConvert) {
+    open();
+    const struct {
+        const char* typed;
+        const char* pasted;
+        const char* text;
+        const char* converted; // at 12,5 EEK for a dollar
+    } cases[] = {
+        {"", "1 234.50 kr", "1234,50", "98,76"},
+        {"2", "x-5", "25", "2"},
+        {"", ".", "0,", "0"},
+        {"5", "12.345", "5", "0,4"},  // a third decimal: the paste is refused
+        {"12,", ",5", "12,", "0,96"}, // a second comma
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.typed) + " + " + c.pasted);
+        enter(table());
+        enter(eek());
+        QTest::keyClicks(eek(), c.typed);
+        QApplication::clipboard()->setText(QString::fromUtf8(c.pasted));
+        QTest::keyClick(eek(), Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(eek()->text(), c.text);
+        EXPECT_EQ(currency()->text(), c.converted);
+    }
+
+    // A drop lands in a field the user did not enter; that field is then the one converted.
+    enter(table());
+    enter(eek());
+    QTest::keyClicks(eek(), "25");
+    ASSERT_EQ(currency()->text(), "2");
+    QMimeData dropped;
+    dropped.setText("5 USD");
+    const QPoint end(currency()->width() - 2, currency()->height() / 2);
+    QDragEnterEvent enter(end, Qt::CopyAction, &dropped, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(currency(), &enter);
+    QDropEvent drop(end, Qt::CopyAction, &dropped, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(currency(), &drop);
+    EXPECT_EQ(currency()->text(), "25");
+    EXPECT_EQ(eek()->text(), "312,5");
+    EXPECT_EQ(QApplication::focusWidget(), eek());
 }
 
 TEST_F(WindowTest, TabLeavesTheAmountFields) {
@@ -204,7 +260,7 @@ TEST_F(WindowTest, InvalidDateReturnsTheChoosersWithoutAnUpdate) {
 }
 
 TEST_F(WindowTest, ErrorIsShownAtStartAndSwallowedAfterADateChange) {
-    m_failing = true;
+    m_unreachable = true;
     open();
     ASSERT_EQ(Teated::shown().size(), 1);
     EXPECT_EQ(Teated::shown()[0].kind, Teated::Kind::Error);
@@ -228,7 +284,7 @@ TEST_F(WindowTest, ClosingAsksAboutTheHomePageUnlessStartedWithWeb) {
     EXPECT_EQ(Teated::shown()[0].caption, "WEB");
     EXPECT_EQ(Teated::shown()[0].text, "Kas soovid külastada programmi kodulehte?");
     EXPECT_EQ(Teated::shown()[1].kind, Teated::Kind::OpenUrl);
-    EXPECT_TRUE(Teated::shown()[1].text.endsWith("?visitor=Tilvaro"));
+    EXPECT_EQ(Teated::shown()[1].text, PALVIK_MAKER_URL "?visitor=Tilvaro");
 
     Teated::clearShown();
     open(true);
@@ -248,14 +304,25 @@ TEST_F(WindowTest, InfoMenuNamesTheSource) {
     EXPECT_EQ(Teated::shown()[0].text, "Andmed:\nEesti Panga veebileht");
 }
 
-TEST_F(WindowTest, PrintButtonPrintsOnlyWhenTheDialogIsAccepted) {
+TEST_F(WindowTest, PrintButtonPrintsOnlyWhenTheDialogIsAcceptedAndKeepsThePrinter) {
     open();
     const QString pdf = m_temp.filePath("rates.pdf");
     bool accept = false;
+    struct Offered {
+        QString output;
+        int copies;
+        QPrinter::PrintRange range;
+    };
+    QList<Offered> offered; // what each showing of the dialog started from
     m_window->setPrintDialogRunner([&](QPrinter& printer) {
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(pdf);
-        printer.setCopyCount(2);
+        offered.append({printer.outputFileName(), printer.copyCount(), printer.printRange()});
+        if (accept) { // the user's choice, taken over by the dialog only when accepted
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(pdf);
+            printer.setCopyCount(2);
+            printer.setPrintRange(QPrinter::PageRange);
+            printer.setPageRanges(QPageRanges::fromString("1"));
+        }
         return accept;
     });
     auto* print = child<QPushButton>("btnPrindi");
@@ -265,6 +332,77 @@ TEST_F(WindowTest, PrintButtonPrintsOnlyWhenTheDialogIsAccepted) {
     print->click();
     EXPECT_TRUE(QFile::exists(pdf));
     EXPECT_GT(QFileInfo(pdf).size(), 0);
+    EXPECT_TRUE(Teated::shown().isEmpty());
+
+    // The next printout offers the printer and copies chosen before, and all pages again.
+    accept = false;
+    print->click();
+    ASSERT_EQ(offered.size(), 3);
+    EXPECT_EQ(offered[2].output, pdf);
+    EXPECT_EQ(offered[2].copies, 2);
+    EXPECT_EQ(offered[2].range, QPrinter::AllPages);
+}
+
+TEST_F(WindowTest, CaptionsAreExactlyTheProgramsOwn) {
+    open();
+    // A display name would be appended to every caption by the desktop ("Info — Tilvaro").
+    EXPECT_EQ(QGuiApplication::applicationDisplayName(), "");
+    EXPECT_EQ(m_window->windowTitle(), "Tilvaro");
+    EXPECT_EQ(child<QDialog>("frmAbout")->windowTitle(), "Programmist");
+}
+
+TEST_F(WindowTest, AboutWindowNamesTheConfiguredMaker) {
+    open();
+    const QString mail = child<QLabel>("lblEpost")->text();
+    EXPECT_TRUE(mail.contains("href=\"mailto:" PALVIK_MAKER_EMAIL "?subject=Tilvaro\""))
+        << mail.toStdString();
+    EXPECT_TRUE(mail.contains(">" PALVIK_MAKER_EMAIL "</a>")) << mail.toStdString();
+    const QString home = child<QLabel>("lblKodu")->text();
+    EXPECT_TRUE(home.contains("href=\"" PALVIK_MAKER_URL "?visitor=Tilvaro\""))
+        << home.toStdString();
+    EXPECT_TRUE(home.contains(">" PALVIK_MAKER_URL "</a>")) << home.toStdString();
+}
+
+namespace {
+
+class Thrower : public QObject {
+public:
+    void fail() { throw std::runtime_error("Kursside tabel on katki"); }
+    void failStrangely() { throw 42; }
+};
+
+} // namespace
+
+TEST(LastResort, AnExceptionLeavingASlotIsShownAndTheProgramGoesOn) {
+    ASSERT_NE(qobject_cast<ValuutaApplication*>(QCoreApplication::instance()), nullptr);
+    Teated::startRecording();
+    Thrower thrower;
+    QTimer timer;
+    timer.setSingleShot(true);
+    QObject::connect(&timer, &QTimer::timeout, &thrower, &Thrower::fail);
+    timer.start(0);
+    EXPECT_TRUE(QTest::qWaitFor([] { return !Teated::shown().isEmpty(); }, 5000));
+
+    // An exception of no standard type has no text of its own.
+    QTimer other;
+    QObject::connect(&other, &QTimer::timeout, &thrower, &Thrower::failStrangely);
+    other.start(0);
+    EXPECT_TRUE(QTest::qWaitFor([] { return Teated::shown().size() == 2; }, 5000));
+    other.stop();
+
+    const QList<Teated::Shown> shown = Teated::shown();
+    ASSERT_EQ(shown.size(), 2);
+    EXPECT_EQ(shown[0].kind, Teated::Kind::Error);
+    EXPECT_EQ(shown[0].caption, "Tilvaro");
+    EXPECT_EQ(shown[0].text, "Kursside tabel on katki");
+    EXPECT_EQ(shown[1].caption, "Tilvaro");
+    EXPECT_EQ(shown[1].text, "Programmis tekkis ootamatu viga.");
+
+    // The event loop runs on.
+    bool ran = false;
+    QTimer::singleShot(0, [&] { ran = true; });
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ran; }, 5000));
+    Teated::stopRecording();
 }
 
 TEST(EstonianPrintDialog, TranslationReachesTheDialog) {
@@ -308,7 +446,7 @@ TEST(EstonianPrintDialog, TranslationReachesTheDialog) {
 }
 
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
+    ValuutaApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -20,7 +20,8 @@ void TestHttpServer::onConnection() {
             buffer->append(socket->readAll());
             if (!buffer->contains("\r\n\r\n"))
                 return;
-            const QList<QByteArray> requestLine = buffer->left(buffer->indexOf("\r\n")).split(' ');
+            m_requestLines.append(buffer->left(buffer->indexOf("\r\n")));
+            const QList<QByteArray> requestLine = m_requestLines.last().split(' ');
             buffer->clear();
             const QUrl target = requestLine.size() > 1
                                     ? base().resolved(QUrl::fromEncoded(requestLine[1]))

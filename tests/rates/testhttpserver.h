@@ -38,6 +38,8 @@ public:
     QUrl base() const;
     quint16 port() const { return m_server.serverPort(); }
     const QList<QUrl>& requests() const { return m_requests; }
+    // Each request's first line as sent, e.g. "GET /path HTTP/1.1".
+    const QList<QByteArray>& requestLines() const { return m_requestLines; }
     // Answers the held connections with this reply.
     void release(const Reply& reply);
 
@@ -48,6 +50,7 @@ private:
     QTcpServer m_server;
     Handler m_handler;
     QList<QUrl> m_requests;
+    QList<QByteArray> m_requestLines;
     QList<QPointer<QTcpSocket>> m_held;
 };
 

@@ -11,8 +11,16 @@
 
 namespace Tegija {
 
+QString homePage() {
+    return QStringLiteral(PALVIK_MAKER_URL);
+}
+
+QString email() {
+    return QStringLiteral(PALVIK_MAKER_EMAIL);
+}
+
 QUrl homePageUrl(const QString& appTitle) {
-    QUrl url(kHomePage);
+    QUrl url(homePage());
     QUrlQuery query;
     query.addQueryItem(QStringLiteral("visitor"), appTitle);
     url.setQuery(query);
@@ -20,7 +28,7 @@ QUrl homePageUrl(const QString& appTitle) {
 }
 
 QUrl mailUrl(const QString& appTitle) {
-    QUrl url(QStringLiteral("mailto:") + kEmail);
+    QUrl url(QStringLiteral("mailto:") + email());
     QUrlQuery query;
     query.addQueryItem(QStringLiteral("subject"), appTitle);
     url.setQuery(query);
@@ -58,9 +66,9 @@ TfrmAbout::TfrmAbout(QWidget* parent) : QDialog(parent) {
     layout->addWidget(name);
     layout->addWidget(version);
     layout->addWidget(about);
-    layout->addWidget(link(QStringLiteral("lblEpost"), Tegija::mailUrl(title), Tegija::kEmail));
+    layout->addWidget(link(QStringLiteral("lblEpost"), Tegija::mailUrl(title), Tegija::email()));
     layout->addWidget(
-        link(QStringLiteral("lblKodu"), Tegija::homePageUrl(title), Tegija::kHomePage));
+        link(QStringLiteral("lblKodu"), Tegija::homePageUrl(title), Tegija::homePage()));
 
     auto* buttons = new QDialogButtonBox(this);
     auto* ok = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);

@@ -3,10 +3,10 @@
 #include <QDialog>
 #include <QUrl>
 
-// The maker's addresses, left to us to choose.
+// The maker's addresses, configured for the whole project by the build.
 namespace Tegija {
-inline const QString kHomePage = QStringLiteral("https://www.palvik.ee/");
-inline const QString kEmail = QStringLiteral("info@palvik.ee");
+QString homePage();
+QString email();
 QUrl homePageUrl(const QString& appTitle);
 QUrl mailUrl(const QString& appTitle);
 } // namespace Tegija

@@ -1,6 +1,7 @@
 #include "TfrmValuuta.h"
 
 #include "TfrmAbout.h"
+#include "amountvalidator.h"
 #include "ratesformat.h"
 #include "ratesprinter.h"
 #include "ratesupdater.h"
@@ -25,6 +26,8 @@
 #include <QStatusBar>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+
+#include <utility>
 
 namespace {
 
@@ -89,6 +92,8 @@ TfrmValuuta::TfrmValuuta(Options options, QWidget* parent)
     fillYears();
     m_about = new TfrmAbout(this);
 }
+
+TfrmValuuta::~TfrmValuuta() = default;
 
 void TfrmValuuta::buildUi() {
     auto* info = menuBar()->addAction(QStringLiteral("Info"));
@@ -189,6 +194,13 @@ void TfrmValuuta::buildUi() {
     for (QComboBox* c : {m_day, m_month, m_year})
         connect(c, &QComboBox::currentIndexChanged, this, &TfrmValuuta::ComboChange);
     connect(m_lv, &QTreeWidget::currentItemChanged, this, &TfrmValuuta::Konverdi);
+    m_eekRules = new AmountValidator(m_eek);
+    m_currencyRules = new AmountValidator(m_currency);
+    // The field the user changed last, by keys, paste or drop, is the one converted from.
+    connect(m_eek, &QLineEdit::textEdited, this,
+            [this] { m_direction = rates::Direction::EekToCurrency; });
+    connect(m_currency, &QLineEdit::textEdited, this,
+            [this] { m_direction = rates::Direction::CurrencyToEek; });
     connect(m_eek, &QLineEdit::textChanged, this, &TfrmValuuta::Konverdi);
     connect(m_currency, &QLineEdit::textChanged, this, &TfrmValuuta::Konverdi);
     connect(m_print, &QPushButton::clicked, this, &TfrmValuuta::btnPrindiClick);
@@ -302,9 +314,9 @@ void TfrmValuuta::Konverdi() {
     if (const auto result =
             rates::convert(m_direction, row->text(2), m_eek->text(), m_currency->text())) {
         if (m_direction == rates::Direction::EekToCurrency)
-            m_currency->setText(result->currency);
+            m_currencyRules->setProgramText(result->currency);
         else
-            m_eek->setText(result->eek);
+            m_eekRules->setProgramText(result->eek);
     }
     m_converting = false;
 }
@@ -333,9 +345,11 @@ bool TfrmValuuta::amountFieldEvent(QLineEdit* field, QEvent* event) {
         break;
     case QEvent::FocusOut:
         if (movedByUser(event)) {
-            for (QLineEdit* f : {m_eek, m_currency}) {
+            const std::pair<QLineEdit*, AmountValidator*> fields[] = {
+                {m_eek, m_eekRules}, {m_currency, m_currencyRules}};
+            for (const auto& [f, rules] : fields) {
                 if (f->text().isEmpty())
-                    f->setText(QStringLiteral("1"));
+                    rules->setProgramText(QStringLiteral("1"));
             }
             Konverdi();
         }
@@ -356,10 +370,14 @@ bool TfrmValuuta::amountFieldEvent(QLineEdit* field, QEvent* event) {
             return false; // moving the caret and deleting are the field's own
         else
             typed = keyEvent->text().front();
-        // Typing replaces a selection, so the rules look at where it starts.
-        const int caret =
-            field->hasSelectedText() ? field->selectionStart() : field->cursorPosition();
-        const rates::KeyDecision decision = rates::amountKey(field->text(), caret, typed);
+        // Typing replaces a selection, so the rules look at the text without it.
+        QString kept = field->text();
+        int caret = field->cursorPosition();
+        if (field->hasSelectedText()) {
+            caret = field->selectionStart();
+            kept.remove(caret, field->selectionLength());
+        }
+        const rates::KeyDecision decision = rates::amountKey(kept, caret, typed);
         switch (decision.action) {
         case rates::KeyAction::NextControl:
             focusNextChild();
@@ -369,11 +387,8 @@ bool TfrmValuuta::amountFieldEvent(QLineEdit* field, QEvent* event) {
         case rates::KeyAction::Accept:
             if (decision.character == u'\b')
                 return false;
+            // The field's rules turn a lone comma into "0,".
             field->insert(QString(decision.character));
-            if (rates::isLoneComma(field->text())) {
-                field->setText(QStringLiteral("0,"));
-                field->setCursorPosition(2);
-            }
             return true;
         }
         break;
@@ -394,9 +409,14 @@ void TfrmValuuta::closeEvent(QCloseEvent* event) {
 }
 
 void TfrmValuuta::btnPrindiClick() {
-    QPrinter printer(QPrinter::HighResolution);
+    if (!m_printer)
+        m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    QPrinter& printer = *m_printer;
     printer.setDocName(kPrintJobName);
     printer.setPageOrientation(QPageLayout::Portrait);
+    // The pages chosen belong to one printout; every printout starts with all of them.
+    printer.setPrintRange(QPrinter::AllPages);
+    printer.setPageRanges({});
     if (!m_printDialogRunner(printer))
         return;
     if (!printTable(printer, printTableFromView(m_lv), printTitle()))

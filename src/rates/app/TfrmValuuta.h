@@ -8,7 +8,9 @@
 #include <QUrl>
 
 #include <functional>
+#include <memory>
 
+class AmountValidator;
 class QComboBox;
 class QGroupBox;
 class QLabel;
@@ -35,6 +37,7 @@ public:
     using PrintDialogRunner = std::function<bool(QPrinter&)>;
 
     explicit TfrmValuuta(Options options, QWidget* parent = nullptr);
+    ~TfrmValuuta() override;
 
     // The creation steps: today's date in the choosers, the window shown, an update started.
     void start();
@@ -68,6 +71,8 @@ private:
     rates::RatesUpdater* m_updater = nullptr;
     TfrmAbout* m_about = nullptr;
     PrintDialogRunner m_printDialogRunner;
+    // Kept for the whole run, so the printer and copies chosen once are offered again.
+    std::unique_ptr<QPrinter> m_printer;
 
     QComboBox* m_day = nullptr;        // ComboBox1
     QComboBox* m_month = nullptr;      // ComboBox2
@@ -78,6 +83,8 @@ private:
     QLineEdit* m_eek = nullptr;        // Edit1
     QLabel* m_currencyLabel = nullptr; // Label3
     QLineEdit* m_currency = nullptr;   // Edit2
+    AmountValidator* m_eekRules = nullptr;
+    AmountValidator* m_currencyRules = nullptr;
     QPushButton* m_print = nullptr;
 
     int m_lastDay = 0; // the choosers' last valid indexes

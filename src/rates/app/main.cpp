@@ -1,9 +1,8 @@
 #include "TfrmValuuta.h"
 #include "ratesrequest.h"
 #include "ratessettings.h"
-#include "teated.h"
+#include "valuutaapplication.h"
 
-#include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
 #include <QTranslator>
@@ -11,10 +10,7 @@
 #include <cstdio>
 
 int main(int argc, char* argv[]) {
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Valuuta"));
-    QApplication::setApplicationDisplayName(Teated::kAppTitle);
-    QApplication::setApplicationVersion(QStringLiteral("1.20130201"));
+    ValuutaApplication app(argc, argv);
 
     // Qt has no Estonian translation of its own dialogs; the project ships one.
     QTranslator qtEstonian;

@@ -4,6 +4,7 @@
 
 #include <QFontMetrics>
 #include <QHeaderView>
+#include <QPageRanges>
 #include <QPainter>
 #include <QPrinter>
 #include <QTreeWidget>
@@ -84,16 +85,19 @@ bool printTable(QPrinter& printer, const PrintTable& table, const QString& title
     pen.setWidth(std::max(1, printer.resolution() / 200));
     painter.setPen(pen);
 
-    // A page range chosen in the dialog limits the pages; none means all.
-    const int fromPage = printer.fromPage();
-    const int toPage = printer.toPage();
+    // The pages chosen in the dialog, a list such as "1,3" or "2-4"; none means all.
+    const QPageRanges chosen = printer.pageRanges();
     const QList<rates::PageSpan> pages = rates::paginate(table.rows.size(), m.rowsPerPage);
     bool first = true;
     for (int p = 0; p < pages.size(); ++p) {
-        if (fromPage > 0 && (p + 1 < fromPage || (toPage > 0 && p + 1 > toPage)))
+        if (!chosen.isEmpty() && !chosen.contains(p + 1))
             continue;
-        if (!first)
-            printer.newPage();
+        if (!first && !printer.newPage()) {
+            // No half printout goes out.
+            printer.abort();
+            painter.end();
+            return false;
+        }
         first = false;
         const rates::PageSpan span = pages[p];
         drawPageFrame(painter, m, table, title, span.count, page.printableWidth);

@@ -2,6 +2,7 @@
 
 #include "ratesformat.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace rates {
@@ -46,10 +47,70 @@ KeyDecision amountKey(const QString& text, int caret, QChar key) {
     const int comma = text.indexOf(u',');
     if (key == u',' && (comma >= 0 || text.size() - caret > 2))
         return {KeyAction::Refuse, {}};
-    // Two decimals are the most: nothing more goes in at or after the comma.
-    if (comma >= 0 && text.size() - comma - 1 == 2 && caret >= comma)
+    // Two decimals are the most: nothing more goes in after the comma. A caret at the comma
+    // itself puts the digit before it, into the whole part.
+    if (comma >= 0 && text.size() - comma - 1 == 2 && caret > comma)
         return {KeyAction::Refuse, {}};
     return {KeyAction::Accept, key};
+}
+
+namespace {
+
+bool isDigit(QChar c) {
+    return c >= u'0' && c <= u'9';
+}
+
+// The characters of pasted text that typing would have let in, a point taken as a comma.
+QString typedPart(const QString& text) {
+    QString kept;
+    for (QChar c : text) {
+        if (c == u'.')
+            c = u',';
+        if (isDigit(c) || c == u',')
+            kept.append(c);
+    }
+    return kept;
+}
+
+} // namespace
+
+bool isAmountText(const QString& text) {
+    int comma = -1;
+    for (int i = 0; i < text.size(); ++i) {
+        if (text[i] == u',') {
+            if (comma >= 0)
+                return false;
+            comma = i;
+        } else if (!isDigit(text[i])) {
+            return false;
+        }
+    }
+    return comma < 0 || text.size() - comma - 1 <= 2;
+}
+
+std::optional<AmountEdit> amountEdit(const QString& before, const QString& after, int caret) {
+    AmountEdit edit{after, caret};
+    if (!isAmountText(after)) {
+        // The part put in lies between what the edit left alone at both ends.
+        const qsizetype shorter = std::min(before.size(), after.size());
+        qsizetype head = 0;
+        while (head < shorter && before[head] == after[head])
+            ++head;
+        qsizetype tail = 0;
+        while (tail < shorter - head &&
+               before[before.size() - 1 - tail] == after[after.size() - 1 - tail])
+            ++tail;
+        const QString put = typedPart(after.mid(head, after.size() - head - tail));
+        edit.text = before.left(head) + put + before.right(tail);
+        edit.caret = int(head + put.size());
+        if (!isAmountText(edit.text))
+            return std::nullopt;
+    }
+    if (edit.text == u",") {
+        edit.text = QStringLiteral("0,");
+        edit.caret = 2;
+    }
+    return edit;
 }
 
 } // namespace rates

@@ -4,6 +4,7 @@
 #include "ratesrequest.h"
 
 #include <QDir>
+#include <QHostAddress>
 #include <QNetworkProxy>
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -14,13 +15,57 @@ namespace rates {
 namespace {
 constexpr int kMaxAttempts = 4;
 constexpr int kTransferTimeoutMs = 30000;
+
+QString withStatus(const QString& text, int httpStatus) {
+    return httpStatus > 0 ? text.arg(QStringLiteral(" (HTTP %1)").arg(httpStatus))
+                          : text.arg(QString());
+}
+
+// The system's proxy settings, as every desktop program follows them (on Linux the variables
+// http_proxy, https_proxy and no_proxy among them). This machine itself is reached directly.
+class SystemProxies : public QNetworkProxyFactory {
+public:
+    QList<QNetworkProxy> queryProxy(const QNetworkProxyQuery& query) override {
+        const QString host = query.peerHostName();
+        QHostAddress address;
+        if (host == u"localhost" || (address.setAddress(host) && address.isLoopback()))
+            return {QNetworkProxy(QNetworkProxy::NoProxy)};
+        return systemProxyForQuery(query);
+    }
+};
+
+// Why a finished reply brought no document; empty when it did.
+QString replyFailure(const QNetworkReply& reply) {
+    const QVariant statusAttribute = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    const int status = statusAttribute.isValid() ? statusAttribute.toInt() : 0;
+    const QNetworkReply::NetworkError error = reply.error();
+    if (error == QNetworkReply::InsecureRedirectError ||
+        error == QNetworkReply::TooManyRedirectsError || (status >= 300 && status < 400))
+        return serviceRedirectMessage(status);
+    if (status >= 400)
+        return serviceErrorMessage(status);
+    if (error != QNetworkReply::NoError)
+        return kNoConnection;
+    return {};
+}
+
 } // namespace
 
+QString serviceErrorMessage(int httpStatus) {
+    return withStatus(QStringLiteral("Eesti Panga valuutakursside teenus vastas veaga%1!"),
+                      httpStatus);
+}
+
+QString serviceRedirectMessage(int httpStatus) {
+    return withStatus(QStringLiteral("Eesti Panga valuutakursside teenus suunas päringu mujale%1!"),
+                      httpStatus);
+}
+
 RatesUpdater::RatesUpdater(QObject* parent)
-    : QObject(parent), m_tempFolder(QDir::tempPath()),
-      m_today([] { return QDate::currentDate(); }) {
-    // Only the configured service is ever contacted, never a proxy from the environment.
-    m_network.setProxy(QNetworkProxy::NoProxy);
+    : QObject(parent), m_tempFolder(QDir::tempPath()), m_today([] { return QDate::currentDate(); }),
+      m_requestNumber(freshRequestNumber) {
+    // Where the web is reached only through a proxy, the rates are too.
+    m_network.setProxyFactory(new SystemProxies);
 }
 
 RatesUpdater::~RatesUpdater() {
@@ -66,7 +111,7 @@ void RatesUpdater::attempt(int day, int month, int year) {
     m_tooLarge = false;
     m_writeFailed = false;
 
-    QNetworkRequest request(ratesRequestUrl(m_base, day, month, year, freshRequestNumber()));
+    QNetworkRequest request(ratesRequestUrl(m_base, day, month, year, m_requestNumber()));
     // Only the configured service is ever asked, also when it redirects.
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
                          QNetworkRequest::SameOriginRedirectPolicy);
@@ -106,7 +151,8 @@ void RatesUpdater::onFinished() {
     QNetworkReply* reply = m_reply;
     if (!reply)
         return;
-    if (!m_tooLarge && reply->error() == QNetworkReply::NoError)
+    const QString failure = replyFailure(*reply);
+    if (!m_tooLarge && failure.isEmpty())
         onReadyRead();
     m_reply = nullptr;
     reply->deleteLater();
@@ -115,8 +161,8 @@ void RatesUpdater::onFinished() {
         fail(kBadDocument);
         return;
     }
-    if (reply->error() != QNetworkReply::NoError) {
-        fail(kNoConnection);
+    if (!failure.isEmpty()) {
+        fail(failure);
         return;
     }
     if (m_writeFailed || !m_file->flush()) {

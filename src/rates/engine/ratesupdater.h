@@ -21,6 +21,10 @@ inline const QString kCannotSave = QStringLiteral("Faili ei õnnestu salvestada 
 inline const QString kBadDocument =
     QStringLiteral("Eesti Panga vastus ei ole loetav valuutakursside dokument!");
 inline const QString kBadAddress = QStringLiteral("Valuutakursside teenuse aadress on vigane!");
+// The service answered, but with an error status (or a redirect it may not follow) instead of
+// the document; the connection itself worked.
+QString serviceErrorMessage(int httpStatus);
+QString serviceRedirectMessage(int httpStatus);
 
 // One update of the rates table: downloads the asked day's rates, falls back to today or to the
 // day of the rates the service answered with, and gives up after three attempts in a row.
@@ -34,6 +38,8 @@ public:
     QUrl serviceBase() const { return m_base; }
     void setTempFolder(const QString& folder) { m_tempFolder = folder; }
     void setToday(std::function<QDate()> today) { m_today = std::move(today); }
+    // Where each request's cache-defeating number comes from; a fresh random one by default.
+    void setRequestNumbers(std::function<quint32()> next) { m_requestNumber = std::move(next); }
 
     int attempts() const { return m_attempts; }
     bool isBusy() const { return m_reply != nullptr; }
@@ -66,6 +72,7 @@ private:
     QUrl m_base;
     QString m_tempFolder;
     std::function<QDate()> m_today;
+    std::function<quint32()> m_requestNumber;
     int m_attempts = 0;
     // The counter before the running chain began, restored when a new update replaces it.
     int m_chainBase = 0;
