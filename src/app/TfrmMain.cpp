@@ -252,7 +252,7 @@ QMenu* TfrmMain::menu(const QString& name) const
 QString TfrmMain::homePage() const
 {
     return m_env.store().IniGetStringValue(QStringLiteral("Other"), QStringLiteral("Koduleht"),
-                                           QStringLiteral("https://www.tormiko.ee/palvik/"));
+                                           QStringLiteral(PALVIK_MAKER_URL));
 }
 
 QString TfrmMain::KuupFormat() const
