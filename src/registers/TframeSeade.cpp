@@ -96,8 +96,10 @@ TframeSeade::TframeSeade(app::TfrmMain& main, int tag, QWidget* parent)
 void TframeSeade::dockConditionForm(QWidget* form)
 {
     auto* layout = static_cast<QVBoxLayout*>(m_panel1->layout());
-    layout->addWidget(form);
-    layout->addStretch();
+    const bool fills = form->sizePolicy().verticalPolicy() == QSizePolicy::Expanding;
+    layout->addWidget(form, fills ? 1 : 0);
+    if (!fills)
+        layout->addStretch();
     const int width = std::max(m_panel1->minimumWidth(), form->sizeHint().width());
     m_panel1->setMinimumWidth(width);
     findChild<QSplitter*>(QStringLiteral("Splitter1"))->setSizes({width, 800});

@@ -89,8 +89,10 @@ ConditionFormWidget::ConditionFormWidget(const ConditionForm& form, ConditionTar
         layout->addWidget(buildGroups());
     }
     // At least the panel's width; wider when a row needs it (a whole date with its calendar).
+    // A form with groups scrolls, so it takes the panel's whole height.
     setMinimumWidth(kPanelWidth);
-    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+    setSizePolicy(QSizePolicy::Fixed,
+                  form.groups.empty() ? QSizePolicy::Preferred : QSizePolicy::Expanding);
     start();
 }
 
@@ -216,7 +218,11 @@ void ConditionFormWidget::addRow(int index, QGridLayout* grid, int line) {
         c.box->installEventFilter(this);
         // Qt's tri-state order is the wanted one: unticked, grayed, ticked.
         connect(c.box, &QCheckBox::stateChanged, this, &ConditionFormWidget::rebuild);
-        grid->addWidget(c.box, line, 0, 1, 3);
+        // "kordub" belongs to the number above it.
+        if (row.member == Member::VastusKordub)
+            grid->addWidget(c.box, line, 2);
+        else
+            grid->addWidget(c.box, line, 0, 1, 3);
         return;
     }
     if (*row.label) {
@@ -378,6 +384,8 @@ bool ConditionFormWidget::eventFilter(QObject* watched, QEvent* event) {
                                              [label](const RowControls& c) { return c.label == label; });
                 const bool date = it != m_rows.end() && it->date;
                 emit pickerRequested(picker, date);
+                // The pointer may have left while the picker was open.
+                app::setLinkStyle(label, label->underMouse());
                 return true;
             }
             break;
