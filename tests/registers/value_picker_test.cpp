@@ -176,6 +176,22 @@ TEST_F(Pickers, ALabelClickOpensThePickerOfItsRow)
     ASSERT_NE(tootja, nullptr);
     QTest::mouseClick(tootja, Qt::LeftButton);
     EXPECT_EQ(page->findChild<QLineEdit*>("Edit34")->text(), "HP");
+
+    // The small forms' labels open their pickers too: the location list's "Asukoht" (55).
+    auto* places = static_cast<TframeSeade*>(w.UusLeht(12, 0));
+    w.prompts().dialogNext([](QDialog& d) {
+        EXPECT_EQ(static_cast<TfrmValik&>(d).values(), QStringList({"Kontor"}));
+        static_cast<TfrmValik&>(d).btnOKClick();
+    });
+    QLabel* asukoht = nullptr;
+    for (QLabel* l : places->Panel1()->findChildren<QLabel*>())
+        if (l->text() == "Asukoht")
+            asukoht = l;
+    ASSERT_NE(asukoht, nullptr);
+    EXPECT_EQ(asukoht->cursor().shape(), Qt::PointingHandCursor);
+    QTest::mouseClick(asukoht, Qt::LeftButton);
+    EXPECT_EQ(places->findChild<QLineEdit*>("txtAsu")->text(), "Kontor");
+    EXPECT_EQ(places->parWhere2(), " Asukoht LIKE '%Kontor%'");
 }
 
 TEST_F(Pickers, DatesFillTheRowPairOnce)
