@@ -9,6 +9,13 @@
 
 namespace palvik::registers {
 
+QString cellText(ColumnKind kind, const QVariant& value) {
+    QString text = db::fieldText(value);
+    if (kind == ColumnKind::Money)
+        text.replace(u'.', u','); // the decimal comma of the program
+    return text.trimmed();
+}
+
 ListModel::ListModel(db::Database& db, int tag, QObject* parent)
     : QAbstractTableModel(parent), m_db(db), m_tag(tag), m_catalogue(catalogue(tag))
 {
@@ -245,10 +252,7 @@ QVariant ListModel::data(const QModelIndex& index, int role) const
         return {};
     if (role == Qt::EditRole)
         return v;
-    QString text = db::fieldText(v);
-    if (m_kinds[index.column()] == ColumnKind::Money)
-        text.replace(u'.', u','); // the decimal comma of the program
-    return text.trimmed();
+    return cellText(m_kinds[index.column()], v);
 }
 
 QVariant ListModel::headerData(int section, Qt::Orientation orientation, int role) const
