@@ -1,0 +1,323 @@
+#include "statistics.h"
+
+#include "connection.h"
+#include "database.h"
+#include "encodings.h"
+#include "sqlite_functions.h"
+
+#include <algorithm>
+#include <numeric>
+
+namespace palvik::registers::stats {
+namespace {
+
+enum class Kind { Text, Date, Year, Flag };
+
+struct Choice {
+    const char* caption; // UTF-8
+    const char* field;   // qualified column; for dates and years the stored date
+    Kind kind;
+};
+
+// Code n is at index n - 1. Code 4 joins maker and model and has no single field.
+constexpr Choice kChoiceTable[kChoices] = {
+    {"Klass", "PV_Klass.Nimetus", Kind::Text},
+    {"Tootja", "PV_Vara.Tootja", Kind::Text},
+    {"Mudel", "PV_Vara.Mudel", Kind::Text},
+    {"Tootja + mudel", "", Kind::Text},
+    {"Asukoht", "PV_Asukoht.Asukoht", Kind::Text},
+    {"Kasutaja", "PV_Kasutaja.Kasutaja_Nimi", Kind::Text},
+    {"Osakond", "PV_Osakond.Osakonna_nimi", Kind::Text},
+    {"Müüja", "PV_Vara.Muuja", Kind::Text},
+    {"Ostu kuupäev", "PV_Vara.Kuup_ost", Kind::Date},
+    {"Ostu aasta", "PV_Vara.Kuup_ost", Kind::Year},
+    {"Garantiiaeg", "PV_Vara.Kuup_garantii", Kind::Date},
+    {"Garantii aasta", "PV_Vara.Kuup_garantii", Kind::Year},
+    {"Maha kantud", "PV_Vara.Maha", Kind::Flag},
+    {"Mahakandmise kuupäev", "PV_Vara.Kuup_maha", Kind::Date},
+    {"Mahakandmise aasta", "PV_Vara.Kuup_maha", Kind::Year},
+    {"Mahakandmise põhjus", "PV_Vara.Maha_pohjus", Kind::Text},
+    {"Mahakandmise dokument", "PV_Vara.Maha_dok", Kind::Text},
+    {"Utiliseeritud", "PV_Vara.Havit", Kind::Flag},
+    {"Utiliseerimise kuupäev", "PV_Vara.Kuup_havit", Kind::Date},
+    {"Utiliseerimise aasta", "PV_Vara.Kuup_havit", Kind::Year},
+    {"Utiliseerimise dokument", "PV_Vara.Havit_dok", Kind::Text},
+};
+
+const Choice& choice(int code) {
+    return kChoiceTable[std::clamp(code, 1, kChoices) - 1];
+}
+
+const char* const kAliases[kMaxLevels] = {" AS A", " AS B", " AS C", " AS D", " AS E"};
+
+// The order of the grouped rows. The engine promises none, and the walk needs each group's rows
+// together: text in Estonian order with case ignored, an empty text and a missing one side by
+// side (both are shown as one blank group); dates by the stored date, not by their text.
+QString orderKey(int code, const QString& expression) {
+    const Choice& c = choice(code);
+    switch (c.kind) {
+    case Kind::Date:
+        return QStringLiteral("Coalesce(Min(%1),0)").arg(QLatin1String(c.field));
+    case Kind::Flag:
+        return expression;
+    case Kind::Text:
+    case Kind::Year:
+        break;
+    }
+    return QStringLiteral("Trim(Coalesce(%1,'')) COLLATE ET").arg(expression);
+}
+
+bool sameEt(const QString& a, const QString& b) {
+    if (a == b)
+        return true;
+    return sqlfn::compareEt(reinterpret_cast<const char16_t*>(a.utf16()), int(a.size()),
+                            reinterpret_cast<const char16_t*>(b.utf16()), int(b.size())) == 0;
+}
+
+} // namespace
+
+const QStringList& groupingCaptions() {
+    static const QStringList captions = [] {
+        QStringList out;
+        for (const Choice& c : kChoiceTable)
+            out << QString::fromUtf8(c.caption);
+        return out;
+    }();
+    return captions;
+}
+
+QString groupingExpression(int code, int dateFormatNr) {
+    if (code == 4)
+        return QStringLiteral("(PV_Vara.Tootja & ' ' & PV_Vara.Mudel)");
+    const Choice& c = choice(code);
+    const QString q = QLatin1String(c.field);
+    const auto mid = [&q](int from, int count) {
+        return QStringLiteral("Mid(%1,%2,%3)").arg(q).arg(from).arg(count);
+    };
+    switch (c.kind) {
+    case Kind::Text:
+    case Kind::Flag:
+        return q;
+    case Kind::Year:
+        return QStringLiteral("iif(%1=0,' ',(%2))").arg(q, mid(1, 4));
+    case Kind::Date:
+        break;
+    }
+    QString parts;
+    switch (db::validDateFormat(dateFormatNr)) {
+    case 2:
+        parts = mid(7, 2) + QStringLiteral(" & \"/\" & ") + mid(5, 2) +
+                QStringLiteral(" & \"/\" & ") + mid(1, 4);
+        break;
+    case 3:
+        parts = mid(1, 4) + QStringLiteral(" & \"-\" & ") + mid(5, 2) +
+                QStringLiteral(" & \"-\" & ") + mid(7, 2);
+        break;
+    default:
+        parts = mid(7, 2) + QStringLiteral(" & \".\" & ") + mid(5, 2) +
+                QStringLiteral(" & \".\" & ") + mid(1, 4);
+    }
+    return QStringLiteral("iif(%1=0,' ',(%2))").arg(q, parts);
+}
+
+std::vector<int> levelCodes(const Positions& positions) {
+    std::vector<int> codes{std::clamp(positions[0], 0, kChoices - 1) + 1};
+    for (int i = 1; i < kMaxLevels; ++i) {
+        const int p = positions[i];
+        if (p <= 0 || p > kChoices)
+            break;
+        codes.push_back(p);
+    }
+    return codes;
+}
+
+Positions normalised(const Positions& positions) {
+    Positions out = positions;
+    if (out[0] < 0 || out[0] >= kChoices)
+        out[0] = kDefaultPositions[0];
+    bool dash = false;
+    for (int i = 1; i < kMaxLevels; ++i) {
+        if (out[i] < 0 || out[i] > kChoices)
+            out[i] = kDefaultPositions[i];
+        if (dash)
+            out[i] = 0;
+        dash = dash || out[i] == 0;
+    }
+    return out;
+}
+
+QString statisticsQuery(const std::vector<int>& codes, int dateFormatNr, const QString& idQuery) {
+    QStringList selected, grouped, order;
+    for (size_t i = 0; i < codes.size() && i < size_t(kMaxLevels); ++i) {
+        const QString e = groupingExpression(codes[i], dateFormatNr);
+        selected << e + QLatin1String(kAliases[i]);
+        grouped << e;
+        order << orderKey(codes[i], e);
+    }
+    return QStringLiteral("SELECT ") + selected.join(QStringLiteral(", ")) +
+           QStringLiteral(
+               ", count(PV_Vara.ID) AS Kokku "
+               "FROM PV_Klass INNER JOIN (PV_Asukoht INNER JOIN (PV_Osakond INNER JOIN "
+               "(PV_Kasutaja INNER JOIN PV_Vara ON PV_Kasutaja.ID = PV_Vara.KasutajaID) "
+               "ON PV_Osakond.ID = PV_Kasutaja.OsakondID) ON PV_Asukoht.ID = PV_Vara.AsukohtID) "
+               "ON PV_Klass.ID = PV_Vara.KlassID "
+               "WHERE PV_Vara.ID IN(") +
+           idQuery + QStringLiteral(") GROUP BY ") + grouped.join(QStringLiteral(", ")) +
+           QStringLiteral(" ORDER BY ") + order.join(QStringLiteral(", ")) + u';';
+}
+
+QString shownValue(const QString& text) {
+    const QString t = text.trimmed();
+    return t.isEmpty() ? QStringLiteral(" ") : t;
+}
+
+QString Table::cell(int row, int column) const {
+    const int k = levels();
+    if (column == k)
+        return QString::number(counts[size_t(row)]);
+    return cells[size_t(row) * size_t(k) + size_t(column)];
+}
+
+QStringList Table::row(int r) const {
+    QStringList out;
+    for (int c = 0; c <= levels(); ++c)
+        out << cell(r, c);
+    return out;
+}
+
+Table walk(const QStringList& titles, const std::vector<GroupedRow>& rows, const SameValue& same) {
+    const int k = int(titles.size());
+    std::vector<QString> values;
+    std::vector<qint64> counts;
+    values.reserve(rows.size() * size_t(k));
+    for (const GroupedRow& r : rows) {
+        for (int i = 0; i < k; ++i)
+            values.push_back(shownValue(r.values.value(i)));
+        counts.push_back(r.count);
+    }
+    return walk(titles, std::move(values), std::move(counts), same);
+}
+
+Table walk(const QStringList& titles, std::vector<QString> values, std::vector<qint64> counts,
+           const SameValue& same) {
+    const size_t k = size_t(titles.size());
+    const auto value = [&values, k](size_t row, size_t level) -> const QString& {
+        return values[row * k + level];
+    };
+
+    // The engine groups "HP" and "hp", or a blank and a missing maker, apart; shown alike and
+    // ordered side by side they are one group here.
+    size_t n = 0;
+    for (size_t r = 0; r < counts.size(); ++r) {
+        bool all = n > 0;
+        for (size_t i = 0; i < k && all; ++i)
+            all = same(value(n - 1, i), value(r, i));
+        if (all) {
+            counts[n - 1] += counts[r];
+            continue;
+        }
+        if (n != r) {
+            for (size_t i = 0; i < k; ++i)
+                values[n * k + i] = std::move(values[r * k + i]);
+            counts[n] = counts[r];
+        }
+        ++n;
+    }
+
+    Table table;
+    table.titles = titles;
+    table.titles << QStringLiteral("Kokku");
+    table.cells.reserve(n * k * 2);
+    table.counts.reserve(n * 2);
+    table.kinds.reserve(n * 2);
+    std::vector<qint64> subtotal(std::max<size_t>(k, 1), 0);
+    qint64 total = 0;
+    const auto addRow = [&table, k](RowKind kind, qint64 count) {
+        table.cells.resize(table.cells.size() + k);
+        table.counts.push_back(count);
+        table.kinds.push_back(kind);
+        return table.cells.end() - std::ptrdiff_t(k);
+    };
+    // A subtotal row for level j closes its group when j or a level above it changes, and at the
+    // end. Unlike the state before the first row, an empty value is a group of its own.
+    const auto closeGroups = [&](size_t previous, size_t firstChanged) {
+        for (size_t j = k - 1; j-- > 0;) {
+            if (firstChanged > j)
+                continue;
+            const auto cells = addRow(RowKind::Subtotal, subtotal[j]);
+            cells[std::ptrdiff_t(j)] = value(previous, j) + QStringLiteral(" kokku");
+            subtotal[j] = 0;
+        }
+    };
+    for (size_t r = 0; r < n; ++r) {
+        size_t firstChanged = 0;
+        if (r > 0) {
+            while (firstChanged < k && same(value(r - 1, firstChanged), value(r, firstChanged)))
+                ++firstChanged;
+            closeGroups(r - 1, firstChanged);
+        }
+        const qint64 count = counts[r];
+        const auto cells = addRow(RowKind::Group, count);
+        for (size_t i = 0; i < k; ++i)
+            if (i >= 2 || firstChanged <= i)
+                cells[std::ptrdiff_t(i)] = value(r, i);
+        for (size_t j = 0; j < k; ++j)
+            subtotal[j] += count;
+        total += count;
+        if (k > 0) {
+            if (firstChanged == 0)
+                table.firstLevel.emplace_back(value(r, 0), 0);
+            table.firstLevel.back().second += count;
+        }
+    }
+    if (n > 0)
+        closeGroups(n - 1, 0);
+    const auto last = addRow(RowKind::Total, total);
+    if (k > 0)
+        last[0] = QStringLiteral("Kõik kokku");
+    return table;
+}
+
+Table build(db::Database& db, const std::vector<int>& codes, int dateFormatNr,
+            const QString& idQuery) {
+    QStringList titles;
+    for (int code : codes)
+        titles << groupingCaptions()[std::clamp(code, 1, kChoices) - 1];
+    const int k = int(codes.size());
+    std::vector<QString> values;
+    std::vector<qint64> counts;
+    if (!idQuery.isEmpty() && k > 0) {
+        db::Statement st = db.prepare(statisticsQuery(codes, dateFormatNr, idQuery));
+        while (st.step()) {
+            for (int i = 0; i < k; ++i)
+                values.push_back(shownValue(db::fieldText(st.value(i))));
+            counts.push_back(st.integer(k));
+        }
+    }
+    return walk(titles, std::move(values), std::move(counts), sameEt);
+}
+
+std::vector<std::pair<QString, qint64>> chartBars(const Table& table, int maxBars) {
+    const auto& groups = table.firstLevel;
+    if (maxBars < 2 || int(groups.size()) <= maxBars)
+        return groups;
+    std::vector<size_t> order(groups.size());
+    std::iota(order.begin(), order.end(), size_t(0));
+    std::stable_sort(order.begin(), order.end(),
+                     [&groups](size_t a, size_t b) { return groups[a].second > groups[b].second; });
+    std::vector<bool> kept(groups.size(), false);
+    for (int i = 0; i < maxBars - 1; ++i)
+        kept[order[size_t(i)]] = true;
+    std::vector<std::pair<QString, qint64>> bars;
+    qint64 rest = 0;
+    for (size_t i = 0; i < groups.size(); ++i) {
+        if (kept[i])
+            bars.push_back(groups[i]);
+        else
+            rest += groups[i].second;
+    }
+    bars.emplace_back(QStringLiteral("muud"), rest);
+    return bars;
+}
+
+} // namespace palvik::registers::stats
