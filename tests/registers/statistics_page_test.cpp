@@ -335,6 +335,15 @@ TEST_F(StatisticsPage, ListCsvFromTheStripTheMenuAndTheFreeArea) {
               }),
               viaButton);
 
+    // A click on a disabled button of the strip is no click on its free area (the window's own
+    // event, so that it is delivered as a user's click would be).
+    auto* inventuur = list->findChild<QPushButton*>("btnInventuur");
+    ASSERT_FALSE(inventuur->isEnabled());
+    w.prompts().clearShown();
+    QTest::mouseClick(w.windowHandle(), Qt::LeftButton, {},
+                      inventuur->mapTo(&w, inventuur->rect().center()));
+    EXPECT_TRUE(w.prompts().shown().isEmpty());
+
     // An empty list has nothing to write; a folder that is not there shows the system's message.
     w.prompts().clearShown();
     list->setCondition(" Maha=7", "");
