@@ -175,7 +175,11 @@ QString Table::cell(int row, int column) const {
     const int k = levels();
     if (column == k)
         return QString::number(counts[size_t(row)]);
-    return cells[size_t(row) * size_t(k) + size_t(column)];
+    const QString& text = cells[size_t(row) * size_t(k) + size_t(column)];
+    // A subtotal row holds its group's value; the label is made when it is shown.
+    if (kinds[size_t(row)] == RowKind::Subtotal && !text.isNull())
+        return text + QStringLiteral(" kokku");
+    return text;
 }
 
 QStringList Table::row(int r) const {
@@ -245,7 +249,7 @@ Table walk(const QStringList& titles, std::vector<QString> values, std::vector<q
             if (firstChanged > j)
                 continue;
             const auto cells = addRow(RowKind::Subtotal, subtotal[j]);
-            cells[std::ptrdiff_t(j)] = value(previous, j) + QStringLiteral(" kokku");
+            cells[std::ptrdiff_t(j)] = value(previous, j);
             subtotal[j] = 0;
         }
     };

@@ -49,7 +49,7 @@ enum class RowKind { Group, Subtotal, Total };
 // rows, whose repeated values share their text.
 struct Table {
     QStringList titles;
-    std::vector<QString> cells; // levels() per row
+    std::vector<QString> cells; // levels() per row; a subtotal row holds its group's value
     std::vector<qint64> counts;
     std::vector<RowKind> kinds;
     // The first level's groups with their counts, in grid order.
