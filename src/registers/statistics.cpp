@@ -50,29 +50,41 @@ const Choice& choice(int code) {
 
 const char* const kAliases[kMaxLevels] = {" AS A", " AS B", " AS C", " AS D", " AS E"};
 
-// The order of the grouped rows. The engine promises none, and the walk needs each group's rows
-// together: text in Estonian order with case ignored, an empty text and a missing one side by
-// side (both are shown as one blank group); dates by the stored date, not by their text.
+// The order of the grouped rows: the engine promises none without ORDER BY. Text columns keep
+// their ET collation (Estonian order, case ignored); a joined text has none and is given it;
+// dates follow the stored date, not their text. Where every level orders by its own grouping
+// expression, the engine reads the groups in that order and sorts nothing twice.
 QString orderKey(int code, const QString& expression) {
     const Choice& c = choice(code);
-    switch (c.kind) {
-    case Kind::Date:
+    if (c.kind == Kind::Date)
         return QStringLiteral("Coalesce(Min(%1),0)").arg(QLatin1String(c.field));
-    case Kind::Flag:
-        return expression;
-    case Kind::Text:
-    case Kind::Year:
-        break;
-    }
-    return QStringLiteral("Trim(Coalesce(%1,'')) COLLATE ET").arg(expression);
+    if (code == 4)
+        return expression + QStringLiteral(" COLLATE ET");
+    return expression;
 }
 
-bool sameEt(const QString& a, const QString& b) {
+int compareEt(const QString& a, const QString& b) {
     if (a == b)
-        return true;
+        return 0;
     return sqlfn::compareEt(reinterpret_cast<const char16_t*>(a.utf16()), int(a.size()),
-                            reinterpret_cast<const char16_t*>(b.utf16()), int(b.size())) == 0;
+                            reinterpret_cast<const char16_t*>(b.utf16()), int(b.size()));
 }
+
+// The stored date of a shown date (year * 10000 + month * 100 + day); 0 for the blank.
+qint64 dateKey(const QString& shown, int dateFormatNr) {
+    const bool yearFirst = db::validDateFormat(dateFormatNr) == 3;
+    const int year = shown.mid(yearFirst ? 0 : 6, 4).toInt();
+    const int month = shown.mid(yearFirst ? 5 : 3, 2).toInt();
+    const int day = shown.mid(yearFirst ? 8 : 0, 2).toInt();
+    return qint64(year) * 10000 + month * 100 + day;
+}
+
+// Lexicographic comparison of two rows of `k` values: the first level where they differ (k when
+// they are one group) and which comes first.
+struct RowOrder {
+    size_t firstDiff;
+    int sign;
+};
 
 } // namespace
 
@@ -189,7 +201,8 @@ QStringList Table::row(int r) const {
     return out;
 }
 
-Table walk(const QStringList& titles, const std::vector<GroupedRow>& rows, const SameValue& same) {
+Table walk(const QStringList& titles, const std::vector<GroupedRow>& rows,
+           const CompareValue& compare) {
     const int k = int(titles.size());
     std::vector<QString> values;
     std::vector<qint64> counts;
@@ -199,34 +212,67 @@ Table walk(const QStringList& titles, const std::vector<GroupedRow>& rows, const
             values.push_back(shownValue(r.values.value(i)));
         counts.push_back(r.count);
     }
-    return walk(titles, std::move(values), std::move(counts), same);
+    return walk(titles, std::move(values), std::move(counts), compare);
 }
 
 Table walk(const QStringList& titles, std::vector<QString> values, std::vector<qint64> counts,
-           const SameValue& same) {
+           const CompareValue& compare) {
     const size_t k = size_t(titles.size());
+    size_t n = counts.size();
     const auto value = [&values, k](size_t row, size_t level) -> const QString& {
         return values[row * k + level];
     };
+    const auto order = [&](size_t a, size_t b) {
+        for (size_t i = 0; i < k; ++i)
+            if (const int c = compare(int(i), value(a, i), value(b, i)); c != 0)
+                return RowOrder{i, c};
+        return RowOrder{k, 0};
+    };
 
-    // The engine groups "HP" and "hp", or a blank and a missing maker, apart; shown alike and
-    // ordered side by side they are one group here.
-    size_t n = 0;
-    for (size_t r = 0; r < counts.size(); ++r) {
-        bool all = n > 0;
-        for (size_t i = 0; i < k && all; ++i)
-            all = same(value(n - 1, i), value(r, i));
-        if (all) {
-            counts[n - 1] += counts[r];
+    // Each group's rows must follow one another. The engine orders by what it grouped: a blank,
+    // an empty and a missing maker, or " HP" and "HP", are apart there but one group here. Rows
+    // that do not come in this order are put in it, keeping the engine's order otherwise.
+    std::vector<size_t> firstDiff(n, 0);
+    bool ordered = true;
+    for (size_t r = 1; r < n && ordered; ++r) {
+        const RowOrder o = order(r - 1, r);
+        firstDiff[r] = o.firstDiff;
+        ordered = o.sign <= 0;
+    }
+    if (!ordered) {
+        std::vector<size_t> rows(n);
+        std::iota(rows.begin(), rows.end(), size_t(0));
+        std::stable_sort(rows.begin(), rows.end(),
+                         [&](size_t a, size_t b) { return order(a, b).sign < 0; });
+        std::vector<QString> sortedValues(n * k);
+        std::vector<qint64> sortedCounts(n);
+        for (size_t r = 0; r < n; ++r) {
+            for (size_t i = 0; i < k; ++i)
+                sortedValues[r * k + i] = std::move(values[rows[r] * k + i]);
+            sortedCounts[r] = counts[rows[r]];
+        }
+        values = std::move(sortedValues);
+        counts = std::move(sortedCounts);
+        for (size_t r = 1; r < n; ++r)
+            firstDiff[r] = order(r - 1, r).firstDiff;
+    }
+
+    // Rows that are one group at every level (apart only in the engine) become one row.
+    size_t kept = 0;
+    for (size_t r = 0; r < n; ++r) {
+        if (r > 0 && firstDiff[r] == k) {
+            counts[kept - 1] += counts[r];
             continue;
         }
-        if (n != r) {
+        if (kept != r) {
             for (size_t i = 0; i < k; ++i)
-                values[n * k + i] = std::move(values[r * k + i]);
-            counts[n] = counts[r];
+                values[kept * k + i] = std::move(values[r * k + i]);
+            counts[kept] = counts[r];
+            firstDiff[kept] = firstDiff[r];
         }
-        ++n;
+        ++kept;
     }
+    n = kept;
 
     Table table;
     table.titles = titles;
@@ -254,12 +300,9 @@ Table walk(const QStringList& titles, std::vector<QString> values, std::vector<q
         }
     };
     for (size_t r = 0; r < n; ++r) {
-        size_t firstChanged = 0;
-        if (r > 0) {
-            while (firstChanged < k && same(value(r - 1, firstChanged), value(r, firstChanged)))
-                ++firstChanged;
+        const size_t firstChanged = r == 0 ? 0 : firstDiff[r];
+        if (r > 0)
             closeGroups(r - 1, firstChanged);
-        }
         const qint64 count = counts[r];
         const auto cells = addRow(RowKind::Group, count);
         for (size_t i = 0; i < k; ++i)
@@ -298,7 +341,18 @@ Table build(db::Database& db, const std::vector<int>& codes, int dateFormatNr,
             counts.push_back(st.integer(k));
         }
     }
-    return walk(titles, std::move(values), std::move(counts), sameEt);
+    // The order the query asks for: dates by the date, everything else in the ET collation.
+    const auto compare = [&codes, dateFormatNr](int level, const QString& a, const QString& b) {
+        if (a == b)
+            return 0;
+        if (choice(codes[size_t(level)]).kind == Kind::Date) {
+            const qint64 x = dateKey(a, dateFormatNr), y = dateKey(b, dateFormatNr);
+            if (x != y)
+                return x < y ? -1 : 1;
+        }
+        return compareEt(a, b);
+    };
+    return walk(titles, std::move(values), std::move(counts), compare);
 }
 
 std::vector<std::pair<QString, qint64>> chartBars(const Table& table, int maxBars) {

@@ -62,21 +62,23 @@ struct Table {
     QStringList row(int r) const;
 };
 
-// True when two level values belong to one group.
-using SameValue = std::function<bool(const QString&, const QString&)>;
+// Orders two shown values of a level: negative, 0 when they are one group, or positive.
+using CompareValue = std::function<int(int level, const QString& a, const QString& b)>;
 
 // Text a level value is shown as: trimmed; an empty or missing value as a single blank.
 QString shownValue(const QString& text);
 
-// The subtotal walk over rows ordered by the levels. A subtotal row follows each group of every
-// level above the innermost one; the grand total ends the table. An empty value is a group of
-// its own like any other.
-Table walk(const QStringList& titles, const std::vector<GroupedRow>& rows, const SameValue& same);
+// The subtotal walk. Rows come ordered by the levels; rows out of that order are first put in
+// it, and rows that are one group at every level become one. A subtotal row follows each group
+// of every level above the innermost one; the grand total ends the table. An empty value is a
+// group of its own like any other.
+Table walk(const QStringList& titles, const std::vector<GroupedRow>& rows,
+           const CompareValue& compare);
 // The same over flat values (levels per row, already as shownValue gives them).
 Table walk(const QStringList& titles, std::vector<QString> values, std::vector<qint64> counts,
-           const SameValue& same);
+           const CompareValue& compare);
 
-// Runs the query and the walk; groups are told apart in the engine's Estonian collation.
+// Runs the query and the walk; text groups are told apart in the engine's Estonian collation.
 Table build(db::Database& db, const std::vector<int>& codes, int dateFormatNr,
             const QString& idQuery);
 

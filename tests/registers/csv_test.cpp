@@ -70,10 +70,10 @@ TEST(CsvWriter, QuotesSeparatorsLineEndsAndEncoding) {
 }
 
 TEST(CsvWriter, StatisticsAndStocktakingGrids) {
-    const auto same = [](const QString& a, const QString& b) { return a == b; };
+    const auto byText = [](int, const QString& a, const QString& b) { return a.compare(b); };
     const registers::stats::Table table = registers::stats::walk(
         {"Klass", "Tootja"},
-        {{{"Arvuti", "Dell"}, 1}, {{"Arvuti", "HP"}, 2}, {{"Printer", "HP"}, 1}}, same);
+        {{{"Arvuti", "Dell"}, 1}, {{"Arvuti", "HP"}, 2}, {{"Printer", "HP"}, 1}}, byText);
     test::expectGolden(written([&](csv::Writer& w) { csv::writeStatistics(w, table); }),
                        "csv_statistics.csv");
 

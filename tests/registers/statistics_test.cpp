@@ -12,6 +12,10 @@ using Rows = std::vector<QStringList>;
 
 namespace {
 
+int byText(int, const QString& a, const QString& b) {
+    return QString::compare(a, b);
+}
+
 Rows rows(const stats::Table& t) {
     Rows out;
     for (int r = 0; r < t.rowCount(); ++r)
@@ -165,8 +169,7 @@ TEST(StatisticsWalk, InnerLevelsAndSubtotalsOfEveryLevel) {
     // Levels from the third on are written on every row; a change of B closes B's group only.
     const std::vector<stats::GroupedRow> grouped = {
         {{"a", "x", "p"}, 1}, {{"a", "x", "q"}, 2}, {{"a", "y", "p"}, 3}, {{"b", "y", "p"}, 4}};
-    const auto same = [](const QString& a, const QString& b) { return a == b; };
-    const stats::Table t = stats::walk({"A", "B", "C"}, grouped, same);
+    const stats::Table t = stats::walk({"A", "B", "C"}, grouped, byText);
     EXPECT_EQ(rows(t), Rows({{"a", "x", "p", "1"},
                              {"", "", "q", "2"},
                              {"", "x kokku", "", "3"},
@@ -178,7 +181,24 @@ TEST(StatisticsWalk, InnerLevelsAndSubtotalsOfEveryLevel) {
                              {"b kokku", "", "", "4"},
                              {"Kõik kokku", "", "", "10"}}));
     // No rows: the grand total alone.
-    EXPECT_EQ(rows(stats::walk({"A", "B"}, {}, same)), Rows({{"Kõik kokku", "", "0"}}));
+    EXPECT_EQ(rows(stats::walk({"A", "B"}, {}, byText)), Rows({{"Kõik kokku", "", "0"}}));
+}
+
+TEST(StatisticsWalk, RowsOutOfOrderAreGroupedFirst) {
+    // As an engine orders a missing, an empty and a blank maker: apart, each with its classes.
+    const std::vector<stats::GroupedRow> grouped = {{{"", "Printer"}, 1},
+                                                    {{"", "Arvuti"}, 2},
+                                                    {{" ", "Arvuti"}, 3},
+                                                    {{" ", "Monitor"}, 4},
+                                                    {{"HP", "Arvuti"}, 5}};
+    EXPECT_EQ(rows(stats::walk({"Tootja", "Klass"}, grouped, byText)),
+              Rows({{" ", "Arvuti", "5"},
+                    {"", "Monitor", "4"},
+                    {"", "Printer", "1"},
+                    {"  kokku", "", "10"},
+                    {"HP", "Arvuti", "5"},
+                    {"HP kokku", "", "5"},
+                    {"Kõik kokku", "", "15"}}));
 }
 
 TEST(StatisticsLists, LevelsFromTheListPositions) {
@@ -209,8 +229,11 @@ TEST(StatisticsQuery, TextOfTheGroupedCount) {
               "PV_Kasutaja.OsakondID) ON PV_Asukoht.ID = PV_Vara.AsukohtID) ON PV_Klass.ID = "
               "PV_Vara.KlassID WHERE PV_Vara.ID IN(SELECT PV_Vara.ID FROM PV_Vara WHERE Maha=0;) "
               "GROUP BY PV_Klass.Nimetus, PV_Vara.Tootja "
-              "ORDER BY Trim(Coalesce(PV_Klass.Nimetus,'')) COLLATE ET, "
-              "Trim(Coalesce(PV_Vara.Tootja,'')) COLLATE ET;");
+              "ORDER BY PV_Klass.Nimetus, PV_Vara.Tootja;");
+    // A joined text has no column collation; dates follow the stored date.
+    EXPECT_TRUE(stats::statisticsQuery({4, 9}, 1, "SELECT 1;")
+                    .endsWith(" ORDER BY (PV_Vara.Tootja & ' ' & PV_Vara.Mudel) COLLATE ET, "
+                              "Coalesce(Min(PV_Vara.Kuup_ost),0);"));
     const struct {
         int code, format;
         const char* expression;
