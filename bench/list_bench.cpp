@@ -8,10 +8,7 @@
 
 #include <QFile>
 
-#include <sqlite3.h>
-
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <memory>
 
@@ -32,12 +29,6 @@ const QString kAssetCondition = QStringLiteral(" Maha=0");
 
 // Results are summed here so that the reads cannot be optimised away.
 volatile std::size_t g_sink = 0;
-
-double elapsedMs(std::chrono::steady_clock::time_point since)
-{
-    const auto d = std::chrono::steady_clock::now() - since;
-    return std::chrono::duration<double, std::milli>(d).count();
-}
 
 // The list page's query with every column visible, no condition and no sort.
 ListQuery openQuery(int tag)
@@ -85,15 +76,6 @@ QByteArray finalSql(const ListQuery& q)
 
 } // namespace
 
-double median(std::vector<double> values)
-{
-    if (values.empty())
-        return 0;
-    std::sort(values.begin(), values.end());
-    const size_t n = values.size();
-    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
-}
-
 double peakRssMb()
 {
     QFile f(QStringLiteral("/proc/self/status"));
@@ -115,52 +97,12 @@ ListBench::ListBench(db::Database& db, sqlite3* raw, int runs)
 double ListBench::measure(const std::function<void()>& work,
                           const std::function<void()>& setup) const
 {
-    std::vector<double> times;
-    for (int i = 0; i <= m_runs; ++i) {
-        if (setup)
-            setup();
-        const auto start = std::chrono::steady_clock::now();
-        work();
-        const double ms = elapsedMs(start);
-        if (i > 0) // the first call warms the caches
-            times.push_back(ms);
-    }
-    return median(times);
+    return bench::measure(m_runs, work, setup);
 }
 
 void ListBench::rawStep(const QByteArray& sql, int maxRows, bool allColumns) const
 {
-    sqlite3_stmt* st = nullptr;
-    if (sqlite3_prepare_v2(m_raw, sql.constData(), int(sql.size()), &st, nullptr) != SQLITE_OK)
-        throw db::DbError(QString::fromUtf8(sqlite3_errmsg(m_raw)));
-    std::size_t sum = 0;
-    int rows = 0;
-    int rc = SQLITE_ROW;
-    while ((maxRows < 0 || rows < maxRows) && (rc = sqlite3_step(st)) == SQLITE_ROW) {
-        ++rows;
-        const int n = allColumns ? sqlite3_column_count(st) : 1;
-        for (int c = 0; c < n; ++c) {
-            switch (sqlite3_column_type(st, c)) {
-            case SQLITE_INTEGER:
-                sum += size_t(sqlite3_column_int64(st, c));
-                break;
-            case SQLITE_FLOAT:
-                sum += size_t(sqlite3_column_double(st, c));
-                break;
-            case SQLITE_NULL:
-                break;
-            default:
-                sqlite3_column_text(st, c);
-                sum += size_t(sqlite3_column_bytes(st, c));
-            }
-        }
-    }
-    const bool failed = rc != SQLITE_ROW && rc != SQLITE_DONE;
-    const QString error = failed ? QString::fromUtf8(sqlite3_errmsg(m_raw)) : QString();
-    sqlite3_finalize(st);
-    if (failed)
-        throw db::DbError(error);
-    g_sink = g_sink + sum + size_t(rows);
+    bench::rawStep(m_raw, sql, maxRows, allColumns);
 }
 
 Figure ListBench::assetFirstScreen(const QString& name, const QString& where2,
@@ -262,8 +204,6 @@ void ListBench::runAll(const std::function<void(const Figure&)>& report)
         if (tag != vara)
             guarded(QString::number(tag), [&] { return registerOpen(tag); });
     }
-    const double rss = peakRssMb();
-    report({QStringLiteral("peak-rss-mb"), rss, rss});
 }
 
 } // namespace palvik::bench

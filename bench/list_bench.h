@@ -1,5 +1,7 @@
 #pragma once
 
+#include "bench_timing.h"
+
 #include <QString>
 
 #include <functional>
@@ -49,8 +51,5 @@ private:
 
 // Peak resident memory of this process in MB (VmHWM); 0 when unknown.
 double peakRssMb();
-
-// Median of the values; 0 for none.
-double median(std::vector<double> values);
 
 } // namespace palvik::bench

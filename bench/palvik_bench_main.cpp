@@ -1,8 +1,10 @@
-// palvik-bench REGISTER.kvx [--runs N]: list page timings beside raw SQLite, tab separated.
+// palvik-bench REGISTER.kvx [--runs N]: list, statistics and CSV timings beside raw SQLite, tab
+// separated.
 #include "connection.h"
 #include "list_bench.h"
 #include "schema.h"
 #include "sqlite_functions.h"
+#include "stats_csv_bench.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -60,11 +62,15 @@ int main(int argc, char** argv)
             sqlite3_close(raw);
             return 1;
         }
-        palvik::bench::ListBench bench(conn.database(), raw, runs);
-        bench.runAll([](const palvik::bench::Figure& f) {
+        const auto print = [](const palvik::bench::Figure& f) {
             std::printf("%s\t%.1f\t%.1f\n", qPrintable(f.name), f.programMs, f.rawMs);
             std::fflush(stdout);
-        });
+        };
+        palvik::bench::ListBench bench(conn.database(), raw, runs);
+        bench.runAll(print);
+        palvik::bench::runStatisticsAndCsv(conn.database(), raw, runs, print);
+        const double rss = palvik::bench::peakRssMb();
+        print({QStringLiteral("peak-rss-mb"), rss, rss});
     } catch (const std::exception& e) {
         std::fprintf(stderr, "%s\n", e.what());
         sqlite3_close(raw);

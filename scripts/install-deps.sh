@@ -3,10 +3,12 @@
 # Idempotent: does nothing when everything is already there.
 set -euo pipefail
 
+# libqt6opengl6-dev: Qt Charts needs Qt's OpenGL module at configure time, and Debian's
+# qt6-charts-dev does not pull it in.
 PACKAGES=(
     build-essential cmake ninja-build pkg-config
     qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
-    qt6-multimedia-dev libqt6svg6
+    qt6-multimedia-dev qt6-charts-dev libqt6opengl6-dev libqt6svg6
     libsqlite3-dev sqlite3 libicu-dev
     libgtest-dev libgmock-dev googletest
     poppler-utils xvfb xauth

@@ -7,6 +7,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -315,6 +316,27 @@ void TfrmMain::Valikuaken2(int number)
 {
     if (m_datePicker)
         guarded([&] { m_datePicker(*this, activePage(), number); });
+}
+
+QString TfrmMain::CSVfail() {
+    const auto& store = m_env.store();
+    QString folder = store.IniGetStringValue(QStringLiteral("Yldine"), QStringLiteral("CSV"), {});
+    if (folder.isEmpty() || !QFileInfo(folder).isDir())
+        folder = AppEnvironment::FolderLoc(0x05); // documents
+    QString name = m_prompts.saveFile(QStringLiteral("Salvesta CSV fail"), folder,
+                                      QStringLiteral("CSV (*.csv)"));
+    if (name.isEmpty())
+        return {};
+    if (QFileInfo(name).suffix().isEmpty())
+        name += QStringLiteral(".csv"); // the default extension
+    const QFileInfo chosen(name);
+    if (chosen.exists() && !TeadeKys(QStringLiteral("Fail ") + chosen.fileName() +
+                                         QStringLiteral(" eksisteerib!\nKas kirjutada fail üle?"),
+                                     QStringLiteral("CSV"), false, UiPrompts::Default::No))
+        return {};
+    store.IniSetStringValue(QStringLiteral("Yldine"), QStringLiteral("CSV"),
+                            chosen.absolutePath() + u'/');
+    return chosen.absoluteFilePath();
 }
 
 void TfrmMain::SinineLink(bool on, QLabel* label)

@@ -70,6 +70,8 @@ public:
     }
     bool Kopeeri(const QString& source, const QString& target, db::WriteFunction write = nullptr);
     bool Alusta(const QString& file, const QStringList& parameters = {});
+    // Asks for the name of a CSV file to write; "" when the user cancels.
+    QString CSVfail();
     void SinineLink(bool on, QLabel* label);
     // Runs a command; an engine or file error ends it in the error box.
     void guarded(const std::function<void()>& command);
@@ -109,6 +111,10 @@ public:
     // The record ID an editor just saved, read once by the list that becomes active.
     int takeSavedId();
     void setSavedId(int id) { m_savedId = id; }
+    // The page a new statistics or report page is made from (the list or page that asked for
+    // it), read once by the new page; empty when that page has been closed meanwhile.
+    void setSourcePage(QWidget* page) { m_sourcePage = page; }
+    QPointer<QWidget> takeSourcePage() { return std::exchange(m_sourcePage, nullptr); }
     // The record an editor's report is about, read once by the report page.
     void setReportRecordId(qint64 id) { m_reportRecordId = id; }
     qint64 takeReportRecordId() { return std::exchange(m_reportRecordId, 0); }
@@ -154,6 +160,7 @@ private:
     bool m_openDialogRequest = false;
     int m_savedId = 0;
     qint64 m_reportRecordId = 0;
+    QPointer<QWidget> m_sourcePage;
     bool m_started = false;
 
     QTabWidget* m_pages = nullptr;

@@ -1,5 +1,6 @@
 #include "page_registry.h"
 
+#include "TframeStatistika.h"
 #include "TfrmMain.h"
 #include "list_pages.h"
 
@@ -8,6 +9,7 @@ namespace palvik::app {
 void registerPages(TfrmMain& main)
 {
     // Menu items of pages that do not exist yet stay disabled.
+    registers::registerStatisticsPage(main);
     registers::registerListPages(main);
 }
 

@@ -123,6 +123,8 @@ QString UiPrompts::saveFile(const QString& title, const QString& folder, const Q
     QFileDialog dialog(activeParent(), title, folder, filter);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
+    // The caller asks about an existing file itself, in the program's own words.
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
     if (!fileName.isEmpty())
         dialog.selectFile(fileName);
     estonianFileDialogLabels(dialog, true);

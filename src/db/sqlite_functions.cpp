@@ -339,6 +339,21 @@ void fnLike(sqlite3_context* ctx, int argc, sqlite3_value** argv)
 
 } // namespace
 
+int compareEt(const char16_t* a, int lenA, const char16_t* b, int lenB) {
+    // Comparing with a shared collator is thread-safe in ICU; it lives as long as the program.
+    static UCollator* const coll = openCollator();
+    if (!coll) {
+        const int n = lenA < lenB ? lenA : lenB;
+        for (int i = 0; i < n; ++i)
+            if (a[i] != b[i])
+                return a[i] < b[i] ? -1 : 1;
+        return lenA - lenB;
+    }
+    const UCollationResult r = ucol_strcoll(coll, reinterpret_cast<const UChar*>(a), lenA,
+                                            reinterpret_cast<const UChar*>(b), lenB);
+    return r == UCOL_LESS ? -1 : (r == UCOL_GREATER ? 1 : 0);
+}
+
 const char* collatorVersion()
 {
     static std::string version = [] {

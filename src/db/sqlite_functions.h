@@ -15,6 +15,10 @@ inline constexpr const char* kCollationName = "ET";
 // Returns an SQLite result code.
 int registerAll(sqlite3* db);
 
+// Compares two UTF-16 texts as the ET collation orders them: negative, 0 or positive. For code
+// that must tell groups apart exactly as the engine grouped and ordered them.
+int compareEt(const char16_t* a, int lenA, const char16_t* b, int lenB);
+
 // Version of the ICU collator behind ET, as "a.b.c.d"; stored in a register so that its
 // indexes are rebuilt when a newer ICU orders text differently.
 const char* collatorVersion();

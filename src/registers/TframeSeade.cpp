@@ -3,6 +3,7 @@
 #include "TfrmMain.h"
 #include "TfrmVeeruConf.h"
 #include "column_catalogue.h"
+#include "csv_save.h"
 #include "kustuta.h"
 #include "strip_button.h"
 
@@ -11,6 +12,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QSplitter>
 #include <QTableView>
@@ -145,10 +147,10 @@ void TframeSeade::buildStrip()
     button("btnKopeeri")->setEnabled(editor && writable);
     button("btnLisa")->setEnabled(editor && writable);
     button("btnKustuta")->setEnabled(writable);
-    // Reports, CSV files, statistics and stocktaking commands arrive with their own pages.
+    // Reports, statistics and stocktaking commands arrive with their own pages.
     button("btnPrindi")->setEnabled(m_main.hasPage(app::tags::Aruanne));
     button("btnStatistika")->setEnabled(m_main.hasPage(app::tags::Statistika));
-    for (const char* name : {"btnCSV", "btnInventuur", "btnScan"})
+    for (const char* name : {"btnInventuur", "btnScan"})
         button(name)->setEnabled(false);
 
     connect(button("btnVaata"), &QPushButton::clicked, this, &TframeSeade::btnVaataClick);
@@ -158,6 +160,8 @@ void TframeSeade::buildStrip()
     connect(button("btnVeerud"), &QPushButton::clicked, this, &TframeSeade::btnVeerudClick);
     connect(button("btnPrindi"), &QPushButton::clicked, this, &TframeSeade::btnPrindiClick);
     connect(button("btnStatistika"), &QPushButton::clicked, this, &TframeSeade::btnStatistikaClick);
+    connect(button("btnCSV"), &QPushButton::clicked, this, &TframeSeade::btnCSVClick);
+    strip->installEventFilter(this); // a click on the strip's free area writes the CSV file
     connect(sulge, &QPushButton::clicked, this, [this] { m_main.closePage(this); });
 }
 
@@ -431,8 +435,21 @@ void TframeSeade::btnStatistikaClick()
         m_main.Teade(QStringLiteral("Statistikat tühjast päringust koostada ei saa!"));
         return;
     }
-    m_main.setSavedId(m_main.PageControl1()->indexOf(this));
+    m_main.setSourcePage(this);
     m_main.guarded([this] { m_main.UusLeht(app::tags::Statistika, 0); });
+}
+
+void TframeSeade::btnCSVClick() {
+    if (m_model->rowCount() == 0) {
+        m_main.Teade(QStringLiteral("CSV faili tühjast päringust koostada ei saa!"));
+        return;
+    }
+    // One pass over the list query, not through the grid: the current row stays where it is.
+    const auto columns = visibleListColumns(*m_grid, *m_model);
+    const QString query = m_model->query().text();
+    saveCsv(m_main, [&](csv::Writer& out) {
+        csv::writeList(out, m_main.connection().database(), query, columns);
+    });
 }
 
 void TframeSeade::btnVeerudClick()
@@ -536,6 +553,11 @@ void TframeSeade::columnResized(int column, int width)
 
 bool TframeSeade::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched->objectName() == u"Panel4" && event->type() == QEvent::MouseButtonRelease) {
+        if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
+            btnCSVClick();
+        return true;
+    }
     if (watched == m_grid) {
         if (event->type() == QEvent::FocusIn) {
             refreshIfOutOfDate();

@@ -58,6 +58,7 @@ public:
     void btnVeerudClick();
     void btnPrindiClick();
     void btnStatistikaClick();
+    void btnCSVClick();
     void Vrskenda1Click();
     void titleClick(int column);
     void sortByGridIndex(int gridIndex);

@@ -9,6 +9,12 @@
 
 namespace palvik::registers {
 
+QString cellText(ColumnKind kind, const QVariant& value) {
+    // Money arrives from Format with its decimal comma already; numbers get theirs here.
+    Q_UNUSED(kind);
+    return db::fieldText(value).trimmed();
+}
+
 ListModel::ListModel(db::Database& db, int tag, QObject* parent)
     : QAbstractTableModel(parent), m_db(db), m_tag(tag), m_catalogue(catalogue(tag))
 {
@@ -262,8 +268,7 @@ QVariant ListModel::data(const QModelIndex& index, int role) const
         return {};
     if (role == Qt::EditRole)
         return v;
-    // Money arrives with its decimal comma from Format: nothing to convert here.
-    return db::fieldText(v).trimmed();
+    return cellText(m_kinds[index.column()], v);
 }
 
 QVariant ListModel::headerData(int section, Qt::Orientation orientation, int role) const

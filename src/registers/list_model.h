@@ -20,6 +20,10 @@ class Statement;
 
 namespace palvik::registers {
 
+// The text of a list cell for a stored value, as the grid shows it and as a CSV file writes it.
+// A flag's text is its number (the grid draws it as a check box).
+QString cellText(ColumnKind kind, const QVariant& value);
+
 // The rows of a register list. The ordered IDs give the row count and let a row be found again;
 // the first chunk of them is read at once and the rest in slices from the event loop, so the
 // first screen shows before the whole list is counted. The shown values are read lazily in
@@ -53,6 +57,9 @@ public:
     const ListQuery& query() const { return m_query; }
     // Integer value of a flag cell; -1 when it is not 0 or 1 (drawn as an empty box).
     bool isFlagColumn(int column) const;
+    ColumnKind kind(int column) const { return m_kinds[column]; }
+    // Column of the list query's result that holds a model column; -1 when it is hidden.
+    int resultColumn(int column) const { return m_resultColumn[column]; }
     QString lastError() const { return m_lastError; }
 
     int rowCount(const QModelIndex& parent = {}) const override;

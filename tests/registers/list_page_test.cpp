@@ -346,10 +346,13 @@ TEST_F(ListPage, CommandsOnEmptyListsAndEngineErrors)
     none->findChild<QPushButton*>("btnStatistika")->click();
     EXPECT_EQ(w.prompts().shown().last().text, "Statistikat tühjast päringust koostada ei saa!");
     none->setCondition(" Maha=0", "");
+    w.registerPage(94, [&](app::TfrmMain& m, int) {
+        EXPECT_EQ(m.takeSourcePage(), none); // the list is handed to the new page
+        return new QWidget;
+    });
     none->findChild<QPushButton*>("btnStatistika")->click();
     EXPECT_EQ(w.PageControl1()->tabText(0), "Statistika");
-    // The list's index was handed over; it now stands one further, after the new page.
-    EXPECT_EQ(w.PageControl1()->widget(w.takeSavedId() + 1), none);
+    EXPECT_EQ(w.takeSavedId(), 0);
 
     TframeSeade* classes = page(14);
     EXPECT_FALSE(classes->findChild<QPushButton*>("btnVaata")->isEnabled()); // no editor yet
