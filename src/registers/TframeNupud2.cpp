@@ -37,7 +37,7 @@ void TframeNupud2::btnPrindiClick()
         const auto* record = m_page->findChild<QObject*>(QStringLiteral("txtKirje"));
         m_main.setReportRecordId(record ? record->property("text").toString().toLongLong() : 0);
     }
-    m_main.setSavedId(m_main.PageControl1()->indexOf(m_page));
+    m_main.setSourcePage(m_page); // the report is made from this page
     m_main.guarded([this, tag] { m_main.UusLeht(app::tags::Aruanne, tag); });
 }
 

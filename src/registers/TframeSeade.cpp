@@ -424,8 +424,7 @@ void TframeSeade::btnPrindiClick()
         m_main.Teade(QStringLiteral("Aruannet tühjast päringust koostada ei saa!"));
         return;
     }
-    // The report builder finds this list by its index (one further once the report is first).
-    m_main.setSavedId(m_main.PageControl1()->indexOf(this));
+    m_main.setSourcePage(this); // the report is made from this list
     m_main.guarded([this] { m_main.UusLeht(app::tags::Aruanne, m_tag); });
 }
 

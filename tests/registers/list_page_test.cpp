@@ -1,3 +1,4 @@
+#include "TframeNupud2.h"
 #include "TframeSeade.h"
 #include "assets_of.h"
 #include "TfrmVeeruConf.h"
@@ -575,6 +576,43 @@ TEST_F(ListPage, RowsThatShareAnIdAreAllShown)
     EXPECT_EQ(hp, QStringList({"Arvuti", "Sülearvuti"}));
     for (int r = 0; r < p->model()->rowCount(); ++r)
         EXPECT_FALSE(p->model()->index(r, 1).data().toString().isEmpty()) << r;
+}
+
+TEST_F(ListPage, EditorStripClosesAndHandsItsRecordToTheReport)
+{
+    auto& w = open();
+    int reportedTag = 0;
+    w.registerPage(93, [&](app::TfrmMain&, int tag) {
+        reportedTag = tag;
+        return new QWidget;
+    });
+    registers::TframeNupud2* strip = nullptr;
+    w.registerPage(11, [&](app::TfrmMain& m, int) {
+        auto* page = new QWidget;
+        strip = new registers::TframeNupud2(m, page);
+        auto* record = new QLineEdit(QStringLiteral("7"), page);
+        record->setObjectName(QStringLiteral("txtKirje"));
+        return page;
+    });
+    QWidget* editor = w.UusLeht(11, 7);
+    ASSERT_NE(strip, nullptr);
+    // Pages choose what shows: the report and CSV buttons start hidden.
+    EXPECT_TRUE(strip->btnPrindi()->isHidden());
+    EXPECT_TRUE(strip->btnCSV()->isHidden());
+    EXPECT_FALSE(strip->btnSalvesta()->isHidden());
+    EXPECT_EQ(strip->btnSulge()->toolTip(), "Sulge ilma salvestamiseta");
+
+    strip->btnPrindi()->show();
+    strip->btnPrindi()->click();
+    EXPECT_EQ(reportedTag, 11);
+    EXPECT_EQ(w.takeReportRecordId(), 7);
+    EXPECT_EQ(w.takeSourcePage(), editor);
+    EXPECT_EQ(w.takeSavedId(), 0); // the saved-record hand-over stays untouched
+
+    const int pages = w.PageControl1()->count();
+    strip->btnSulge()->click();
+    EXPECT_EQ(w.PageControl1()->count(), pages - 1);
+    EXPECT_EQ(w.PageControl1()->indexOf(editor), -1);
 }
 
 TEST(ListModel, PassesTheModelTesterOverSeveralChunks)
