@@ -1,6 +1,7 @@
 #include "list_bench.h"
 
 #include "column_catalogue.h"
+#include "condition_forms.h"
 #include "database.h"
 #include "list_model.h"
 #include "list_query.h"
@@ -74,6 +75,20 @@ QByteArray finalSql(const ListQuery& q)
     return db::translateJet(q.text()).toUtf8();
 }
 
+// The asset form's condition with one row set, as the form hands it to the list.
+QString assetCondition(const char* input, int comparison, const QString& text)
+{
+    const registers::ConditionForm& form = registers::assetConditionForm();
+    auto values = registers::initialValues(form);
+    for (size_t i = 0; i < form.rows.size(); ++i) {
+        if (qstrcmp(form.rows[i].inputName, input) == 0) {
+            values[i].comparison = comparison;
+            values[i].text = text;
+        }
+    }
+    return registers::buildCondition(form, values, kDateFormat).sql;
+}
+
 } // namespace
 
 double peakRssMb()
@@ -122,12 +137,12 @@ Figure ListBench::assetFirstScreen(const QString& name, const QString& where2,
     return f;
 }
 
-Figure ListBench::assetRowCount()
+Figure ListBench::assetRowCount(const QString& name, const QString& where2)
 {
     ListQuery q = openQuery(registers::kTagVara);
-    q.parWhere2 = kAssetCondition;
+    q.parWhere2 = where2;
     auto model = allColumnsModel(m_db, registers::kTagVara);
-    Figure f{QStringLiteral("asset-list-row-count")};
+    Figure f{name};
     f.programMs = measure([&] {
         model->run(q, kDateFormat, kKommPikk);
         model->fetchAll(); // the count is final once every ID is read
@@ -186,7 +201,9 @@ void ListBench::runAll(const std::function<void(const Figure&)>& report)
     guarded(QStringLiteral("asset-list-first-screen"), [&] {
         return assetFirstScreen(QStringLiteral("asset-list-first-screen"), kAssetCondition, {});
     });
-    guarded(QStringLiteral("asset-list-row-count"), [&] { return assetRowCount(); });
+    guarded(QStringLiteral("asset-list-row-count"), [&] {
+        return assetRowCount(QStringLiteral("asset-list-row-count"), kAssetCondition);
+    });
     guarded(QStringLiteral("asset-list-condition"), [&] {
         return assetFirstScreen(QStringLiteral("asset-list-condition"),
                                 QStringLiteral(" Maha=0 AND Tootja LIKE '%HP%'"), {});
@@ -200,6 +217,34 @@ void ListBench::runAll(const std::function<void(const Figure&)>& report)
                                 registers::buildSortOrder(vara, byMarkmed, grid).parSort);
     });
     guarded(QStringLiteral("asset-list-scroll-end"), [&] { return assetScrollEnd(); });
+    // Re-running the list after a condition row that tests related rows: an installed title, a
+    // parameter value. The values are the register's own, so the lists are not empty.
+    const QString title = m_db.value(QStringLiteral("SELECT Max(Nimi) FROM PV_Tarkvara")).toString();
+    guarded(QStringLiteral("asset-condition-software"), [&] {
+        return assetFirstScreen(QStringLiteral("asset-condition-software"),
+                                assetCondition("Edit24", 3, title), {});
+    });
+    guarded(QStringLiteral("asset-condition-no-software"), [&] {
+        return assetFirstScreen(QStringLiteral("asset-condition-no-software"),
+                                assetCondition("Edit24", 7, title), {});
+    });
+    guarded(QStringLiteral("asset-condition-parameter"), [&] {
+        return assetFirstScreen(QStringLiteral("asset-condition-parameter"),
+                                assetCondition("Edit1", 0, QStringLiteral("USB")), {});
+    });
+    // The same conditions until the whole list is counted.
+    guarded(QStringLiteral("asset-condition-software-count"), [&] {
+        return assetRowCount(QStringLiteral("asset-condition-software-count"),
+                             assetCondition("Edit24", 3, title));
+    });
+    guarded(QStringLiteral("asset-condition-no-software-count"), [&] {
+        return assetRowCount(QStringLiteral("asset-condition-no-software-count"),
+                             assetCondition("Edit24", 7, title));
+    });
+    guarded(QStringLiteral("asset-condition-parameter-count"), [&] {
+        return assetRowCount(QStringLiteral("asset-condition-parameter-count"),
+                             assetCondition("Edit1", 0, QStringLiteral("USB")));
+    });
     for (int tag : registers::registerTags()) {
         if (tag != vara)
             guarded(QString::number(tag), [&] { return registerOpen(tag); });

@@ -33,7 +33,7 @@ public:
 
 private:
     Figure assetFirstScreen(const QString& name, const QString& where2, const QString& parSort);
-    Figure assetRowCount();
+    Figure assetRowCount(const QString& name, const QString& where2);
     Figure assetScrollEnd();
     Figure registerOpen(int tag);
 
