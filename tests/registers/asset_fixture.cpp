@@ -1,5 +1,6 @@
 #include "asset_fixture.h"
 
+#include "column_catalogue.h"
 #include "database.h"
 #include "sql_dialect.h"
 
@@ -93,6 +94,28 @@ void fillAssetFixture(db::Database& db)
     db.execute(QStringLiteral("UPDATE PV_Inventuur SET Markmed=%1 WHERE ID=1")
                    .arg(db::quoted(QString(300, QChar(u'm')))));
     tx.commit();
+}
+
+registers::ListQuery listQuery(int tag, const std::vector<bool>& shown, int dateFormat,
+                               int kommPikk, const QString& condition)
+{
+    const registers::QueryHead head = registers::queryHead(tag, shown, dateFormat, kommPikk);
+    registers::ListQuery q;
+    q.tag = tag;
+    q.parSelect = head.selectFrom;
+    q.parWhere1 = head.joins;
+    q.parWhere2 = condition;
+    q.parSort = registers::mainTable(tag) + QStringLiteral(".ID ASC");
+    return q;
+}
+
+std::vector<int> listedIds(db::Database& db, int tag, const QString& condition)
+{
+    const std::vector<bool> all(registers::catalogue(tag).size(), true);
+    std::vector<int> ids;
+    for (const QVariantList& row : db.query(listQuery(tag, all, 1, 2, condition).text()).rows)
+        ids.push_back(row[0].toInt());
+    return ids;
 }
 
 } // namespace palvik::test

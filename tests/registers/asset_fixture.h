@@ -1,5 +1,9 @@
 #pragma once
 
+#include "list_query.h"
+
+#include <vector>
+
 namespace palvik::db {
 class Database;
 }
@@ -11,5 +15,12 @@ namespace palvik::test {
 // files, stocktakings. Assets 1 to 3 are listed; asset 4 refers to a class that does not exist.
 // Asset 1 has a 40,000-character comment, stocktaking 1 a 300-character note.
 void fillAssetFixture(db::Database& db);
+
+// The list query as the list page assembles it (the given columns shown, `condition` as the
+// condition form hands it over), ordered by ID.
+registers::ListQuery listQuery(int tag, const std::vector<bool>& shown, int dateFormat,
+                               int kommPikk, const QString& condition);
+// The IDs of that list with every column shown.
+std::vector<int> listedIds(db::Database& db, int tag, const QString& condition);
 
 } // namespace palvik::test

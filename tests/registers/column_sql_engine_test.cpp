@@ -20,17 +20,10 @@ protected:
         return std::vector<bool>(catalogue(tag).size(), true);
     }
 
-    // The list query as the list page assembles it, ordered by ID.
     palvik::db::ResultSet list(int tag, const std::vector<bool>& shown, int dateFormat = 1,
                                int kommPikk = 2, const QString& condition = QString()) {
-        const QueryHead head = queryHead(tag, shown, dateFormat, kommPikk);
-        ListQuery q;
-        q.tag = tag;
-        q.parSelect = head.selectFrom;
-        q.parWhere1 = head.joins;
-        q.parWhere2 = condition;
-        q.parSort = mainTable(tag) + QStringLiteral(".ID ASC");
-        return m_reg.db().query(q.text());
+        return m_reg.db().query(
+            palvik::test::listQuery(tag, shown, dateFormat, kommPikk, condition).text());
     }
 
     // Cell of the row with `id`; `column` counts from 0 = ID.

@@ -163,20 +163,8 @@ class AssetConditions : public ::testing::Test {
 protected:
     AssetConditions() { palvik::test::fillAssetFixture(m_reg.db()); }
 
-    // The asset list as its page assembles it, ordered by ID.
     std::vector<int> listed(const QString& fragment) {
-        std::vector<bool> shown(catalogue(kTagVara).size(), true);
-        const QueryHead head = queryHead(kTagVara, shown, 1, 2);
-        ListQuery q;
-        q.tag = kTagVara;
-        q.parSelect = head.selectFrom;
-        q.parWhere1 = head.joins;
-        q.parWhere2 = fragment;
-        q.parSort = QStringLiteral("PV_Vara.ID ASC");
-        std::vector<int> ids;
-        for (const QVariantList& row : m_reg.db().query(q.text()).rows)
-            ids.push_back(row[0].toInt());
-        return ids;
+        return palvik::test::listedIds(m_reg.db(), kTagVara, fragment);
     }
 
     palvik::test::TempRegister m_reg;

@@ -4,7 +4,7 @@
 #include "condition_forms.h"
 
 #include "column_catalogue.h"
-#include "list_query.h"
+#include "asset_fixture.h"
 #include "temp_register.h"
 
 #include <gtest/gtest.h>
@@ -131,19 +131,8 @@ protected:
         tx.commit();
     }
 
-    // The list query as the list page assembles it, with every column shown, ordered by ID.
     std::vector<int> listed(int tag, const QString& fragment) {
-        const QueryHead head = queryHead(tag, std::vector<bool>(catalogue(tag).size(), true), 1, 2);
-        ListQuery q;
-        q.tag = tag;
-        q.parSelect = head.selectFrom;
-        q.parWhere1 = head.joins;
-        q.parWhere2 = fragment;
-        q.parSort = mainTable(tag) + QStringLiteral(".ID ASC");
-        std::vector<int> ids;
-        for (const QVariantList& row : m_reg.db().query(q.text()).rows)
-            ids.push_back(row[0].toInt());
-        return ids;
+        return palvik::test::listedIds(m_reg.db(), tag, fragment);
     }
 
     palvik::test::TempRegister m_reg;
