@@ -5,6 +5,7 @@
 #include "column_catalogue.h"
 #include "csv_save.h"
 #include "kustuta.h"
+#include "read_only_grid.h"
 #include "strip_button.h"
 
 #include <QAction>
@@ -50,15 +51,8 @@ TframeSeade::TframeSeade(app::TfrmMain& main, int tag, QWidget* parent)
     m_grid = new QTableView(splitter);
     m_grid->setObjectName(QStringLiteral("DBGrid1"));
     m_grid->setModel(m_model);
-    m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_grid->verticalHeader()->hide();
-    m_grid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    m_grid->verticalHeader()->setDefaultSectionSize(m_grid->fontMetrics().height() + 6);
-    m_grid->horizontalHeader()->setSectionsMovable(true);
-    m_grid->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
-    m_grid->horizontalHeader()->setHighlightSections(false);
+    setUpReadOnlyGrid(m_grid, m_grid->verticalHeader(), m_grid->horizontalHeader(),
+                      m_grid->fontMetrics().height() + 6);
     m_grid->horizontalHeader()->setMinimumSectionSize(kMinWidth);
     m_grid->setWordWrap(false);
     m_grid->setContextMenuPolicy(Qt::CustomContextMenu);

@@ -4,6 +4,7 @@
 #include "TframeSeade.h"
 #include "TfrmMain.h"
 #include "csv_save.h"
+#include "read_only_grid.h"
 #include "statistics_chart.h"
 #include "statistics_model.h"
 
@@ -73,16 +74,9 @@ TframeStatistika::TframeStatistika(app::TfrmMain& main, QWidget* parent)
     m_sg = new QTableView(splitter);
     m_sg->setObjectName(QStringLiteral("sg"));
     m_sg->setModel(m_model);
-    m_sg->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_sg->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_sg->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setUpReadOnlyGrid(m_sg, m_sg->verticalHeader(), m_sg->horizontalHeader(),
+                      std::max(kRowHeight, fontMetrics().height() + 2));
     m_sg->setWordWrap(false);
-    m_sg->verticalHeader()->hide();
-    m_sg->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    m_sg->verticalHeader()->setDefaultSectionSize(std::max(kRowHeight, fontMetrics().height() + 2));
-    m_sg->horizontalHeader()->setSectionsMovable(true);
-    m_sg->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
-    m_sg->horizontalHeader()->setHighlightSections(false);
     m_sg->horizontalHeader()->setStretchLastSection(false);
     m_sg->horizontalHeader()->setMinimumSectionSize(10);
     m_sg->horizontalHeader()->viewport()->installEventFilter(this);
