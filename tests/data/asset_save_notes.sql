@@ -1,0 +1,1 @@
+UPDATE PV_Vara SET Tootja='HP', Mudel='EliteBook', Invent_nr='INV-1', Seeria_nr='SN-1', KlassID=2, Ostudokument='Arve 7', Muuja='Arvutitark', Kuup_ost=20120115, Kuup_garantii=20150115, Valuuta='EUR', Raha_soetus=123456, Kommentaar='  uus märkus ' WHERE ID=1;
