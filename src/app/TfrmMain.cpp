@@ -47,7 +47,7 @@ const ItemDef kItems[] = {
     {"Tegevused1", "Saadainventuuri1", "Saada inventuuri", 9, ""},
     {"Tegevused1", "Ttakasiskanneriga1", "Tööta käsiskänneriga", 10, ""},
     {"Tegevused1", "Vrskenda1", "Värskenda", 0, ""},
-    {"Tegevused1", "Salvesta1", "Salvesta", 11, ""},
+    {"Tegevused1", "Salvesta1", "Salvesta", 11, "Ctrl+S"},
     {"Tegevused1", "Aruanne2", "Aruanne", 12, ""},
     {"Tegevused1", "CSVfail2", "CSV fail", 13, ""},
     {"Tegevused1", "Aruanne3", "Aruanne", 14, ""},
@@ -157,6 +157,8 @@ void TfrmMain::buildMenus()
             connect(a, &QAction::triggered, this, [this, t] { forwardCommand(t); });
     }
     connect(action(QStringLiteral("Vrskenda1")), &QAction::triggered, this, &TfrmMain::Vrskenda1Click);
+    // Shown (and its Ctrl+S live) while a page that saves is active.
+    action(QStringLiteral("Salvesta1"))->setVisible(false);
     for (const char* name : {"Vara1", "Varaklassid1", "Inventuurid1", "Tarkvara1", "Asukohad1",
                              "Kasutajad1", "Osakonnad1", "Programmiseaded1", "Programmist1"}) {
         QAction* a = action(QLatin1String(name));

@@ -145,10 +145,13 @@ int TfrmMain::takeSavedId()
 void TfrmMain::PageControl1Change()
 {
     if (m_pages->count() == 0) {
+        action(QStringLiteral("Salvesta1"))->setVisible(false);
         menu(QStringLiteral("Tegevused1"))->setEnabled(false);
         menu(QStringLiteral("Tegevused1"))->menuAction()->setEnabled(false);
         return;
     }
+    // The items' shortcuts (Ctrl+S) follow the page as the menu does.
+    Tegevused1Click();
     QWidget* page = activePage();
     if (tags::isList(pageTag(page)))
         if (auto* grid = page->findChild<QWidget*>(QStringLiteral("DBGrid1")))

@@ -1,5 +1,6 @@
 #include "page_registry.h"
 
+#include "TframeSeade2.h"
 #include "TframeStatistika.h"
 #include "TfrmMain.h"
 #include "list_pages.h"
@@ -9,6 +10,8 @@ namespace palvik::app {
 void registerPages(TfrmMain& main)
 {
     // Menu items of pages that do not exist yet stay disabled.
+    // Editors first: the lists enable their commands by the editors that exist.
+    editors::registerAssetEditor(main);
     registers::registerStatisticsPage(main);
     registers::registerListPages(main);
 }

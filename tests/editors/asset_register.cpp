@@ -34,9 +34,14 @@ const char* const kRows[] = {
     "Kuup_ost, Kuup_garantii, Raha_soetus, Maha, Kuup_maha, Maha_pohjus, Maha_dok, Havit, "
     "Kuup_havit, Havit_dok, IP, Nimi, Kommentaar, KasutajaID, AsukohtID, Parameetrid, Valuuta, "
     "TarkvaraKomplektID, TarkvaraArv, InventuurArv, Kuup_Inventuur) VALUES (1, 'HP', 'EliteBook', "
-    "'INV-1', 'SN-1', 2, 'Arve 7', 'Arvutitark', 20120115, 20150115, 123456, 1, 20130301, "
-    "'Katki', 'Akt 3', 1, 20130310, 'Akt 4', '10.0.0.5', 'pc-5', 'Märkus', 3, 3, 'i5', 'EUR', 2, "
-    "2, 1, 20130105)",
+    "'INV-1', 'SN-1', 2, 'Arve 7', 'Arvutitark', 20120115, 20150115, 123456, 0, 0, ' ', ' ', 0, 0, "
+    "' ', '10.0.0.5', 'pc-5', 'Märkus', 3, 3, 'i5', 'EUR', 2, 2, 2, 20130105)",
+    "INSERT INTO PV_Vara (ID, Tootja, Mudel, Invent_nr, Seeria_nr, KlassID, Ostudokument, Muuja, "
+    "Kuup_ost, Kuup_garantii, Raha_soetus, Maha, Kuup_maha, Maha_pohjus, Maha_dok, Havit, "
+    "Kuup_havit, Havit_dok, IP, Nimi, Kommentaar, KasutajaID, AsukohtID, Parameetrid, Valuuta, "
+    "TarkvaraKomplektID, TarkvaraArv, InventuurArv, Kuup_Inventuur) VALUES (3, 'Apple', 'iMac', "
+    "'INV-3', 'SN-3', 2, ' ', ' ', 20100101, 0, 0, 1, 20130301, 'Katki', 'Akt 3', 1, 20130310, "
+    "'Akt 4', ' ', ' ', ' ', 2, 2, ' ', ' ', 1, 0, 0, 0)",
     "INSERT INTO PV_Vara (ID, Tootja, Mudel, Invent_nr, Seeria_nr, KlassID, Ostudokument, Muuja, "
     "Kuup_ost, Kuup_garantii, Raha_soetus, Maha, Kuup_maha, Havit, Kuup_havit, KasutajaID, "
     "AsukohtID, Kommentaar, Valuuta, TarkvaraKomplektID, TarkvaraArv, InventuurArv, "
@@ -56,6 +61,8 @@ const char* const kRows[] = {
     "VALUES (1, 3, 20120301, 3, 3, 'Ladu')",
     "INSERT INTO PV_Kasutus (VaraID, Jrk, Kuup, AsukohtID, KasutajaID, Alus) "
     "VALUES (2, 1, 0, 2, 2, ' ')",
+    "INSERT INTO PV_Kasutus (VaraID, Jrk, Kuup, AsukohtID, KasutajaID, Alus) "
+    "VALUES (3, 1, 0, 2, 2, ' ')",
     "INSERT INTO PV_Fail (VaraID, Jrk, Nimi) VALUES (1, 1, 'arve.pdf')",
     "INSERT INTO PV_Vara_Tarkvara (VaraID, TarkvaraID, OEM) VALUES (1, 1, 0)",
     "INSERT INTO PV_Vara_Tarkvara (VaraID, TarkvaraID, OEM) VALUES (1, 3, 1)",
@@ -102,10 +109,14 @@ int AssetRegister::count(const QString& table, const QString& where) {
 }
 
 QString AssetRegister::snapshot() {
+    return registerSnapshot(db());
+}
+
+QString registerSnapshot(db::Database& db) {
     QString out;
     for (const db::TableDef& t : db::schemaTables()) {
         const QString table = QLatin1String(t.name);
-        const db::ResultSet rs = db().query(QStringLiteral("SELECT * FROM ") + table);
+        const db::ResultSet rs = db.query(QStringLiteral("SELECT * FROM ") + table);
         QStringList rows;
         for (const QVariantList& row : rs.rows) {
             QStringList cells;

@@ -37,12 +37,13 @@ TEST(AssetLists, IdListsKeepInactiveRecordsTheAssetHolds) {
 TEST(AssetLists, TextListsOfferUsedValuesOnce) {
     test::AssetRegister reg;
     reg.sql("INSERT INTO PV_Vara (ID, Tootja, Mudel, KlassID) VALUES (5, 'hp ', 'X1', 3)");
-    EXPECT_EQ(editors::fillList(reg.conn(), ListKind::Tootja).names, QStringList({"Dell", "HP"}));
+    EXPECT_EQ(editors::fillList(reg.conn(), ListKind::Tootja).names,
+              QStringList({"Apple", "Dell", "HP"}));
     // Blank values are skipped; models follow the class.
     EXPECT_EQ(editors::fillList(reg.conn(), ListKind::Myyja).names, QStringList({"Arvutitark"}));
     EXPECT_EQ(editors::fillList(reg.conn(), ListKind::Mudel, 0, 3).names,
               QStringList({"P2419", "X1"}));
-    EXPECT_EQ(editors::fillList(reg.conn(), ListKind::Mudel).names.size(), 3);
+    EXPECT_EQ(editors::fillList(reg.conn(), ListKind::Mudel).names.size(), 4);
     EXPECT_EQ(editors::listStatement(ListKind::Mudel, 3),
               "SELECT DISTINCT -1 AS Idee, Mudel AS Kala FROM PV_Vara WHERE KlassID=3 ORDER BY "
               "Mudel");
@@ -121,10 +122,12 @@ TEST(AssetLoad, RowsCarryIdsAndTheClassTemplateFollowsTheClassId) {
     EXPECT_TRUE(stocktakings[0].olemas);
     EXPECT_FALSE(stocktakings[1].olemas);
 
-    const auto off = editors::loadWriteOff(reg.conn(), 1);
+    const auto off = editors::loadWriteOff(reg.conn(), 3);
     EXPECT_TRUE(off.maha && off.havit);
     EXPECT_EQ(off.kuupHavit, 20130310);
-    EXPECT_FALSE(editors::loadWriteOff(reg.conn(), -1).maha);
+    EXPECT_EQ(off.pohjus, "Katki");
+    EXPECT_FALSE(editors::loadWriteOff(reg.conn(), -3).maha);
+    EXPECT_FALSE(editors::loadWriteOff(reg.conn(), 1).maha);
 }
 
 TEST(AssetInputs, MoneyKeysApplyToTypedAndPastedText) {

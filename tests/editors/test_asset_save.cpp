@@ -177,25 +177,25 @@ TEST(AssetSave, RowsAsTheGridHoldsThem) {
     r.setState(AssetTab::Hooldus, TabState::Changed);
     const auto out = editors::saveAsset(reg.conn(), r, kToday);
     ASSERT_TRUE(out.saved) << out.stop.message.toStdString();
-    EXPECT_EQ(out.assetId, 3);
+    EXPECT_EQ(out.assetId, 4);
     EXPECT_EQ(out.refreshTags, QList<int>({10}));
-    EXPECT_EQ(reg.value("Raha_soetus FROM PV_Vara WHERE ID=3"), "123456");
-    EXPECT_EQ(reg.value("Parameetrid FROM PV_Vara WHERE ID=3"), "a, c");
-    EXPECT_EQ(reg.value("IP FROM PV_Vara WHERE ID=3"), " ");
+    EXPECT_EQ(reg.value("Raha_soetus FROM PV_Vara WHERE ID=4"), "123456");
+    EXPECT_EQ(reg.value("Parameetrid FROM PV_Vara WHERE ID=4"), "a, c");
+    EXPECT_EQ(reg.value("IP FROM PV_Vara WHERE ID=4"), " ");
     EXPECT_EQ(
-        reg.value("Group_Concat(Jrk || '=' || Vaartus, '|') FROM PV_Vara_Omadus WHERE VaraID=3"),
+        reg.value("Group_Concat(Jrk || '=' || Vaartus, '|') FROM PV_Vara_Omadus WHERE VaraID=4"),
         "1=a|3=c|4= ");
     EXPECT_EQ(reg.value("Jrk || Tyyp || Teostaja || Alates || Korraline FROM PV_Hooldus WHERE "
-                        "VaraID=3"),
+                        "VaraID=4"),
               "2  00");
-    EXPECT_EQ(reg.value("AsukohtID || '/' || KasutajaID FROM PV_Vara WHERE ID=3"), "2/2");
+    EXPECT_EQ(reg.value("AsukohtID || '/' || KasutajaID FROM PV_Vara WHERE ID=4"), "2/2");
 
     // An empty purchase value is no amount; the current place is the newest movement's.
     AssetRecord second = newAsset();
     second.movements.push_back({2, 0, 1, 1, "Kontor", "Reserv", "-", ""});
     ASSERT_TRUE(editors::saveAsset(reg.conn(), second, kToday).saved);
-    EXPECT_EQ(reg.value("Raha_soetus FROM PV_Vara WHERE ID=4"), "0");
-    EXPECT_EQ(reg.value("AsukohtID FROM PV_Vara WHERE ID=4"), "1");
+    EXPECT_EQ(reg.value("Raha_soetus FROM PV_Vara WHERE ID=5"), "0");
+    EXPECT_EQ(reg.value("AsukohtID FROM PV_Vara WHERE ID=5"), "1");
 }
 
 TEST(AssetSave, NotesOnlyLeavesPlacesAndChildrenAlone) {
@@ -209,7 +209,7 @@ TEST(AssetSave, NotesOnlyLeavesPlacesAndChildrenAlone) {
     const auto out = editors::saveAsset(reg.conn(), r, kToday);
     ASSERT_TRUE(out.saved);
     EXPECT_EQ(reg.value("Kommentaar || AsukohtID || KasutajaID || Maha FROM PV_Vara WHERE ID=1"),
-              "uus331");
+              "uus330");
     EXPECT_EQ(reg.value("(SELECT Count(*) FROM PV_Kasutus WHERE VaraID=1) || (SELECT Count(*) "
                         "FROM PV_Hooldus WHERE VaraID=1) || (SELECT Count(*) FROM PV_Vara_Omadus "
                         "WHERE VaraID=1)"),
@@ -284,7 +284,7 @@ TEST(AssetSave, AFailingStatementLeavesEveryTableAsBefore) {
     EXPECT_EQ(reg.snapshot(), before);
     reg.sql("DROP TRIGGER stop_kasutus");
     ASSERT_TRUE(editors::saveAsset(reg.conn(), fresh, kToday).saved);
-    EXPECT_EQ(reg.count("PV_Vara"), 3);
+    EXPECT_EQ(reg.count("PV_Vara"), 4);
 }
 
 TEST(AssetSave, ParameterSummaryFitsItsColumn) {

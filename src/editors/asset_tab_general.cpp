@@ -1,0 +1,387 @@
+// The asset editor's general tab: class, maker, model, numbers, purchase data and warranty.
+#include "TframeSeade2.h"
+
+#include "TfrmMain.h"
+#include "asset_inputs.h"
+#include "asset_load.h"
+#include "asset_widgets.h"
+#include "checked_date_edit.h"
+#include "encodings.h"
+#include "schema.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QStyle>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QValidator>
+
+namespace palvik::editors {
+namespace {
+
+constexpr int kLabelX = 12;
+constexpr int kInputX = 130;
+constexpr int kInputWidth = 290;
+constexpr int kRowHeight = 24;
+constexpr int kScanX = 418;
+constexpr int kScanXShifted = 480;
+constexpr int kDateWidth = 150;
+
+int rowY(int row) {
+    return 12 + row * 32;
+}
+
+// Typed and pasted text both follow the purchase value's key rules.
+class MoneyValidator : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString& input, int& pos) const override {
+        input = moneyKeyFilter(input, &pos);
+        return Acceptable;
+    }
+};
+
+int columnLength(const char* column) {
+    return db::textLength(QStringLiteral("PV_Vara"), QLatin1String(column));
+}
+
+QToolButton* toolButton(QWidget* parent, const char* name, QStyle::StandardPixmap icon,
+                        const QString& hint) {
+    auto* b = new QToolButton(parent);
+    b->setObjectName(QLatin1String(name));
+    b->setIcon(parent->style()->standardIcon(icon));
+    b->setAutoRaise(true);
+    b->setFocusPolicy(Qt::NoFocus);
+    setHint(b, hint);
+    return b;
+}
+
+} // namespace
+
+QLabel* TframeSeade2::picker(QWidget* parent, const QString& caption, const QString& hint, int code,
+                             std::function<bool()> allowed) {
+    QLabel* label = linkLabel(
+        parent, caption, hint,
+        [this, code] {
+            if (code >= 23 && code <= 30)
+                m_main.Valikuaken2(code);
+            else
+                m_main.Valikuaken(code);
+        },
+        std::move(allowed));
+    label->setProperty("Tag", code);
+    return label;
+}
+
+QWidget* TframeSeade2::buildGeneralTab() {
+    auto* tab = new QWidget;
+    auto place = [](QWidget* w, int x, int row, int width) {
+        w->setGeometry(x, rowY(row), width, kRowHeight);
+    };
+    auto label = [&](QLabel* l, int row) { place(l, kLabelX, row, kInputX - kLabelX - 4); };
+    auto plain = [&](const char* caption, int row) {
+        label(new QLabel(QString::fromUtf8(caption), tab), row);
+    };
+    auto textCombo = [&](const char* name, const char* hint, const char* column) {
+        auto* box = new QComboBox(tab);
+        box->setObjectName(QLatin1String(name));
+        box->setEditable(true);
+        box->setInsertPolicy(QComboBox::NoInsert);
+        box->lineEdit()->setMaxLength(columnLength(column));
+        setHint(box, QString::fromUtf8(hint));
+        return box;
+    };
+    auto edit = [&](const char* name, const char* hint, const char* column) {
+        auto* e = new QLineEdit(tab);
+        e->setObjectName(QLatin1String(name));
+        e->setMaxLength(columnLength(column));
+        setHint(e, QString::fromUtf8(hint));
+        return e;
+    };
+    auto date = [&](const char* name, const char* hint) {
+        auto* d = new registers::CheckedDateEdit(m_main.KuupNr(), tab);
+        d->setObjectName(QLatin1String(name));
+        d->setMinimumWidth(kDateWidth);
+        setHint(d, QString::fromUtf8(hint));
+        return d;
+    };
+    auto kordub = [&](const char* name, int row) {
+        auto* l = new QLabel(QStringLiteral("KORDUB!"), tab);
+        l->setObjectName(QLatin1String(name));
+        QFont f = l->font();
+        f.setBold(true);
+        l->setFont(f);
+        QPalette p = l->palette();
+        p.setColor(QPalette::WindowText, Qt::red);
+        l->setPalette(p);
+        setHint(l, QStringLiteral("Selline number on juba kasutusel!"));
+        place(l, kScanX, row, kScanXShifted - kScanX - 4);
+        l->hide();
+        return l;
+    };
+
+    label(picker(tab, QStringLiteral("Klass"), QStringLiteral("Vali klass nimekirjast"), 35), 0);
+    comboKlass = new QComboBox(tab);
+    comboKlass->setObjectName(QStringLiteral("comboKlass"));
+    setHint(comboKlass, QStringLiteral("Seadme klass"));
+    auto* ids = new QComboBox(tab);
+    ids->setObjectName(QStringLiteral("ComboKlass2"));
+    m_klass = std::make_unique<IdCombo>(comboKlass, ids);
+    place(comboKlass, kInputX, 0, kInputWidth);
+    auto* refresh = toolButton(tab, "SpeedButton1", QStyle::SP_BrowserReload,
+                               QStringLiteral("Värskenda klassi nimekirja"));
+    place(refresh, kInputX + kInputWidth + 4, 0, kRowHeight);
+
+    label(picker(tab, QStringLiteral("Tootja"), QStringLiteral("Vali tootja nimekirjast"), 36), 1);
+    comboTootja = textCombo("comboTootja", "Tootja nimi", "Tootja");
+    place(comboTootja, kInputX, 1, kInputWidth);
+    label(picker(tab, QStringLiteral("Mudel"), QStringLiteral("Vali mudel nimekirjast"), 37), 2);
+    comboMudel = textCombo("comboMudel", "Mudel", "Mudel");
+    place(comboMudel, kInputX, 2, kInputWidth);
+
+    plain("Inventari nr", 3);
+    txtInventar = edit("txtInventar", "Inventari number", "Invent_nr");
+    txtInventar->setProperty("Tag", 1);
+    place(txtInventar, kInputX, 3, kInputWidth);
+    lblKordub1 = kordub("lblKordub1", 3);
+    plain("Seerianumber", 4);
+    txtSeerianr = edit("txtSeerianr", "Seerianumber", "Seeria_nr");
+    txtSeerianr->setProperty("Tag", 2);
+    place(txtSeerianr, kInputX, 4, kInputWidth);
+    lblKordub2 = kordub("lblKordub2", 4);
+    auto scanBox = [&](const char* name, const char* hint, int row) {
+        auto* box = new QCheckBox(QStringLiteral("käsiskänneriga"), tab);
+        box->setObjectName(QLatin1String(name));
+        setHint(box, QString::fromUtf8(hint));
+        box->setFocusPolicy(Qt::NoFocus);
+        place(box, kScanX, row, 140);
+        box->hide();
+        return box;
+    };
+    CheckScan1 = scanBox("CheckScan1", "Loe inventari number käsiskänneriga", 3);
+    CheckScan2 = scanBox("CheckScan2", "Loe seerianumber käsiskänneriga", 4);
+
+    label(picker(tab, QStringLiteral("Ostudokument"),
+                 QStringLiteral("Vali ostudokument nimekirjast"), 38),
+          5);
+    txtOstudok = edit("txtOstudok", "Ostudokument", "Ostudokument");
+    place(txtOstudok, kInputX, 5, kInputWidth);
+    label(picker(tab, QStringLiteral("Müüja"), QStringLiteral("Vali müüja nimekirjast"), 39), 6);
+    comboMyyja = textCombo("comboMyyja", "Müüja nimi", "Muuja");
+    place(comboMyyja, kInputX, 6, kInputWidth);
+
+    plain("Soetusmaksumus", 7);
+    txtMaksumus = new QLineEdit(tab);
+    txtMaksumus->setObjectName(QStringLiteral("txtMaksumus"));
+    txtMaksumus->setMaxLength(16); // 999 999 999 999,99 without blanks
+    txtMaksumus->setValidator(new MoneyValidator(txtMaksumus));
+    txtMaksumus->setAlignment(Qt::AlignRight);
+    setHint(txtMaksumus, QStringLiteral("Soetusmaksumus"));
+    place(txtMaksumus, kInputX, 7, 170);
+    comboValuuta = textCombo("comboValuuta", "Soetusmaksumuse valuuta", "Valuuta");
+    place(comboValuuta, kInputX + 176, 7, kInputWidth - 176);
+
+    label(picker(tab, QStringLiteral("Ostu kuupäev"), QStringLiteral("Vali ostu kuupäev"), 23), 8);
+    txtOstukuup = date("txtOstukuup", "Ostu kuupäev");
+    place(txtOstukuup, kInputX, 8, kDateWidth);
+    label(picker(tab, QStringLiteral("Garantiiaeg"), QStringLiteral("Vali garantiiaeg"), 24), 9);
+    txtGarantii = date("txtGarantii", "Garantiiaeg");
+    place(txtGarantii, kInputX, 9, kDateWidth);
+
+    const struct {
+        QComboBox* box;
+        const char* name;
+    } webButtons[] = {
+        {comboTootja, "SpeedButton2"}, {comboMudel, "SpeedButton3"}, {comboMyyja, "SpeedButton4"}};
+    int tag = 1;
+    for (const auto& w : webButtons) {
+        auto* b =
+            toolButton(tab, w.name, QStyle::SP_DriveNetIcon, QStringLiteral("Otsing veebist"));
+        b->setProperty("Tag", tag++);
+        b->setGeometry(kInputX + kInputWidth + 4, w.box->y(), kRowHeight, kRowHeight);
+        connect(b, &QToolButton::clicked, this, [this, box = w.box] { webSearch(box); });
+    }
+
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             comboKlass, comboTootja, comboMudel, txtInventar, txtSeerianr, txtOstudok, comboMyyja,
+             txtMaksumus, comboValuuta, txtOstukuup, txtGarantii})
+        watchEnter(w);
+    m_firstInput[static_cast<int>(AssetTab::Yld)] = comboKlass;
+
+    connect(refresh, &QToolButton::clicked, this, &TframeSeade2::SpeedButton1Click);
+    connect(comboKlass, &QComboBox::currentIndexChanged, this, [this] { Muutus(comboKlass); });
+    for (QComboBox* box : {comboTootja, comboMudel})
+        connect(box, &QComboBox::currentTextChanged, this, [this, box] {
+            setCaption();
+            Muutus(box);
+        });
+    for (QComboBox* box : {comboMyyja, comboValuuta})
+        connect(box, &QComboBox::currentTextChanged, this, [this, box] { Muutus(box); });
+    for (QLineEdit* e : {txtOstudok, txtMaksumus})
+        connect(e, &QLineEdit::textChanged, this, [this, e] { Muutus(e); });
+    connect(txtInventar, &QLineEdit::textChanged, this, [this] {
+        Muutus(txtInventar);
+        m_main.guarded([this] { checkDuplicate(txtInventar, "Invent_nr", lblKordub1); });
+    });
+    connect(txtSeerianr, &QLineEdit::textChanged, this, [this] {
+        Muutus(txtSeerianr);
+        m_main.guarded([this] { checkDuplicate(txtSeerianr, "Seeria_nr", lblKordub2); });
+    });
+    for (auto* d : {txtOstukuup, txtGarantii})
+        connect(d, &registers::CheckedDateEdit::changed, this, [this, d] { datePickerChanged(d); });
+    const auto scanClicked = [this](QCheckBox* box, QLineEdit* field, const char* key) {
+        field->setFocus();
+        m_main.env().store().IniSetIntegerValue(QStringLiteral("Nimekiri10"), QLatin1String(key),
+                                                box->isChecked() ? 1 : 0);
+    };
+    connect(CheckScan1, &QCheckBox::clicked, this,
+            [=] { scanClicked(CheckScan1, txtInventar, "Scan1"); });
+    connect(CheckScan2, &QCheckBox::clicked, this,
+            [=] { scanClicked(CheckScan2, txtSeerianr, "Scan2"); });
+    return tab;
+}
+
+void TframeSeade2::TabYldShow() {
+    loading([this] {
+        TaidaCombo(ListKind::Tootja);
+        TaidaCombo(ListKind::Myyja);
+        TaidaCombo(ListKind::Valuuta);
+        const qint64 nr = recordNr();
+        AssetGeneral g;
+        if (nr != 0)
+            loadGeneral(m_main.connection(), nr, &g);
+        comboTootja->setEditText(g.tootja);
+        comboMudel->setEditText(g.mudel);
+        txtInventar->setText(g.inventNr);
+        txtSeerianr->setText(g.seeriaNr);
+        txtOstudok->setText(g.ostudokument);
+        comboMyyja->setEditText(g.muuja);
+        txtMaksumus->setText(g.maksumus);
+        comboValuuta->setEditText(g.valuuta);
+        SeaKuup2(g.kuupOst, txtOstukuup);
+        SeaKuup2(g.kuupGarantii, txtGarantii);
+        TaidaCombo(ListKind::Klass, g.klassId);
+        TaidaCombo(ListKind::Mudel);
+        setCaption();
+        comboKlass->setFocus();
+        setTabState(AssetTab::Yld, nr <= 0 ? TabState::Changed : TabState::Loaded);
+    });
+}
+
+void TframeSeade2::SeaKuup2(qint64 stored, registers::CheckedDateEdit* picker) {
+    const QSignalBlocker block(picker);
+    if (stored > 0) {
+        picker->setDate(db::TeisendaKuup1(stored));
+        picker->setChecked(true);
+    } else {
+        picker->setDate(QDate::currentDate());
+        picker->setChecked(false);
+    }
+    picker->setProperty("ticked", stored > 0);
+}
+
+void TframeSeade2::SeaKuup1(const QVariant& stored, registers::CheckedDateEdit* picker) {
+    SeaKuup2(stored.isValid() ? stored.toLongLong() : 0, picker);
+}
+
+void TframeSeade2::datePickerChanged(registers::CheckedDateEdit* picker) {
+    if (!m_ready)
+        return;
+    // Unticking empties the picker: it goes back to today, drawn blank. A date set before the
+    // tick (a picker dialog does so) stays.
+    if (!picker->isChecked() && picker->property("ticked").toBool()) {
+        const QSignalBlocker block(picker);
+        picker->setDate(QDate::currentDate());
+    }
+    picker->setProperty("ticked", picker->isChecked());
+    Muutus(picker);
+}
+
+void TframeSeade2::txtMaksumusExit() {
+    try {
+        const QString shown = moneyDisplay(txtMaksumus->text());
+        if (!shown.isEmpty() && shown != txtMaksumus->text())
+            txtMaksumus->setText(shown);
+    } catch (const db::ConversionError&) {
+        // Kept as typed: the save names the problem.
+    }
+}
+
+void TframeSeade2::comboValuutaEnter() {
+    if (!txtMaksumus->text().isEmpty() && comboValuuta->currentText().isEmpty())
+        comboValuuta->setEditText(
+            setting("Yldine", QStringLiteral("Valuuta"), QStringLiteral("EEK")));
+}
+
+void TframeSeade2::checkDuplicate(QLineEdit* edit, const char* column, QLabel* label) {
+    if (!m_ready && m_loading == 0)
+        return;
+    label->setVisible(
+        hasDuplicate(m_main.connection(), QLatin1String(column), edit->text(), recordNr()));
+    placeScanBoxes();
+}
+
+void TframeSeade2::placeScanBoxes() {
+    const int x = !lblKordub1->isHidden() || !lblKordub2->isHidden() ? kScanXShifted : kScanX;
+    CheckScan1->move(x, CheckScan1->y());
+    CheckScan2->move(x, CheckScan2->y());
+}
+
+void TframeSeade2::setUpScanner() {
+    const auto& store = m_main.env().store();
+    const QString section = QStringLiteral("Yldine");
+    m_scanner = scannerSettings(
+        [&](const QString& key) { return store.IniGetStringValue(section, key, QString()); },
+        [&](const QString& key) { return store.IniGetIntegerValue(section, key, 0); });
+    const bool offered[] = {m_scanner.use && ScannerSettings::isOffered(m_scanner.set1),
+                            m_scanner.use && ScannerSettings::isOffered(m_scanner.set2)};
+    QCheckBox* boxes[] = {CheckScan1, CheckScan2};
+    for (int i = 0; i < 2; ++i) {
+        const QString key = QStringLiteral("Scan%1").arg(i + 1);
+        boxes[i]->setChecked(offered[i] &&
+                             store.IniGetIntegerValue(QStringLiteral("Nimekiri10"), key, 0) == 1);
+        // Only when entering a new asset (also a copy).
+        boxes[i]->setVisible(offered[i] && recordNr() <= 0);
+    }
+}
+
+void TframeSeade2::scanExit(QLineEdit* edit, QCheckBox* box, int set) {
+    if (box->isHidden() || !box->isChecked() || edit->text().isEmpty())
+        return;
+    edit->setText(ScanMuuda(edit->text(), m_scanner.set(set)));
+}
+
+void TframeSeade2::webSearch(QComboBox* box) {
+    m_main.Alusta(
+        webSearchAddress(setting("Yldine", QStringLiteral("Google")), box->currentText()));
+}
+
+void TframeSeade2::SpeedButton1Click() {
+    m_main.guarded([this] { TaidaCombo(ListKind::Klass); });
+    comboKlass->setFocus();
+    comboKlass->showPopup();
+}
+
+void TframeSeade2::readGeneral(AssetRecord& r) {
+    AssetGeneral& g = r.general;
+    g.klassId = m_klass->currentId();
+    g.klass = m_klass->currentName();
+    g.tootja = comboTootja->currentText();
+    g.mudel = comboMudel->currentText();
+    g.inventNr = txtInventar->text();
+    g.seeriaNr = txtSeerianr->text();
+    g.ostudokument = txtOstudok->text();
+    g.muuja = comboMyyja->currentText();
+    g.maksumus = txtMaksumus->text();
+    g.valuuta = comboValuuta->currentText();
+    const auto stored = [](registers::CheckedDateEdit* d) {
+        return d->isChecked() ? db::TeisendaKuup2(d->date()) : 0;
+    };
+    g.kuupOst = stored(txtOstukuup);
+    g.kuupGarantii = stored(txtGarantii);
+}
+
+} // namespace palvik::editors

@@ -1,0 +1,398 @@
+// The asset editor's movement and file tabs, and reading the four grids into the record.
+#include "TframeSeade2.h"
+
+#include "TfrmMain.h"
+#include "asset_grid_cells.h"
+#include "asset_inputs.h"
+#include "asset_load.h"
+#include "asset_widgets.h"
+#include "assets_of.h"
+#include "checked_date_edit.h"
+#include "encodings.h"
+#include "schema.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStyle>
+#include <QTableWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace palvik::editors {
+namespace {
+
+constexpr int kUserEditor = 19;
+constexpr int kLocationEditor = 13;
+
+QToolButton* tool(QWidget* parent, const char* name, QStyle::StandardPixmap icon,
+                  const char* hint) {
+    auto* b = new QToolButton(parent);
+    b->setObjectName(QLatin1String(name));
+    b->setIcon(parent->style()->standardIcon(icon));
+    b->setAutoRaise(true);
+    b->setFocusPolicy(Qt::NoFocus);
+    setHint(b, QString::fromUtf8(hint));
+    return b;
+}
+
+} // namespace
+
+QWidget* TframeSeade2::buildAsukohtTab() {
+    auto* tab = new QWidget;
+    auto* layout = new QVBoxLayout(tab);
+    auto* fields = new QGridLayout;
+    fields->addWidget(picker(tab, QStringLiteral("Kuupäev"), QStringLiteral("Vali kuupäev"), 28), 0,
+                      0);
+    txtAsuKuup = new registers::CheckedDateEdit(m_main.KuupNr(), tab);
+    txtAsuKuup->setObjectName(QStringLiteral("txtAsuKuup"));
+    txtAsuKuup->setMinimumWidth(150);
+    setHint(txtAsuKuup, QStringLiteral("Muutmise kuupäev"));
+    fields->addWidget(txtAsuKuup, 0, 1, Qt::AlignLeft);
+
+    const auto idList = [&](int row, const char* caption, const char* hint, int code,
+                            QComboBox*& box, const char* name) {
+        fields->addWidget(picker(tab, QString::fromUtf8(caption), QString::fromUtf8(hint), code),
+                          row, 0);
+        box = new QComboBox(tab);
+        box->setObjectName(QLatin1String(name));
+        fields->addWidget(box, row, 1);
+        auto* ids = new QComboBox(tab);
+        ids->setObjectName(QLatin1String(name) + u'2');
+        return ids;
+    };
+    QComboBox* places =
+        idList(1, "Asukoht", "Vali asukoht nimekirjast", 40, comboAsuAsu, "comboAsuAsu");
+    m_asu = std::make_unique<IdCombo>(comboAsuAsu, places);
+    QComboBox* users = idList(2, "Kasutaja", "Vali kasutaja nimekirjast", 41, comboAsuKasutaja,
+                              "comboAsuKasutaja");
+    auto* departments = new QComboBox(tab);
+    departments->setObjectName(QStringLiteral("comboAsuKasutaja3"));
+    m_kasutaja = std::make_unique<IdCombo>(comboAsuKasutaja, users, departments);
+
+    auto* placeTools = new QHBoxLayout;
+    auto* userTools = new QHBoxLayout;
+    auto* b5 =
+        tool(tab, "SpeedButton5", QStyle::SP_BrowserReload, "Värskenda asukohtade nimekirja");
+    auto* b21 = tool(tab, "SpeedButton21", QStyle::SP_FileDialogNewFolder, "Lisa uus asukoht");
+    auto* b22 =
+        tool(tab, "SpeedButton22", QStyle::SP_FileDialogContentsView, "Otsi kasutajat ja asukohta");
+    auto* b24 = tool(tab, "SpeedButton24", QStyle::SP_FileDialogDetailedView,
+                     "Näita vara, mis asub selles asukohas");
+    auto* b6 =
+        tool(tab, "SpeedButton6", QStyle::SP_BrowserReload, "Värskenda kasutajate nimekirja");
+    auto* b19 = tool(tab, "SpeedButton19", QStyle::SP_FileDialogNewFolder, "Lisa uus kasutaja");
+    auto* b23 =
+        tool(tab, "SpeedButton23", QStyle::SP_FileDialogContentsView, "Otsi kasutajat ja asukohta");
+    auto* b25 = tool(tab, "SpeedButton25", QStyle::SP_FileDialogDetailedView,
+                     "Näita kasutaja valduses olevat riistvara");
+    for (QToolButton* b : {b5, b21, b22, b24})
+        placeTools->addWidget(b);
+    for (QToolButton* b : {b6, b19, b23, b25})
+        userTools->addWidget(b);
+    placeTools->addStretch();
+    userTools->addStretch();
+    fields->addLayout(placeTools, 1, 2);
+    fields->addLayout(userTools, 2, 2);
+
+    fields->addWidget(
+        picker(tab, QStringLiteral("Alus"), QStringLiteral("Vali alus nimekirjast"), 42), 3, 0);
+    comboAsuAlus = new QComboBox(tab);
+    comboAsuAlus->setObjectName(QStringLiteral("comboAsuAlus"));
+    comboAsuAlus->setEditable(true);
+    comboAsuAlus->setInsertPolicy(QComboBox::NoInsert);
+    comboAsuAlus->lineEdit()->setMaxLength(
+        db::textLength(QStringLiteral("PV_Kasutus"), QStringLiteral("Alus")));
+    setHint(comboAsuAlus, QStringLiteral("Asukoha muutmise alus"));
+    fields->addWidget(comboAsuAlus, 3, 1);
+    fields->setColumnStretch(1, 2);
+    fields->setColumnStretch(3, 1);
+    layout->addLayout(fields);
+    layout->addWidget(
+        rowButtons(tab, 2, "SpeedButton15", "SpeedButton16", "SpeedButton10", "SpeedButton9"));
+    sgAsukoht = new QTableWidget(tab);
+    sgAsukoht->setObjectName(QStringLiteral("sgAsukoht"));
+    setUpRowGrid(sgAsukoht);
+    layout->addWidget(sgAsukoht, 1);
+    m_firstInput[static_cast<int>(AssetTab::Asukoht)] = txtAsuKuup;
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{txtAsuKuup, comboAsuAsu, comboAsuKasutaja, comboAsuAlus})
+        watchEnter(w);
+
+    // The finder arrives with its own dialog.
+    b22->setEnabled(false);
+    b23->setEnabled(false);
+    b21->setEnabled(m_main.hasPage(kLocationEditor));
+    b19->setEnabled(m_main.hasPage(kUserEditor));
+    b24->setEnabled(m_main.hasPage(app::tags::Vara));
+    b25->setEnabled(m_main.hasPage(app::tags::Vara));
+    connect(b5, &QToolButton::clicked, this, [this] { refreshPlaces(ListKind::AsuAsu); });
+    connect(b6, &QToolButton::clicked, this, [this] { refreshPlaces(ListKind::AsuKasutaja); });
+    connect(b21, &QToolButton::clicked, this,
+            [this] { m_main.guarded([this] { m_main.UusLeht(kLocationEditor, 0); }); });
+    connect(b19, &QToolButton::clicked, this,
+            [this] { m_main.guarded([this] { m_main.UusLeht(kUserEditor, 0); }); });
+    connect(b24, &QToolButton::clicked, this, [this] {
+        m_main.guarded([this] {
+            registers::showAssetsOf(m_main, registers::AssetsOf::Asukoht, m_asu->currentName());
+        });
+    });
+    connect(b25, &QToolButton::clicked, this, [this] {
+        m_main.guarded([this] {
+            registers::showAssetsOf(m_main, registers::AssetsOf::Kasutaja,
+                                    m_kasutaja->currentName());
+        });
+    });
+    connect(txtAsuKuup, &registers::CheckedDateEdit::changed, this, [this] {
+        datePickerChanged(txtAsuKuup);
+        txtAsuKuupChange();
+    });
+    for (QComboBox* box : {comboAsuAsu, comboAsuKasutaja})
+        connect(box, &QComboBox::currentIndexChanged, this, &TframeSeade2::txtAsuKuupChange);
+    connect(comboAsuAlus, &QComboBox::currentTextChanged, this, &TframeSeade2::txtAsuKuupChange);
+    connect(sgAsukoht, &QTableWidget::currentCellChanged, this, [this](int row, int, int previous) {
+        if (row != previous && row >= 0 && row + 1 != txtRidaAsu->text().toInt())
+            m_main.guarded([&] { showMovementRow(row); });
+    });
+    connect(sgAsukoht->horizontalHeader(), &QHeaderView::sectionResized, this, [this] {
+        if (m_loading == 0 && tabState(AssetTab::Asukoht) != TabState::NotLoaded)
+            storeWidths(sgAsukoht, "Nimekiri10_5");
+    });
+    return tab;
+}
+
+void TframeSeade2::TabAsukohtShow() {
+    loading([this] {
+        txtValmis->clear();
+        const auto rows = loadMovements(m_main.connection(), recordNr());
+        prepareGrid(sgAsukoht, "Nimekiri10_5",
+                    {QStringLiteral("Kuupäev"), QStringLiteral("Asukoht"),
+                     QStringLiteral("Kasutaja"), QStringLiteral("Osakond"), QStringLiteral("Alus")},
+                    static_cast<int>(rows.size()));
+        TaidaCombo(ListKind::AsuAlus);
+        // Filled once: a row shown later only selects its records.
+        TaidaCombo(ListKind::AsuAsu);
+        TaidaCombo(ListKind::AsuKasutaja);
+        const int format = m_main.KuupNr();
+        for (const MovementRow& m : rows) {
+            const int r = m.jrk - 1;
+            setDateCell(sgAsukoht, r, 1, m.kuup, format);
+            setCell(sgAsukoht, r, 2, m.asukoht, m.asukohtId);
+            setCell(sgAsukoht, r, 3, m.kasutaja, m.kasutajaId);
+            setCell(sgAsukoht, r, 4, m.osakond);
+            setCell(sgAsukoht, r, 5, m.alus);
+        }
+        const int row = std::max(lastUsedRow(sgAsukoht), 1) - 1;
+        txtRidaAsu->clear();
+        sgAsukoht->setCurrentCell(row, 1);
+        showMovementRow(row);
+        txtValmis->setText(QStringLiteral("1"));
+        setTabState(AssetTab::Asukoht, TabState::Loaded);
+    });
+}
+
+void TframeSeade2::showMovementRow(int row) {
+    // Showing a row is no change: the fields take its values without writing back.
+    const QSignalBlocker b1(comboAsuAsu), b2(comboAsuKasutaja), b3(comboAsuAlus);
+    SeaKuup1(cellDate(sgAsukoht, row, 1), txtAsuKuup);
+    // An empty row keeps the location and user shown before, for the next movement.
+    const struct {
+        IdCombo* list;
+        ListKind kind;
+        int column;
+    } lists[] = {{m_asu.get(), ListKind::AsuAsu, 2}, {m_kasutaja.get(), ListKind::AsuKasutaja, 3}};
+    for (const auto& l : lists) {
+        const qint64 id = cellValue(sgAsukoht, row, l.column).toLongLong();
+        if (id <= 0 || l.list->select(id))
+            continue;
+        // An inactive record of an old movement is still shown.
+        QString name, department;
+        if (readWanted(m_main.connection(), l.kind, id, &name, &department)) {
+            l.list->append(id, name, department);
+            l.list->select(id);
+        }
+    }
+    comboAsuAlus->setEditText(cellText(sgAsukoht, row, 5));
+    if (txtValmis->text() == QLatin1String("1") || m_loading > 0)
+        txtRidaAsu->setText(QString::number(row + 1));
+}
+
+void TframeSeade2::txtAsuKuupChange() {
+    if (txtValmis->text() != QLatin1String("1") || m_loading > 0)
+        return;
+    const int row = sgAsukoht->currentRow();
+    if (row < 0)
+        return;
+    const qint64 place = m_asu->currentId();
+    const qint64 user = m_kasutaja->currentId();
+    if (place > 0 && user > 0) {
+        setDateCell(sgAsukoht, row, 1,
+                    txtAsuKuup->isChecked() ? db::TeisendaKuup2(txtAsuKuup->date()) : 0,
+                    m_main.KuupNr());
+        setCell(sgAsukoht, row, 2, m_asu->currentName(), place);
+        setCell(sgAsukoht, row, 3, m_kasutaja->currentName(), user);
+        setCell(sgAsukoht, row, 4, m_kasutaja->currentDepartment());
+        setCell(sgAsukoht, row, 5, comboAsuAlus->currentText());
+    } else {
+        for (int c = 1; c <= 5; ++c)
+            setCell(sgAsukoht, row, c, QString());
+    }
+    txtRidaAsu->setText(QString::number(row + 1));
+    Muutus(sgAsukoht);
+}
+
+void TframeSeade2::refreshPlaces(ListKind kind) {
+    m_main.guarded([&] { TaidaCombo(kind); });
+    QComboBox* box = kind == ListKind::AsuAsu ? comboAsuAsu : comboAsuKasutaja;
+    box->setFocus();
+    box->showPopup();
+}
+
+QWidget* TframeSeade2::buildFailidTab() {
+    auto* tab = new QWidget;
+    auto* layout = new QVBoxLayout(tab);
+    auto* row = new QHBoxLayout;
+    row->addWidget(new QLabel(QStringLiteral("Faili nimi"), tab));
+    txtFail = new QLineEdit(tab);
+    txtFail->setObjectName(QStringLiteral("txtFail"));
+    txtFail->setReadOnly(true);
+    setHint(txtFail, QStringLiteral("Faili asukoht"));
+    row->addWidget(txtFail, 1);
+    btnValiFail = new QPushButton(QStringLiteral("Vali"), tab);
+    btnValiFail->setObjectName(QStringLiteral("btnValiFail"));
+    setHint(btnValiFail, QStringLiteral("Vali faili asukoht"));
+    btnAvaFail = new QPushButton(QStringLiteral("Ava"), tab);
+    btnAvaFail->setObjectName(QStringLiteral("btnAvaFail"));
+    setHint(btnAvaFail, QStringLiteral("Ava fail"));
+    for (QPushButton* b : {btnValiFail, btnAvaFail}) {
+        b->hide();
+        row->addWidget(b);
+    }
+    row->addStretch(1);
+    layout->addLayout(row);
+    layout->addWidget(
+        rowButtons(tab, 4, "SpeedButton17", "SpeedButton18", "SpeedButton12", "SpeedButton11"));
+    sgFailid = new QTableWidget(tab);
+    sgFailid->setObjectName(QStringLiteral("sgFailid"));
+    setUpRowGrid(sgFailid);
+    layout->addWidget(sgFailid, 1);
+    m_firstInput[static_cast<int>(AssetTab::Failid)] = sgFailid;
+    connect(btnValiFail, &QPushButton::clicked, this,
+            [this] { m_main.guarded([this] { btnValiFailClick(); }); });
+    connect(btnAvaFail, &QPushButton::clicked, this, &TframeSeade2::btnAvaFailClick);
+    connect(sgFailid, &QTableWidget::currentCellChanged, this, [this](int row, int, int previous) {
+        if (row != previous && row >= 0 && row + 1 != txtRidaFailid->text().toInt())
+            showFileRow(row);
+    });
+    connect(sgFailid->horizontalHeader(), &QHeaderView::sectionResized, this, [this] {
+        if (m_loading == 0 && tabState(AssetTab::Failid) != TabState::NotLoaded)
+            storeWidths(sgFailid, "Nimekiri10_6");
+    });
+    return tab;
+}
+
+void TframeSeade2::TabFailidShow() {
+    loading([this] {
+        txtValmis->clear();
+        const auto rows = loadFiles(m_main.connection(), recordNr());
+        prepareGrid(sgFailid, "Nimekiri10_6", {QStringLiteral("Nimi")},
+                    static_cast<int>(rows.size()), 200);
+        for (const FileRow& f : rows)
+            setCell(sgFailid, f.jrk - 1, 1, f.nimi);
+        const int row = std::max(lastUsedRow(sgFailid), 1) - 1;
+        txtRidaFailid->clear();
+        sgFailid->setCurrentCell(row, 1);
+        showFileRow(row);
+        txtValmis->setText(QStringLiteral("1"));
+        setTabState(AssetTab::Failid, TabState::Loaded);
+    });
+}
+
+void TframeSeade2::showFileRow(int row) {
+    const QString name = cellText(sgFailid, row, 1);
+    txtFail->setText(name);
+    btnValiFail->setVisible(name.isEmpty());
+    btnAvaFail->setVisible(!name.isEmpty());
+    txtRidaFailid->setText(QString::number(row + 1));
+}
+
+QString TframeSeade2::attachmentFolder() const {
+    return editors::attachmentFolder(setting("Yldine", QStringLiteral("Failid")),
+                                     m_main.env().dataDir());
+}
+
+void TframeSeade2::btnValiFailClick() {
+    const int row = sgFailid->currentRow();
+    if (row < 0)
+        return;
+    const QString chosen = m_main.prompts().openFile(QStringLiteral("Vali fail"),
+                                                     m_main.PrKataloog(), QStringLiteral("(*)"));
+    if (chosen.isEmpty())
+        return;
+    const QString folder = attachmentFolder();
+    QDir().mkpath(folder);
+    if (!QFileInfo(folder).isDir()) {
+        m_main.Teade(QStringLiteral("Kataloogi ei õnnestu luua!\n") + folder);
+        return;
+    }
+    const QString name = freeAttachmentName(folder, QFileInfo(chosen).fileName());
+    if (!m_main.Kopeeri(chosen, QDir(folder).filePath(name)))
+        return;
+    setCell(sgFailid, row, 1, name);
+    txtRidaFailid->setText(QStringLiteral("0"));
+    showFileRow(row);
+    Muutus(sgFailid);
+}
+
+void TframeSeade2::btnAvaFailClick() {
+    const QString path = QDir(attachmentFolder()).filePath(txtFail->text());
+    if (!txtFail->text().isEmpty() && QFileInfo::exists(path))
+        m_main.Alusta(path);
+    else
+        m_main.Teade(QStringLiteral("Ei leia faili!"));
+}
+
+void TframeSeade2::readGrids(AssetRecord& r) {
+    if (tabState(AssetTab::Para) != TabState::NotLoaded) {
+        r.ip = txtIP->text();
+        r.nimi = txtNimi->text();
+        for (int row = 0; row < sgPara->rowCount(); ++row)
+            if (!rowIsEmpty(sgPara, row))
+                r.parameters.push_back(
+                    {row + 1, cellText(sgPara, row, 1), cellText(sgPara, row, 2)});
+    }
+    if (tabState(AssetTab::Hooldus) != TabState::NotLoaded) {
+        for (int row = 0; row < sgHooldus->rowCount(); ++row) {
+            if (rowIsEmpty(sgHooldus, row))
+                continue;
+            r.maintenance.push_back({row + 1, cellDate(sgHooldus, row, 1),
+                                     cellDate(sgHooldus, row, 2), cellDate(sgHooldus, row, 3),
+                                     cellText(sgHooldus, row, 4), cellText(sgHooldus, row, 5),
+                                     cellText(sgHooldus, row, 6), cellText(sgHooldus, row, 7),
+                                     cellText(sgHooldus, row, 8) == QLatin1String("jah")});
+        }
+    }
+    if (tabState(AssetTab::Asukoht) != TabState::NotLoaded) {
+        for (int row = 0; row < sgAsukoht->rowCount(); ++row) {
+            const qint64 place = cellValue(sgAsukoht, row, 2).toLongLong();
+            const qint64 user = cellValue(sgAsukoht, row, 3).toLongLong();
+            if (place > 0 && user > 0)
+                r.movements.push_back({row + 1, cellDate(sgAsukoht, row, 1), place, user,
+                                       cellText(sgAsukoht, row, 2), cellText(sgAsukoht, row, 3),
+                                       cellText(sgAsukoht, row, 4), cellText(sgAsukoht, row, 5)});
+        }
+    }
+    if (tabState(AssetTab::Failid) != TabState::NotLoaded) {
+        for (int row = 0; row < sgFailid->rowCount(); ++row)
+            if (!rowIsEmpty(sgFailid, row))
+                r.files.push_back({row + 1, cellText(sgFailid, row, 1)});
+    }
+}
+
+} // namespace palvik::editors

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "TframeSeade2.h"
+#include "asset_register.h"
+#include "main_window_fixture.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTest>
+
+namespace palvik::test {
+
+// The main window over the asset editor's register, with the list pages and the asset editor,
+// driven as a user drives it.
+class AssetPageTest : public MainWindowTest {
+protected:
+    app::TfrmMain& open(const std::function<void(const app::IniStore&)>& settings = {});
+    // Opens the asset list and, with the keys of the list, the editor: Enter on `id`, "-" for a
+    // new asset, Ctrl+C for a copy of `id`.
+    editors::TframeSeade2* view(qint64 id);
+    editors::TframeSeade2* add();
+    editors::TframeSeade2* copy(qint64 id);
+    editors::TframeSeade2* page() const;
+    template <class T = QWidget> T* find(const char* name) const {
+        return page()->findChild<T*>(QLatin1String(name));
+    }
+    void showTab(editors::AssetTab tab);
+    // Ctrl+S where the focus is.
+    void save();
+    void key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+    // Types the text where the focus is, key by key (the focus may move on the way).
+    void type(const QString& text);
+    QWidget* focused() const { return QApplication::focusWidget(); }
+    // Selects the entry of a drop-down list by typing its first letters, as a user does.
+    void choose(const char* combo, const QString& start);
+    QString value(const QString& expression) { return m_win->Lahter(expression); }
+    QString snapshot();
+    QStringList shown() const { return m_win->prompts().shownTexts(); }
+    int pageCount() const { return m_win->PageControl1()->count(); }
+
+    QString m_path;
+    int m_n = 0;
+};
+
+} // namespace palvik::test
