@@ -19,6 +19,7 @@ app::TfrmMain& AssetPageTest::open(const std::function<void(const app::IniStore&
         settings(m_env->store());
     m_win = std::make_unique<app::TfrmMain>(*m_env, QStringList{m_path});
     m_win->prompts().setScripted(true);
+    QApplication::setKeyboardInputInterval(40); // typing in a test is quick
     editors::registerAssetEditor(*m_win);
     registers::registerListPages(*m_win);
     m_win->start();
@@ -30,7 +31,7 @@ app::TfrmMain& AssetPageTest::open(const std::function<void(const app::IniStore&
 
 namespace {
 
-registers::TframeSeade* assetList(app::TfrmMain& w) {
+registers::TframeSeade* listPage(app::TfrmMain& w) {
     for (int i = 0; i < w.PageControl1()->count(); ++i)
         if (w.pageTag(w.PageControl1()->widget(i)) == 10)
             return static_cast<registers::TframeSeade*>(w.PageControl1()->widget(i));
@@ -42,7 +43,7 @@ registers::TframeSeade* assetList(app::TfrmMain& w) {
 
 // A key on the asset list's grid, with `id` as the current row.
 editors::TframeSeade2* fromList(app::TfrmMain& w, qint64 id, int key, Qt::KeyboardModifiers mods) {
-    registers::TframeSeade* list = assetList(w);
+    registers::TframeSeade* list = listPage(w);
     w.PageControl1()->setCurrentWidget(list);
     if (id > 0)
         list->selectId(id);
@@ -54,6 +55,10 @@ editors::TframeSeade2* fromList(app::TfrmMain& w, qint64 id, int key, Qt::Keyboa
 }
 
 } // namespace
+
+QWidget* AssetPageTest::assetList() {
+    return listPage(*m_win);
+}
 
 editors::TframeSeade2* AssetPageTest::view(qint64 id) {
     return fromList(*m_win, id, Qt::Key_Return, Qt::NoModifier);
@@ -96,6 +101,8 @@ void AssetPageTest::save() {
 void AssetPageTest::choose(const char* combo, const QString& start) {
     auto* box = find<QComboBox>(combo);
     box->setFocus();
+    // A new search, not the continuation of the last one.
+    QTest::qWait(QApplication::keyboardInputInterval() + 10);
     QTest::keyClicks(box, start);
     QApplication::processEvents();
 }

@@ -24,6 +24,8 @@ protected:
     editors::TframeSeade2* add();
     editors::TframeSeade2* copy(qint64 id);
     editors::TframeSeade2* page() const;
+    // The asset list, opened from "Registrid" the first time.
+    QWidget* assetList();
     template <class T = QWidget> T* find(const char* name) const {
         return page()->findChild<T*>(QLatin1String(name));
     }

@@ -10,6 +10,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QToolButton>
 
 using namespace palvik;
@@ -222,4 +223,264 @@ TEST_F(AssetPage, ClassTemplateOffersMissingParameterNames) {
     showTab(AssetTab::Para);
     EXPECT_EQ(column(find<QTableWidget>("sgPara"), 1), QStringList({"1:CPU", "2:Ekraan", "3:RAM"}));
     EXPECT_EQ(page()->tabState(AssetTab::Para), TabState::Loaded);
+}
+
+TEST_F(AssetPage, MovementRowsFollowTheFieldsAboveThem) {
+    open();
+    auto* p = add();
+    ASSERT_NE(p, nullptr);
+    showTab(AssetTab::Asukoht);
+    auto* grid = find<QTableWidget>("sgAsukoht");
+    // A location alone writes nothing; with a user the row is filled.
+    choose("comboAsuAsu", "Tartu");
+    EXPECT_TRUE(column(grid, 2).isEmpty());
+    choose("comboAsuKasutaja", "Mari");
+    EXPECT_EQ(column(grid, 2), QStringList{"1:Tartu"});
+    EXPECT_EQ(column(grid, 4), QStringList{"1:IT"});
+    // A new row starts with the location and user shown before; its date fills it.
+    find<QToolButton>("SpeedButton15")->click();
+    EXPECT_EQ(grid->currentRow(), 1);
+    EXPECT_EQ(column(grid, 3), QStringList{"1:Mari Mets"});
+    EXPECT_EQ(find<QComboBox>("comboAsuKasutaja")->currentText(), "Mari Mets");
+    auto* date = find<registers::CheckedDateEdit>("txtAsuKuup");
+    date->setChecked(true);
+    date->setDate(QDate(2013, 2, 1));
+    EXPECT_EQ(column(grid, 1), QStringList{"2:01.02.2013"});
+    EXPECT_EQ(column(grid, 3), QStringList({"1:Mari Mets", "2:Mari Mets"}));
+    find<QToolButton>("SpeedButton15")->click();
+    EXPECT_EQ(grid->currentRow(), 2);
+    choose("comboAsuAsu", "Kon");
+    EXPECT_EQ(find<QComboBox>("comboAsuAsu")->currentText(), "Kontor");
+    EXPECT_EQ(find<QLineEdit>("txtRidaAsu")->text(), "3");
+    choose("comboAsuKasutaja", "Res");
+    EXPECT_EQ(column(grid, 2), QStringList({"1:Tartu", "2:Tartu", "3:Kontor"}));
+    // Row 2 up: the order is stored; the current place is the last row's.
+    grid->setCurrentCell(1, 1);
+    find<QToolButton>("SpeedButton10")->click();
+    EXPECT_EQ(column(grid, 1), QStringList{"1:01.02.2013"});
+    find<QToolButton>("SpeedButton10")->click(); // row 1 does not move up
+    EXPECT_EQ(column(grid, 1), QStringList{"1:01.02.2013"});
+    showTab(AssetTab::Yld);
+    choose("comboKlass", "Gru");
+    QTest::keyClicks(find("comboTootja"), "Dell");
+    save();
+    ASSERT_EQ(pageCount(), 1) << shown().join('|').toStdString();
+    EXPECT_EQ(value("Group_Concat(Jrk || ':' || Kuup || ':' || AsukohtID, ' ') FROM PV_Kasutus "
+                    "WHERE VaraID=4"),
+              "1:20130201:2 2:0:2 3:0:1");
+    EXPECT_EQ(value("AsukohtID || '/' || KasutajaID FROM PV_Vara WHERE ID=4"), "1/1");
+}
+
+TEST_F(AssetPage, RefreshedListsKeepTheirRecords) {
+    auto& w = open();
+    view(1);
+    showTab(AssetTab::Asukoht);
+    // A location and a class added meanwhile sort before the selected ones.
+    w.Kasklus("INSERT INTO PV_Asukoht (ID, Asukoht, Aktiivne) VALUES (9, 'Aegviidu', 1)");
+    w.Kasklus("INSERT INTO PV_Klass (ID, Nimetus, Tarkvara, Aktiivne) VALUES (9, 'Aku', 1, 1)");
+    auto* grid = find<QTableWidget>("sgAsukoht");
+    grid->setCurrentCell(1, 1);
+    EXPECT_EQ(find<QComboBox>("comboAsuAsu")->currentText(), "Tartu");
+    find<QToolButton>("SpeedButton5")->click();
+    find<QComboBox>("comboAsuAsu")->hidePopup();
+    EXPECT_EQ(find<QComboBox>("comboAsuAsu")->currentText(), "Tartu");
+    EXPECT_EQ(find<QComboBox>("comboAsuAsu")->itemText(0), "Aegviidu");
+    find<QToolButton>("SpeedButton6")->click();
+    find<QComboBox>("comboAsuKasutaja")->hidePopup();
+    EXPECT_EQ(find<QComboBox>("comboAsuKasutaja")->currentText(), "Mari Mets");
+    EXPECT_EQ(page()->tabState(AssetTab::Asukoht), TabState::Loaded);
+    showTab(AssetTab::Yld);
+    find<QToolButton>("SpeedButton1")->click();
+    find<QComboBox>("comboKlass")->hidePopup();
+    EXPECT_EQ(find<QComboBox>("comboKlass")->currentText(), "Arvuti");
+    EXPECT_EQ(page()->tabState(AssetTab::Yld), TabState::Loaded);
+}
+
+TEST_F(AssetPage, RecordsGoneMeanwhile) {
+    auto& w = open();
+    view(2);
+    showTab(AssetTab::Asukoht);
+    QTest::keyClicks(find<QComboBox>("comboAsuAlus"), "Vahetus");
+    {
+        db::Database other;
+        ASSERT_TRUE(other.open(m_path, db::Database::OpenMode::ReadWrite));
+        other.execute("DELETE FROM PV_Asukoht WHERE ID=2");
+    }
+    save();
+    EXPECT_EQ(shown(),
+              QStringList{"Real 1 olevat asukohta või kasutajat ei ole enam andmebaasis!"});
+    EXPECT_EQ(page()->PageControl2()->currentWidget()->objectName(), "TabAsukoht");
+    EXPECT_EQ(value("Alus FROM PV_Kasutus WHERE VaraID=2"), " ");
+    EXPECT_EQ(find<QComboBox>("comboAsuAlus")->currentText(), "Vahetus"); // the entry stays
+
+    w.Kasklus("DELETE FROM PV_Vara WHERE ID=2");
+    w.prompts().clearShown();
+    save();
+    EXPECT_EQ(shown(), QStringList{"Kirje on juba kustutatud!"});
+    EXPECT_EQ(value("Count(*) FROM PV_Kasutus WHERE VaraID=2"), "1");
+    // Opening an asset that is gone tells so and opens nothing.
+    w.prompts().clearShown();
+    const int pages = pageCount();
+    w.UusLeht(11, 2);
+    QApplication::processEvents();
+    EXPECT_EQ(shown(), QStringList{"Kirje on juba kustutatud!"});
+    EXPECT_EQ(pageCount(), pages);
+}
+
+TEST_F(AssetPage, ABusyRegisterEndsTheSaveWithEverythingKept) {
+    auto& w = open();
+    w.connection().database().setBusyTimeout(50);
+    auto* p = view(1);
+    showTab(AssetTab::Markmed);
+    auto* memo = find<QPlainTextEdit>("Memo1");
+    memo->setFocus();
+    type("uus");
+    db::Database other;
+    ASSERT_TRUE(other.open(m_path, db::Database::OpenMode::ReadWrite));
+    other.execute("BEGIN IMMEDIATE"); // a long save in a second program
+    w.prompts().clearShown();
+    save(); // "Proovi uuesti" is not answered: "Loobu"
+    ASSERT_EQ(pageCount(), 2);
+    EXPECT_EQ(shown().size(), 1);
+    EXPECT_EQ(w.prompts().shown().last().kind, app::UiPrompts::Kind::Question);
+    EXPECT_TRUE(shown().last().startsWith(db::busyMessage()));
+    EXPECT_EQ(memo->toPlainText(), "uusMärkus");
+    EXPECT_EQ(p->tabState(AssetTab::Markmed), TabState::Changed);
+    other.rollback();
+    EXPECT_EQ(value("Kommentaar FROM PV_Vara WHERE ID=1"), "Märkus");
+    save();
+    EXPECT_EQ(pageCount(), 1);
+    EXPECT_EQ(value("Kommentaar FROM PV_Vara WHERE ID=1"), "uusMärkus");
+    EXPECT_EQ(value("Count(*) FROM PV_Vara"), "3");
+}
+
+TEST_F(AssetPage, ACopyTakesItsSourceButNoHistory) {
+    auto& w = open();
+    auto* p = copy(1);
+    ASSERT_NE(p, nullptr);
+    showTab(AssetTab::Hooldus);
+    EXPECT_TRUE(column(find<QTableWidget>("sgHooldus"), 4).isEmpty());
+    showTab(AssetTab::Inventuurid);
+    EXPECT_TRUE(find("btnInvLisa")->isHidden());
+    EXPECT_EQ(find<QTableWidget>("sgInv")->rowCount(), 1);
+    showTab(AssetTab::Asukoht);
+    EXPECT_TRUE(column(find<QTableWidget>("sgAsukoht"), 2).isEmpty());
+    choose("comboAsuAsu", "Kon");
+    choose("comboAsuKasutaja", "Res");
+    // Parameters, software and notes were never shown: the copy still takes them.
+    save();
+    ASSERT_EQ(pageCount(), 1) << shown().join('|').toStdString();
+    EXPECT_EQ(value("IP || '/' || Nimi || '/' || Kommentaar || '/' || Parameetrid || '/' || Maha "
+                    "FROM PV_Vara WHERE ID=4"),
+              "10.0.0.5/pc-5/Märkus/i5/0");
+    EXPECT_EQ(value("Group_Concat(Nimetus, ',') FROM PV_Vara_Omadus WHERE VaraID=4"),
+              "CPU,Ekraan,RAM");
+    EXPECT_EQ(value("Group_Concat(TarkvaraID || '.' || OEM, ',') FROM PV_Vara_Tarkvara WHERE "
+                    "VaraID=4"),
+              "1.0,3.1");
+    EXPECT_EQ(value("Count(*) FROM PV_Hooldus WHERE VaraID=4"), "0");
+    EXPECT_EQ(value("Count(*) FROM PV_Fail WHERE VaraID=4"), "0");
+    Q_UNUSED(w);
+}
+
+TEST_F(AssetPage, WriteOffFieldsFollowTheirBoxes) {
+    auto& w = open();
+    assetList();
+    w.UusLeht(11, 3); // written off and disposed: not on the default asset list
+    showTab(AssetTab::Maha);
+    auto* maha = find<QCheckBox>("checkMaha");
+    auto* util = find<QCheckBox>("CheckUtil");
+    auto* mahaKuup = find<registers::CheckedDateEdit>("txtMahaKuup");
+    auto* utilKuup = find<registers::CheckedDateEdit>("txtUtilKuup");
+    EXPECT_TRUE(maha->isChecked() && util->isChecked());
+    EXPECT_EQ(mahaKuup->date(), QDate(2013, 3, 1));
+    EXPECT_EQ(find<QComboBox>("comboMahaPohjus")->currentText(), "Katki");
+    EXPECT_EQ(page()->tabState(AssetTab::Maha), TabState::Loaded);
+    maha->click();
+    EXPECT_FALSE(util->isChecked());
+    EXPECT_FALSE(util->isEnabled());
+    EXPECT_FALSE(mahaKuup->isChecked() || utilKuup->isChecked());
+    EXPECT_FALSE(mahaKuup->isEnabled() || utilKuup->isEnabled());
+    EXPECT_FALSE(find("txtUtilDok")->isEnabled());
+    maha->click();
+    EXPECT_TRUE(util->isEnabled());
+    EXPECT_FALSE(util->isChecked());
+    EXPECT_FALSE(utilKuup->isEnabled());
+    // The disposal date picker's label opens only while "Utiliseeritud" is ticked.
+    int opened = 0;
+    w.setPickers({}, [&](app::TfrmMain&, QWidget*, int number) { opened = number; });
+    QLabel* label = nullptr;
+    for (QLabel* l : page()->findChildren<QLabel*>())
+        if (l->property("Tag").toInt() == 30)
+            label = l;
+    ASSERT_NE(label, nullptr);
+    QTest::mouseClick(label, Qt::LeftButton);
+    EXPECT_EQ(opened, 0);
+    util->click();
+    QTest::mouseClick(label, Qt::LeftButton);
+    EXPECT_EQ(opened, 30);
+    maha->click();
+    EXPECT_EQ(page()->tabState(AssetTab::Maha), TabState::Changed);
+    save();
+    ASSERT_EQ(pageCount(), 1) << shown().join('|').toStdString();
+    EXPECT_EQ(value("Maha || Kuup_maha || Havit || Kuup_havit FROM PV_Vara WHERE ID=3"), "0000");
+}
+
+TEST_F(AssetPage, FilesAreCopiedUnderAFreeName) {
+    QTemporaryDir folder;
+    open([&](const app::IniStore& s) { s.IniSetStringValue("Yldine", "Failid", folder.path()); });
+    for (const char* name : {"a.txt", "a(1).txt"}) {
+        QFile f(folder.filePath(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    QTemporaryDir source;
+    QFile chosen(source.filePath("a.txt"));
+    ASSERT_TRUE(chosen.open(QIODevice::WriteOnly));
+    chosen.write("uus");
+    chosen.close();
+
+    view(1);
+    showTab(AssetTab::Failid);
+    auto* grid = find<QTableWidget>("sgFailid");
+    EXPECT_EQ(column(grid, 1), QStringList{"1:arve.pdf"});
+    EXPECT_FALSE(find("btnAvaFail")->isHidden());
+    find<QToolButton>("SpeedButton17")->click();
+    EXPECT_EQ(grid->currentRow(), 1);
+    EXPECT_FALSE(find("btnValiFail")->isHidden());
+    EXPECT_TRUE(find("btnAvaFail")->isHidden());
+    m_win->prompts().fileNext(chosen.fileName());
+    find<QPushButton>("btnValiFail")->click();
+    EXPECT_EQ(column(grid, 1), QStringList({"1:arve.pdf", "2:a(2).txt"}));
+    QFile copied(folder.filePath("a(2).txt"));
+    ASSERT_TRUE(copied.open(QIODevice::ReadOnly));
+    EXPECT_EQ(copied.readAll(), "uus");
+    EXPECT_FALSE(find("btnAvaFail")->isHidden());
+    // A listed file that is not in the folder.
+    grid->setCurrentCell(0, 1);
+    m_win->prompts().clearShown();
+    find<QPushButton>("btnAvaFail")->click();
+    EXPECT_EQ(shown(), QStringList{"Ei leia faili!"});
+    save();
+    ASSERT_EQ(pageCount(), 1);
+    EXPECT_EQ(value("Group_Concat(Jrk || Nimi, ',') FROM PV_Fail WHERE VaraID=1"),
+              "1arve.pdf,2a(2).txt");
+}
+
+TEST_F(AssetPage, GridsHoldEveryStoredRowAndSayWhenFull) {
+    auto& w = open([](const app::IniStore& s) { s.IniSetIntegerValue("Yldine", "Listid", 1); });
+    for (int i = 2; i <= 60; ++i)
+        w.Kasklus(
+            QStringLiteral("INSERT INTO PV_Fail (VaraID, Jrk, Nimi) VALUES (1, %1, 'f%1')").arg(i));
+    view(1);
+    showTab(AssetTab::Failid);
+    auto* grid = find<QTableWidget>("sgFailid");
+    EXPECT_EQ(grid->rowCount(), 61);
+    find<QToolButton>("SpeedButton17")->click();
+    EXPECT_EQ(grid->currentRow(), 60);
+    grid->setItem(60, 1, new QTableWidgetItem("f61")); // the last row taken
+    m_win->prompts().clearShown();
+    find<QToolButton>("SpeedButton17")->click();
+    EXPECT_EQ(shown(), QStringList{"Tabelis pole rohkem vabu ridu!"});
+    showTab(AssetTab::Hooldus);
+    EXPECT_EQ(find<QTableWidget>("sgHooldus")->rowCount(), 50);
 }
