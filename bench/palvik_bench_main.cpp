@@ -3,6 +3,7 @@
 #include "connection.h"
 #include "list_bench.h"
 #include "schema.h"
+#include "software_sets_bench.h"
 #include "sqlite_functions.h"
 #include "stats_csv_bench.h"
 
@@ -69,6 +70,7 @@ int main(int argc, char** argv)
         palvik::bench::ListBench bench(conn.database(), raw, runs);
         bench.runAll(print);
         palvik::bench::runStatisticsAndCsv(conn.database(), raw, runs, print);
+        palvik::bench::runSoftwareSetsAndFinder(path, conn, raw, runs, print);
         const double rss = palvik::bench::peakRssMb();
         print({QStringLiteral("peak-rss-mb"), rss, rss});
     } catch (const std::exception& e) {
