@@ -178,12 +178,16 @@ void TfrmOtsiKasutajat::search() {
         pairs =
             findUserLocations(m_main.connection().database(), m_user->text(), m_location->text());
     });
-    m_ok->setEnabled(!pairs.empty());
+    const bool found = !pairs.empty();
+    m_ok->setEnabled(found);
     m_model->setPairs(std::move(pairs));
-    m_sg->setCurrentIndex(m_model->index(0, 0));
+    // The empty row shown for no pair is not a choice.
+    m_sg->setCurrentIndex(found ? m_model->index(0, 0) : QModelIndex());
 }
 
 void TfrmOtsiKasutajat::moveRow(int step) {
+    if (m_model->pairs().empty())
+        return;
     const int row = std::clamp(m_sg->currentIndex().row() + step, 0, m_model->rowCount() - 1);
     m_sg->setCurrentIndex(m_model->index(row, std::max(0, m_sg->currentIndex().column())));
 }
