@@ -34,6 +34,18 @@ int charRank(QChar c) {
     return 0;
 }
 
+// The text of the set: its distinct titles in name order, " OEM" after an OEM installation.
+void rebuildSetText(db::Database& db, qint64 setId) {
+    db::Statement& titles = db.cached(softwareSetSql().setTitles);
+    titles.bind(1, setId);
+    QString list;
+    while (titles.step())
+        list = db::Koma(list) + db::fieldText(titles.value(0)) +
+               (isOemFlag(titles.value(1)) ? QStringLiteral(" OEM") : QString());
+    titles.reset();
+    runCached(db, softwareSetSql().writeSetText, {list, setId});
+}
+
 struct Assignment {
     qint64 setId = 0;
     bool created = false;
@@ -55,21 +67,11 @@ Assignment assign(db::Connection& conn, qint64 assetId, int titleCount, const QS
         runCached(db, softwareSetSql().insertSet, {a.setId, key});
     }
     runCached(db, softwareSetSql().assignAsset, {titleCount, a.setId, assetId});
-    // An existing set's text already describes the same combination.
+    // An existing set's text already describes the same combination. The new set is known to
+    // exist, so its text is rebuilt without selecting it first.
     if (a.created)
-        UuendaTarkvaraIndeksit(conn, a.setId);
+        rebuildSetText(db, a.setId);
     return a;
-}
-
-void rebuildSetText(db::Database& db, qint64 setId) {
-    db::Statement& titles = db.cached(softwareSetSql().setTitles);
-    titles.bind(1, setId);
-    QString list;
-    while (titles.step())
-        list = db::Koma(list) + db::fieldText(titles.value(0)) +
-               (isOemFlag(titles.value(1)) ? QStringLiteral(" OEM") : QString());
-    titles.reset();
-    runCached(db, softwareSetSql().writeSetText, {list, setId});
 }
 
 } // namespace
