@@ -87,9 +87,11 @@ TEST_F(Kustuta, DepartmentRefusedWhileUsedThenDeletedAfterTwoYes) {
                                           "Kas oled kindel, et soovid kustutada?"),
                                      line(Kind::Info, "Info", "Kirje kustutatud!")}));
     // Enter must not delete: both questions default to "Ei".
-    for (const auto& s : w.prompts().shown())
-        if (s.kind == Kind::Question)
+    for (const auto& s : w.prompts().shown()) {
+        if (s.kind == Kind::Question) {
             EXPECT_EQ(s.answer, app::UiPrompts::Default::No) << s.text.toStdString();
+        }
+    }
     EXPECT_EQ(count("Count(*) FROM PV_Osakond WHERE ID=6"), 0);
 }
 

@@ -413,8 +413,9 @@ TEST_F(ListPage, EditorsShowTheAssetsOfTheirRecord)
         auto* p = static_cast<TframeSeade*>(registers::showAssetsOf(w, c.kind, c.name));
         ASSERT_NE(p, nullptr);
         EXPECT_EQ(w.PageControl1()->currentWidget(), p);
-        if (c.fragment)
+        if (c.fragment) {
             EXPECT_EQ(p->parWhere2(), c.fragment);
+        }
         EXPECT_EQ(p->model()->rowCount(), c.rows);
     }
 }
