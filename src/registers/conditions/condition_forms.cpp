@@ -182,6 +182,16 @@ std::vector<RowValue> initialValues(const ConditionForm& form) {
     return values;
 }
 
+QString likeLiteral(const QString& text) {
+    QString out;
+    for (const QChar c : text) {
+        if (c == u'%' || c == u'_' || c == u'\\')
+            out += u'\\';
+        out += c;
+    }
+    return out;
+}
+
 QString moneyCondition(const QString& typed) {
     const QString t = typed.trimmed();
     static const QRegularExpression decimal(QStringLiteral("^([0-9]*)(,([0-9]*))?$"));
@@ -210,8 +220,16 @@ void addRow(ConditionText& text, const ConditionRow& row, const RowValue& value,
     const QString op = numberOperator(value.comparison);
     switch (row.member) {
     case Member::VastusS:
-        if (!value.text.isEmpty())
+        if (value.subtree && !value.text.isEmpty()) {
+            const QString field = head.trimmed();
+            text.add(QStringLiteral(" (") + field + u'=' + db::quoted(value.text) +
+                         QStringLiteral(" OR ") + field + QStringLiteral(" LIKE ") +
+                         db::quoted(likeLiteral(value.text) + QStringLiteral(" > %")) +
+                         QStringLiteral(" ESCAPE '\\')"),
+                     desc + shown);
+        } else if (!value.text.isEmpty()) {
             text.add(head + textComparisonSql(value.comparison, value.text), desc + shown);
+        }
         break;
     case Member::VastusAbiTabelS2:
         if (!value.text.isEmpty()) {

@@ -175,10 +175,12 @@ TEST_F(AssetConditions, EachRowGivesItsTextAndSelectsItsAssets) {
     for (const AssetCase& c : cases()) {
         SCOPED_TRACE(c.name);
         const ConditionText t = buildCondition(form, valuesFor(form, c.settings), 1);
-        if (!c.sql.isEmpty())
+        if (!c.sql.isEmpty()) {
             EXPECT_EQ(t.sql, c.sql);
-        if (!c.description.isEmpty())
+        }
+        if (!c.description.isEmpty()) {
             EXPECT_EQ(t.description, c.description);
+        }
         EXPECT_EQ(listed(t.sql), c.ids) << t.sql.toStdString();
     }
 }
