@@ -1,13 +1,14 @@
-// palvik-bench REGISTER.kvx [--runs N]: list, statistics and CSV timings beside raw SQLite, tab
-// separated.
+// palvik-bench REGISTER.kvx [--runs N]: list, statistics, CSV and report timings beside raw
+// SQLite, tab separated.
 #include "connection.h"
 #include "list_bench.h"
+#include "report_bench.h"
 #include "schema.h"
 #include "sqlite_functions.h"
 #include "stats_csv_bench.h"
 
-#include <QCoreApplication>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QStringList>
 
 #include <sqlite3.h>
@@ -16,17 +17,18 @@
 
 namespace {
 
-int usage()
-{
+int usage() {
     std::fputs("Usage: palvik-bench REGISTER.kvx [--runs N]\n", stderr);
     return 2;
 }
 
 } // namespace
 
-int main(int argc, char** argv)
-{
-    QCoreApplication app(argc, argv);
+int main(int argc, char** argv) {
+    // Reports measure text with the system's fonts; no display is needed.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
     const QStringList args = app.arguments().mid(1);
     QString path;
     int runs = 5;
@@ -69,6 +71,7 @@ int main(int argc, char** argv)
         palvik::bench::ListBench bench(conn.database(), raw, runs);
         bench.runAll(print);
         palvik::bench::runStatisticsAndCsv(conn.database(), raw, runs, print);
+        palvik::bench::runReports(conn.database(), raw, runs, print);
         const double rss = palvik::bench::peakRssMb();
         print({QStringLiteral("peak-rss-mb"), rss, rss});
     } catch (const std::exception& e) {
