@@ -417,7 +417,8 @@ void ReportLayout::paintCell(QPainter& p, const Table& t, int row, int column, c
     if (value.isEmpty())
         return;
     const bool bold = boldCell(t, row, column);
-    p.setFont(bold ? m_bold : m_font);
+    if (p.font().bold() != bold)
+        p.setFont(bold ? m_bold : m_font);
     // Only the lines inside the band shown on this page: a row cut between pages prints each
     // line once.
     const auto shown = [&](double y) { return y >= from - 0.01 && y + m_lineHeight <= to + 0.01; };
@@ -451,46 +452,47 @@ void ReportLayout::paintCell(QPainter& p, const Table& t, int row, int column, c
 void ReportLayout::paintRow(QPainter& p, const Table& t, int row, double from, double to,
                             double y) const {
     const double height = t.height[size_t(row)];
-    p.save();
-    p.setClipRect(QRectF(0, y, t.width + 1, to - from));
-    p.translate(0, y - from);
+    const bool whole = from <= 0 && to >= height;
+    if (!whole) {
+        p.save();
+        p.setClipRect(QRectF(0, y, t.width + 1, to - from));
+    }
     const double b = t.border;
+    const double top = y - from;
     for (int c = 0; c < t.source->cellCount(row); ++c) {
-        const double x = t.x[size_t(c)];
-        const double w = t.w[size_t(c)];
-        const QRectF text(x + b + kPadding + extraLeft(t, row, c), b + kPadding,
-                          w - b - 2 * kPadding - extraLeft(t, row, c) - extraRight(t, row, c),
+        const double left = extraLeft(t, row, c);
+        const QRectF text(t.x[size_t(c)] + b + kPadding + left, top + b + kPadding,
+                          t.w[size_t(c)] - b - 2 * kPadding - left - extraRight(t, row, c),
                           height - b - 2 * kPadding);
-        paintCell(p, t, row, c, text, from, to);
+        paintCell(p, t, row, c, text, top + from, top + to);
     }
-    if (b > 0) {
-        QPen pen(Qt::black);
-        pen.setWidthF(b);
-        p.setPen(pen);
-        const int columns = t.source->columnCount();
-        const double right = t.width - b / 2;
-        // Lines through the middle of the borders: above the row, left of every cell.
-        p.drawLine(QPointF(0, b / 2), QPointF(t.width, b / 2));
-        if (from > 0)
-            p.drawLine(QPointF(0, from + b / 2), QPointF(t.width, from + b / 2));
-        for (int c = 0; c < columns; ++c)
-            p.drawLine(QPointF(t.x[size_t(c)] + b / 2, 0),
-                       QPointF(t.x[size_t(c)] + b / 2, height + b));
-        p.drawLine(QPointF(right, 0), QPointF(right, height + b));
-        // The line below: the next row draws its own above, the table's last one and a cut
-        // row need it here.
-        if (row + 1 == t.source->rowCount() || to < height)
-            p.drawLine(QPointF(0, std::min(to, height) + b / 2),
-                       QPointF(t.width, std::min(to, height) + b / 2));
-        p.setPen(Qt::black);
-    }
-    p.restore();
+    if (!whole)
+        p.restore();
+}
+
+// The borders of rows painted from `top` to `bottom`: a line above every row (and below the
+// last), a line left of every column and one at the right edge.
+void ReportLayout::paintBorders(QPainter& p, const Table& t, const std::vector<double>& lines,
+                                double top, double bottom) const {
+    if (t.border <= 0 || lines.empty())
+        return;
+    const double half = t.border / 2;
+    QPen pen(Qt::black);
+    pen.setWidthF(t.border);
+    p.setPen(pen);
+    for (double y : lines)
+        p.drawLine(QPointF(0, y + half), QPointF(t.width, y + half));
+    for (double x : t.x)
+        p.drawLine(QPointF(x + half, top), QPointF(x + half, bottom));
+    p.drawLine(QPointF(t.width - half, top), QPointF(t.width - half, bottom));
+    p.setPen(Qt::black);
 }
 
 void ReportLayout::paintPage(QPainter& p, int index) const {
     if (index < 0 || index >= pageCount())
         return;
     p.setPen(Qt::black);
+    p.setFont(m_font);
     for (const Piece& piece : m_pages[size_t(index)]) {
         if (piece.html) {
             const Html& h = *m_html[size_t(piece.index)];
@@ -503,9 +505,12 @@ void ReportLayout::paintPage(QPainter& p, int index) const {
             continue;
         }
         const Table& t = *m_tables[size_t(piece.index)];
+        p.setFont(m_font);
         double y = piece.y;
+        std::vector<double> lines; // where a horizontal border runs
         if (piece.titles) {
             paintRow(p, t, 0, 0, t.height[0], y);
+            lines.push_back(y);
             y += t.height[0];
         }
         for (int r = piece.first; r < piece.last; ++r) {
@@ -513,8 +518,11 @@ void ReportLayout::paintPage(QPainter& p, int index) const {
             const double to =
                 r + 1 == piece.last && piece.lastTo >= 0 ? piece.lastTo : t.height[size_t(r)];
             paintRow(p, t, r, from, to, y);
+            lines.push_back(y); // above the row, or where a continued row resumes
             y += to - from;
         }
+        lines.push_back(y); // below the last row, or where a row is cut
+        paintBorders(p, t, lines, piece.y, y + t.border);
     }
     if (m_pageNumbers) {
         p.setFont(m_font);

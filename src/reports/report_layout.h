@@ -57,6 +57,8 @@ private:
     double extraRight(const Table& t, int row, int column) const;
     bool boldCell(const Table& t, int row, int column) const;
     void paintRow(QPainter& p, const Table& t, int row, double from, double to, double y) const;
+    void paintBorders(QPainter& p, const Table& t, const std::vector<double>& lines, double top,
+                      double bottom) const;
     void paintCell(QPainter& p, const Table& t, int row, int column, const QRectF& text,
                    double from, double to) const;
 
