@@ -164,19 +164,26 @@ void ReportLayout::measureTable(Table& t) {
     }
 }
 
-int ReportLayout::wrappedLines(const QString& text, bool bold, double width) const {
+std::unique_ptr<QTextLayout> ReportLayout::wrapped(const QString& text, bool bold,
+                                                   double width) const {
     QString laid = text;
     laid.replace(u'\n', QChar::LineSeparator);
-    QTextLayout layout(laid, bold ? m_bold : m_font, const_cast<QImage*>(&m_device));
-    layout.setTextOption(wrapping());
-    layout.beginLayout();
-    int lines = 0;
-    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+    auto layout =
+        std::make_unique<QTextLayout>(laid, bold ? m_bold : m_font, const_cast<QImage*>(&m_device));
+    layout->setTextOption(wrapping());
+    layout->beginLayout();
+    double y = 0;
+    for (QTextLine line = layout->createLine(); line.isValid(); line = layout->createLine()) {
         line.setLineWidth(width);
-        ++lines;
+        line.setPosition(QPointF(0, y));
+        y += m_lineHeight;
     }
-    layout.endLayout();
-    return std::max(1, lines);
+    layout->endLayout();
+    return layout;
+}
+
+int ReportLayout::wrappedLines(const QString& text, bool bold, double width) const {
+    return std::max(1, wrapped(text, bold, width)->lineCount());
 }
 
 void ReportLayout::fitTable(Table& t, double width) {
@@ -432,21 +439,10 @@ void ReportLayout::paintCell(QPainter& p, const Table& t, int row, int column, c
         }
         return;
     }
-    QString laid = value;
-    laid.replace(u'\n', QChar::LineSeparator);
-    QTextLayout layout(laid, bold ? m_bold : m_font, const_cast<QImage*>(&m_device));
-    layout.setTextOption(wrapping());
-    layout.beginLayout();
-    double y = 0;
-    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-        line.setLineWidth(text.width());
-        line.setPosition(QPointF(0, y));
-        y += m_lineHeight;
-    }
-    layout.endLayout();
-    for (int i = 0; i < layout.lineCount(); ++i)
+    const auto layout = wrapped(value, bold, text.width());
+    for (int i = 0; i < layout->lineCount(); ++i)
         if (shown(text.top() + i * m_lineHeight))
-            layout.lineAt(i).draw(&p, text.topLeft());
+            layout->lineAt(i).draw(&p, text.topLeft());
 }
 
 void ReportLayout::paintRow(QPainter& p, const Table& t, int row, double from, double to,

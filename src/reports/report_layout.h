@@ -14,6 +14,7 @@
 class QPagedPaintDevice;
 class QPainter;
 class QTextDocument;
+class QTextLayout;
 
 namespace palvik::reports {
 
@@ -52,6 +53,8 @@ private:
     double longestWord(const QString& text, bool bold);
     void measureTable(Table& t);
     void fitTable(Table& t, double width);
+    // The text broken into lines `width` wide, one line height apart.
+    std::unique_ptr<QTextLayout> wrapped(const QString& text, bool bold, double width) const;
     int wrappedLines(const QString& text, bool bold, double width) const;
     double extraLeft(const Table& t, int row, int column) const;
     double extraRight(const Table& t, int row, int column) const;

@@ -1,3 +1,4 @@
+#include "pdf_text.h"
 #include "report_builder.h"
 #include "report_layout.h"
 #include "temp_register.h"
@@ -12,30 +13,6 @@
 
 using namespace palvik;
 using reports::ReportLayout;
-
-namespace {
-
-// The text of one page of a PDF (1-based), as pdftotext reads it.
-QString pdfText(const QString& path, int page) {
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"),
-            {QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"),
-             QString::number(page), QStringLiteral("-layout"), path, QStringLiteral("-")});
-    p.waitForFinished(30000);
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
-
-int pdfPages(const QString& path) {
-    QProcess p;
-    p.start(QStringLiteral("pdfinfo"), {path});
-    p.waitForFinished(30000);
-    for (const QString& line : QString::fromUtf8(p.readAllStandardOutput()).split(u'\n'))
-        if (line.startsWith(QLatin1String("Pages:")))
-            return line.mid(6).trimmed().toInt();
-    return -1;
-}
-
-} // namespace
 
 class ReportLayoutTest : public ::testing::Test {
 protected:
@@ -80,9 +57,9 @@ TEST_F(ReportLayoutTest, PagesAreNumberedAndRepeatTheTitleRowWithoutAHeader) {
     ReportLayout layout(doc, true);
     const QString path = print(layout, "numbered.pdf");
     ASSERT_EQ(layout.pageCount(), 3);
-    ASSERT_EQ(pdfPages(path), 3);
+    ASSERT_EQ(test::pdfInfo(path, "Pages").toInt(), 3);
     for (int page = 1; page <= 3; ++page) {
-        const QString text = pdfText(path, page);
+        const QString text = test::pdfText(path, page);
         EXPECT_TRUE(text.contains(QStringLiteral("Lk %1 / 3").arg(page))) << page;
         // Every page starts with the title block or the table's title row: nothing above it.
         const QString first = text.trimmed().section(u'\n', 0, 0).simplified();
@@ -93,7 +70,7 @@ TEST_F(ReportLayoutTest, PagesAreNumberedAndRepeatTheTitleRowWithoutAHeader) {
     // Each row once, in order, across the pages.
     QString all;
     for (int page = 1; page <= 3; ++page)
-        all += pdfText(path, page);
+        all += test::pdfText(path, page);
     qsizetype at = 0;
     for (int i = 1; i <= 120; ++i) {
         const qsizetype next = all.indexOf(QStringLiteral("Rida%1 ").arg(i), at);
@@ -106,7 +83,7 @@ TEST_F(ReportLayoutTest, PagesAreNumberedAndRepeatTheTitleRowWithoutAHeader) {
     ReportLayout plain(doc, false);
     const QString unnumbered = print(plain, "plain.pdf");
     for (int page = 1; page <= plain.pageCount(); ++page)
-        EXPECT_FALSE(pdfText(unnumbered, page).contains(QStringLiteral("Lk "))) << page;
+        EXPECT_FALSE(test::pdfText(unnumbered, page).contains(QStringLiteral("Lk "))) << page;
 }
 
 TEST_F(ReportLayoutTest, ARowTallerThanAPageContinuesOnTheNextOneWhole) {
@@ -122,7 +99,7 @@ TEST_F(ReportLayoutTest, ARowTallerThanAPageContinuesOnTheNextOneWhole) {
     ASSERT_GE(layout.pageCount(), 3);
     QString all;
     for (int page = 1; page <= layout.pageCount(); ++page) {
-        const QString text = pdfText(path, page);
+        const QString text = test::pdfText(path, page);
         if (page > 1) {
             EXPECT_EQ(text.trimmed().section(u'\n', 0, 0).simplified(), "Klass Kokku") << page;
         }
@@ -156,7 +133,7 @@ TEST_F(ReportLayoutTest, WideTablesFitThePageAndBreakLongWords) {
     EXPECT_EQ(layout.pageCount(), 1);
     const auto single = document({{"A"}, {word}});
     ReportLayout alone(single, false);
-    QString text = pdfText(print(alone, "word.pdf"), 1);
+    QString text = test::pdfText(print(alone, "word.pdf"), 1);
     text.remove(u' ').remove(u'\n');
     EXPECT_TRUE(text.contains(QString(200, u'x') + QStringLiteral("END"))); // all of it
 
@@ -171,7 +148,7 @@ TEST_F(ReportLayoutTest, ConditionsPrintTheirComparisonSignsAndEveryLine) {
     const auto doc =
         document(rows(1), QStringLiteral("Litsentse &lt;5<br>Nimi: &lt;x&gt;<br>"), 20);
     ReportLayout layout(doc, false);
-    const QString text = pdfText(print(layout, "conditions.pdf"), 1);
+    const QString text = test::pdfText(print(layout, "conditions.pdf"), 1);
     EXPECT_TRUE(text.contains(QStringLiteral("Päringutingimused"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("Litsentse <5"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("Nimi: <x>"))) << text.toStdString();

@@ -7,6 +7,7 @@
 #include "csv_export.h"
 #include "list_pages.h"
 #include "main_window_fixture.h"
+#include "pdf_text.h"
 #include "report_fixture.h"
 #include "report_layout.h"
 #include "report_pages.h"
@@ -33,23 +34,6 @@ using reports::TframeAruanne;
 using reports::TfrmAruanne;
 
 namespace {
-
-QString pdfText(const QString& path) {
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
-    p.waitForFinished(30000);
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
-
-QString pdfPageSize(const QString& path) {
-    QProcess p;
-    p.start(QStringLiteral("pdfinfo"), {path});
-    p.waitForFinished(30000);
-    for (const QString& line : QString::fromUtf8(p.readAllStandardOutput()).split(u'\n'))
-        if (line.startsWith(QLatin1String("Page size:")))
-            return line.mid(10).simplified();
-    return {};
-}
 
 QCheckBox* check(QWidget* page, const char* name) {
     return page->findChild<QCheckBox*>(QLatin1String(name));
@@ -394,11 +378,12 @@ TEST_F(ReportPage, CtrlPPrintsThroughThePrintDialogAndThePageSetupIsKept) {
         QTest::keyClick(&viewer, Qt::Key_P, Qt::ControlModifier);
         QTest::keyClick(&viewer, Qt::Key_Escape); // already closed by the printout
     });
-    const QString text = pdfText(pdf);
+    const QString text = test::pdfText(pdf);
     EXPECT_TRUE(text.contains("Õäöü šž")) << text.toStdString();
     EXPECT_TRUE(text.contains("Lk 1 / 1")) << text.toStdString();
     EXPECT_TRUE(text.contains("Päringutingimused Maha kantud: 0"));
-    EXPECT_TRUE(pdfPageSize(pdf).startsWith("842 x 595")) << pdfPageSize(pdf).toStdString();
+    EXPECT_TRUE(test::pdfInfo(pdf, "Page size").startsWith("842 x 595"))
+        << test::pdfInfo(pdf, "Page size").toStdString();
     const app::IniStore& s = m_env->store();
     EXPECT_EQ(s.IniGetIntegerValue("Aruanne", "Suund", -1), 1);
     EXPECT_EQ(s.IniGetStringValue("Aruanne", "Paber", ""), "A4");
