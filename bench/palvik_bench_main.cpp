@@ -17,14 +17,16 @@
 
 namespace {
 
-int usage() {
+int usage()
+{
     std::fputs("Usage: palvik-bench REGISTER.kvx [--runs N]\n", stderr);
     return 2;
 }
 
 } // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv)
+{
     // Reports measure text with the system's fonts; no display is needed.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -68,10 +70,10 @@ int main(int argc, char** argv) {
             std::printf("%s\t%.1f\t%.1f\n", qPrintable(f.name), f.programMs, f.rawMs);
             std::fflush(stdout);
         };
+        palvik::bench::runReports(conn.database(), raw, runs, print);
         palvik::bench::ListBench bench(conn.database(), raw, runs);
         bench.runAll(print);
         palvik::bench::runStatisticsAndCsv(conn.database(), raw, runs, print);
-        palvik::bench::runReports(conn.database(), raw, runs, print);
         const double rss = palvik::bench::peakRssMb();
         print({QStringLiteral("peak-rss-mb"), rss, rss});
     } catch (const std::exception& e) {
