@@ -84,8 +84,13 @@ TEST(ConditionForms, DescriptionsReadBackLineByLineAsHtml) {
         EXPECT_EQ(html.toPlainText(), plain);
     }
     ConditionText t;
-    addRow(t, conditionForm(kTagTarkvara)->rows[2], {3, QStringLiteral("5")}, 1);
-    addRow(t, conditionForm(kTagTarkvara)->rows[0], {0, QStringLiteral("<Office>")}, 1);
+    RowValue fewer;
+    fewer.comparison = 3;
+    fewer.text = QStringLiteral("5");
+    RowValue name;
+    name.text = QStringLiteral("<Office>");
+    addRow(t, conditionForm(kTagTarkvara)->rows[2], fewer, 1);
+    addRow(t, conditionForm(kTagTarkvara)->rows[0], name, 1);
     QTextDocument html;
     html.setHtml(t.description);
     EXPECT_EQ(html.toPlainText(), QStringLiteral("Litsentse <5\nNimi: <Office>\n"));
