@@ -1,13 +1,15 @@
-// palvik-bench REGISTER.kvx [--runs N]: list, statistics and CSV timings beside raw SQLite, tab
-// separated.
+// palvik-bench REGISTER.kvx [--runs N]: list, statistics, CSV and report timings beside raw
+// SQLite, tab separated.
 #include "connection.h"
 #include "list_bench.h"
+#include "report_bench.h"
 #include "schema.h"
+#include "software_sets_bench.h"
 #include "sqlite_functions.h"
 #include "stats_csv_bench.h"
 
-#include <QCoreApplication>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QStringList>
 
 #include <sqlite3.h>
@@ -26,7 +28,10 @@ int usage()
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
+    // Reports measure text with the system's fonts; no display is needed.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
     const QStringList args = app.arguments().mid(1);
     QString path;
     int runs = 5;
@@ -66,9 +71,11 @@ int main(int argc, char** argv)
             std::printf("%s\t%.1f\t%.1f\n", qPrintable(f.name), f.programMs, f.rawMs);
             std::fflush(stdout);
         };
+        palvik::bench::runReports(conn.database(), raw, runs, print);
         palvik::bench::ListBench bench(conn.database(), raw, runs);
         bench.runAll(print);
         palvik::bench::runStatisticsAndCsv(conn.database(), raw, runs, print);
+        palvik::bench::runSoftwareSetsAndFinder(path, conn, raw, runs, print);
         const double rss = palvik::bench::peakRssMb();
         print({QStringLiteral("peak-rss-mb"), rss, rss});
     } catch (const std::exception& e) {

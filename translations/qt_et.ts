@@ -600,4 +600,71 @@ Palun lülita üks neist välja.</translation>
         <translation>Vali kõik</translation>
     </message>
 </context>
+<context>
+    <name>QPrintPreviewDialog</name>
+    <message>
+        <source>Print Preview</source>
+        <translation>Prindi eelvaade</translation>
+    </message>
+    <message>
+        <source>Next page</source>
+        <translation>Järgmine lehekülg</translation>
+    </message>
+    <message>
+        <source>Previous page</source>
+        <translation>Eelmine lehekülg</translation>
+    </message>
+    <message>
+        <source>First page</source>
+        <translation>Esimene lehekülg</translation>
+    </message>
+    <message>
+        <source>Last page</source>
+        <translation>Viimane lehekülg</translation>
+    </message>
+    <message>
+        <source>Fit width</source>
+        <translation>Sobita laiusele</translation>
+    </message>
+    <message>
+        <source>Fit page</source>
+        <translation>Sobita lehele</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>Suurenda</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Vähenda</translation>
+    </message>
+    <message>
+        <source>Portrait</source>
+        <translation>Püstpaigutus</translation>
+    </message>
+    <message>
+        <source>Landscape</source>
+        <translation>Rõhtpaigutus</translation>
+    </message>
+    <message>
+        <source>Show single page</source>
+        <translation>Näita üht lehekülge</translation>
+    </message>
+    <message>
+        <source>Show facing pages</source>
+        <translation>Näita kõrvuti lehekülgi</translation>
+    </message>
+    <message>
+        <source>Show overview of all pages</source>
+        <translation>Näita kõiki lehekülgi</translation>
+    </message>
+    <message>
+        <source>Page setup</source>
+        <translation>Lehe sätted</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Prindi</translation>
+    </message>
+</context>
 </TS>

@@ -1,12 +1,15 @@
 #include "TfrmMain.h"
 
+#include "TfrmOota.h"
 #include "encodings.h"
 #include "file_copy.h"
 #include "launcher.h"
 #include "link_style.h"
+#include "software_sets.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
@@ -18,10 +21,14 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include <memory>
+
 namespace palvik::app {
 namespace {
 
 const QString kTitle = QStringLiteral("Tormiko Palvik");
+// Progress shown this often: repainting for each of 100,000 assets would cost more than the work.
+constexpr qint64 kProgressIntervalMs = 100;
 
 struct ItemDef {
     const char* menu;    // objectName of the menu that holds the item
@@ -141,11 +148,12 @@ void TfrmMain::buildMenus()
         if (QAction* a = action(QLatin1String(before)))
             static_cast<QMenu*>(a->parent())->insertSeparator(a);
 
-    // Hidden: no menu path or shortcut reaches it; its command comes with the software sets.
+    // Hidden: no menu path or shortcut reaches it; enabled with a writable register.
     auto* kala = new QAction(QStringLiteral("Kala"), this);
     kala->setObjectName(QStringLiteral("Kala1"));
     kala->setVisible(false);
     kala->setEnabled(false);
+    connect(kala, &QAction::triggered, this, &TfrmMain::Kala1Click);
 
     connect(action(QStringLiteral("Avaandmebaas1")), &QAction::triggered, this,
             &TfrmMain::Avaandmebaas1Click);
@@ -344,6 +352,36 @@ QString TfrmMain::CSVfail() {
 void TfrmMain::SinineLink(bool on, QLabel* label)
 {
     setLinkStyle(label, on);
+}
+
+void TfrmMain::Kala1Click()
+{
+    QAction* kala = action(QStringLiteral("Kala1"));
+    guarded([&] {
+        // Destroyed before the error box when the rebuild throws.
+        std::unique_ptr<TfrmOota> wait;
+        QElapsedTimer sinceShown;
+        int last = -1;
+        editors::RebuildProgress progress;
+        progress.started = [&](int count) {
+            wait = std::make_unique<TfrmOota>(
+                this, QStringLiteral("Tarkvara indeksi uuendamine..."), count);
+            sinceShown.start();
+        };
+        progress.progress = [&](int index) {
+            last = index;
+            if (index > 0 && sinceShown.elapsed() < kProgressIntervalMs)
+                return;
+            sinceShown.restart();
+            kala->setText(QString::number(index));
+            wait->uuenda(index);
+        };
+        editors::rebuildSoftwareSets(m_conn, progress);
+        if (last >= 0)
+            kala->setText(QString::number(last));
+        wait.reset();
+        TeataMuutusest(tags::Vara);
+    });
 }
 
 bool TfrmMain::Vlju1Click()

@@ -134,6 +134,8 @@ public:
     void Reastamine1Click();
     void N11Click(int sortTag);
     bool Vlju1Click();
+    // The hidden "Kala": rebuilds every asset's software set and stocktaking fields.
+    void Kala1Click();
 
 protected:
     bool event(QEvent* e) override;

@@ -220,6 +220,7 @@ void TfrmMain::updateMenus(bool connected)
         a->setEnabled(connected && hasPage(a->property("Tag").toInt()));
     action(QStringLiteral("Programmiseaded1"))->setEnabled(connected && hasPage(tags::Seaded));
     action(QStringLiteral("Programmist1"))->setEnabled(hasPage(tags::Programmist));
+    action(QStringLiteral("Kala1"))->setEnabled(connected && !isReadOnly());
     // Database maintenance commands arrive with their own pages.
     for (const char* name : {"Vahetaandmebaasiparooli1", "Andmebaasivarukoopia1", "Uusandmebaas1",
                              "Taastavarukoopialt1", "Kontrolliuuendusi1", "Eemaldaprogrammarvutist1",

@@ -4,6 +4,7 @@
 #include "TframeStatistika.h"
 #include "TfrmMain.h"
 #include "list_pages.h"
+#include "report_pages.h"
 
 namespace palvik::app {
 
@@ -14,6 +15,7 @@ void registerPages(TfrmMain& main)
     editors::registerAssetEditor(main);
     registers::registerStatisticsPage(main);
     registers::registerListPages(main);
+    reports::registerReportPage(main);
 }
 
 } // namespace palvik::app

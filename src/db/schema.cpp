@@ -201,16 +201,21 @@ void prepareOpenedRegister(Database& db)
         {"ix_osakond_id", "PV_Osakond(ID)"},
         {"ix_tarkvara_id", "PV_Tarkvara(ID)"},
         {"ix_komplekt_id", "PV_TarkvaraKomplekt(ID)"},
+        {"ix_komplekt_programmid", "PV_TarkvaraKomplekt(Programmid)"}, // a set by its key
         {"ix_tarkvara_abi_tarkvara", "PV_Tarkvara_Abi(TarkvaraID)"},
         {"ix_vara_id_maha", "PV_Vara(ID, Maha)"}, // licence counts skip written-off assets
         {"ix_vara_klass", "PV_Vara(KlassID)"},
         {"ix_vara_asukoht", "PV_Vara(AsukohtID)"},
         {"ix_vara_kasutaja", "PV_Vara(KasutajaID)"},
+        // Covers the finder's pairs, which then never read the asset rows.
+        {"ix_vara_kasutaja_asukoht", "PV_Vara(KasutajaID, AsukohtID)"},
         {"ix_vara_komplekt", "PV_Vara(TarkvaraKomplektID)"},
         {"ix_vara_invent_nr", "PV_Vara(Invent_nr)"},
         {"ix_vara_seeria_nr", "PV_Vara(Seeria_nr)"},
         {"ix_vara_tootja", "PV_Vara(Tootja)"},
         {"ix_vara_mudel", "PV_Vara(Mudel)"},
+        {"ix_vara_ip", "PV_Vara(IP)"}, // the editor's duplicate checks
+        {"ix_vara_nimi", "PV_Vara(Nimi)"},
         {"ix_vara_markmed", "PV_Vara(Mid(Kommentaar,1,100) COLLATE ET)"},
         {"ix_vara_omadus_vara", "PV_Vara_Omadus(VaraID)"},
         {"ix_vara_tarkvara_vara", "PV_Vara_Tarkvara(VaraID)"},

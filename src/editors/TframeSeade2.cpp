@@ -351,7 +351,7 @@ void TframeSeade2::btnSalvestaClick() {
     const AssetRecord r = record();
     m_main.guarded([&] {
         const qint64 today = db::TeisendaKuup2(QDate::currentDate());
-        const SaveOutcome out = saveAsset(m_main.connection(), r, today, m_softwareHook);
+        const SaveOutcome out = saveAsset(m_main.connection(), r, today);
         if (!out.saved) {
             showStop(out.stop);
             return;

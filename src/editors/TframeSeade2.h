@@ -57,12 +57,6 @@ public:
     void btnSalvestaClick();
     // Shows the software tab only for a class with software accounting.
     void MuudaTarkvaraTab();
-    // The software-set work the save runs in its transaction.
-    void setSoftwareSetHook(SoftwareSetHook hook) { m_softwareHook = std::move(hook); }
-    // Whether a class keeps software accounting; not set: every class does.
-    void setClassHasSoftware(std::function<bool(qint64)> test) {
-        m_classHasSoftware = std::move(test);
-    }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -127,6 +121,7 @@ private:
     void showMovementRow(int row);
     void txtAsuKuupChange();
     void refreshPlaces(ListKind kind);
+    void SpeedButton22Click();
     void TabFailidShow();
     void showFileRow(int row);
     void btnValiFailClick();
@@ -157,8 +152,6 @@ private:
     std::array<TabState, kAssetTabCount> m_tabs{};
     AssetRecord m_copy; // what a copy takes from its source when those tabs stay unshown
     ScannerSettings m_scanner;
-    SoftwareSetHook m_softwareHook;
-    std::function<bool(qint64)> m_classHasSoftware;
 
     registers::TframeNupud2* m_strip = nullptr;
     QTabWidget* m_pages = nullptr;

@@ -39,8 +39,8 @@ std::vector<FileRow> loadFiles(db::Connection& conn, qint64 recordNr);
 
 // The software tab: the asset's titles (OEM as greyed), then every active title it does not have.
 struct SoftwareList {
-    std::vector<InstalledTitle> installed;
-    std::vector<InstalledTitle> offered;
+    std::vector<SoftwareRow> installed;
+    std::vector<SoftwareRow> offered;
 };
 SoftwareList loadSoftware(db::Connection& conn, qint64 recordNr);
 

@@ -51,7 +51,7 @@ struct FileRow {
     QString nimi;
 };
 
-struct InstalledTitle {
+struct SoftwareRow {
     qint64 id = 0;
     QString nimi;
     bool oem = false;
@@ -104,7 +104,7 @@ struct AssetRecord {
     std::vector<MaintenanceRow> maintenance;
     std::vector<MovementRow> movements;
     std::vector<FileRow> files;
-    std::vector<InstalledTitle> software; // installed titles only
+    std::vector<SoftwareRow> software; // installed titles only
     QString notes;
     WriteOff writeOff;
 

@@ -4,6 +4,7 @@
 #include "connection.h"
 #include "encodings.h"
 #include "schema.h"
+#include "software_sets.h"
 #include "sql_dialect.h"
 
 namespace palvik::editors {
@@ -54,7 +55,7 @@ SaveStop missingReference(db::Connection& conn, const AssetRecord& r) {
                         AssetTab::Asukoht, QStringLiteral("sgAsukoht")};
     }
     if (r.changed(AssetTab::Tarkvara)) {
-        for (const InstalledTitle& t : r.software)
+        for (const SoftwareRow& t : r.software)
             if (!recordExists(conn, "PV_Tarkvara", t.id))
                 return {QStringLiteral("Tarkvara „%1“ ei ole enam andmebaasis!").arg(t.nimi),
                         AssetTab::Tarkvara, QStringLiteral("CheckListBox1")};
@@ -234,7 +235,7 @@ SavePlan savePlan(const AssetRecord& r, qint64 assetId) {
     if (r.changed(AssetTab::Tarkvara)) {
         if (existing)
             plan.software << QStringLiteral("DELETE FROM PV_Vara_Tarkvara WHERE VaraID=") + id;
-        for (const InstalledTitle& t : r.software)
+        for (const SoftwareRow& t : r.software)
             plan.software << QStringLiteral("INSERT INTO PV_Vara_Tarkvara (VaraID, TarkvaraID, "
                                             "OEM) VALUES (") +
                                  id + QStringLiteral(", ") + n(t.id) + QStringLiteral(", ") +
@@ -243,8 +244,14 @@ SavePlan savePlan(const AssetRecord& r, qint64 assetId) {
     return plan;
 }
 
-SaveOutcome saveAsset(db::Connection& conn, const AssetRecord& r, qint64 today,
-                      const SoftwareSetHook& hook) {
+QString softwareKey(const std::vector<SoftwareRow>& titles) {
+    std::vector<InstalledTitle> installed;
+    for (const SoftwareRow& t : titles)
+        installed.push_back({t.id, t.oem});
+    return softwareSetKey(installed, KeyOrder::Editor);
+}
+
+SaveOutcome saveAsset(db::Connection& conn, const AssetRecord& r, qint64 today) {
     SaveOutcome out;
     out.stop = validateAsset(r, today);
     if (out.stop.stops())
@@ -262,16 +269,16 @@ SaveOutcome saveAsset(db::Connection& conn, const AssetRecord& r, qint64 today,
     };
     run(plan.assetRow);
     // Every asset belongs to a software set from its first moment.
-    if (r.isNew() && hook.assign)
-        hook.assign(conn, assetId, {});
+    if (r.isNew())
+        UuendaTarkvara(conn, assetId, 0, QString());
     run(plan.writeOff);
     run(plan.parameters);
     run(plan.files);
     run(plan.maintenance);
     run(plan.movements);
     run(plan.software);
-    if (r.changed(AssetTab::Tarkvara) && hook.assign)
-        hook.assign(conn, assetId, r.software);
+    if (r.changed(AssetTab::Tarkvara))
+        UuendaTarkvara(conn, assetId, static_cast<int>(r.software.size()), softwareKey(r.software));
     tx.commit();
 
     out.saved = true;

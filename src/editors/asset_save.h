@@ -6,8 +6,6 @@
 #include <QString>
 #include <QStringList>
 
-#include <functional>
-
 namespace palvik::db {
 class Connection;
 }
@@ -48,13 +46,6 @@ SavePlan savePlan(const AssetRecord& record, qint64 assetId);
 // column's length.
 QString parameterSummary(const std::vector<ParameterRow>& rows);
 
-// Work on the software set of the asset, run inside the save's transaction: after a new asset's
-// row is inserted (no titles yet), and after the software tab's rows are written (the installed
-// titles). Not set: nothing is done.
-struct SoftwareSetHook {
-    std::function<void(db::Connection&, qint64 assetId, const std::vector<InstalledTitle>&)> assign;
-};
-
 struct SaveOutcome {
     bool saved = false;
     SaveStop stop;          // why nothing was written
@@ -62,11 +53,13 @@ struct SaveOutcome {
     QList<int> refreshTags; // the lists to mark out of date
 };
 
-// Validates and writes the record in one transaction. Under the write lock it checks that the
-// asset (when editing) and every record the save refers to still exist; otherwise nothing is
-// written and the outcome names the reason. Database errors (also a busy register) throw
-// db::DbError after the transaction is rolled back.
-SaveOutcome saveAsset(db::Connection& conn, const AssetRecord& record, qint64 today,
-                      const SoftwareSetHook& hook = {});
+// The asset's software-set key: its titles' tokens in the editor's order.
+QString softwareKey(const std::vector<SoftwareRow>& titles);
+
+// Validates and writes the record in one transaction, with the asset's software set. Under the
+// write lock it checks that the asset (when editing) and every record the save refers to still
+// exist; otherwise nothing is written and the outcome names the reason. Database errors (also a
+// busy register) throw db::DbError after the transaction is rolled back.
+SaveOutcome saveAsset(db::Connection& conn, const AssetRecord& record, qint64 today);
 
 } // namespace palvik::editors

@@ -2,6 +2,7 @@
 #include "TframeSeade2.h"
 
 #include "TfrmMain.h"
+#include "TfrmOtsiKasutajat.h"
 #include "asset_grid_cells.h"
 #include "asset_inputs.h"
 #include "asset_load.h"
@@ -125,13 +126,12 @@ QWidget* TframeSeade2::buildAsukohtTab() {
          std::initializer_list<QWidget*>{txtAsuKuup, comboAsuAsu, comboAsuKasutaja, comboAsuAlus})
         watchEnter(w);
 
-    // The finder arrives with its own dialog.
-    b22->setEnabled(false);
-    b23->setEnabled(false);
     b21->setEnabled(m_main.hasPage(kLocationEditor));
     b19->setEnabled(m_main.hasPage(kUserEditor));
     b24->setEnabled(m_main.hasPage(app::tags::Vara));
     b25->setEnabled(m_main.hasPage(app::tags::Vara));
+    for (QToolButton* b : {b22, b23})
+        connect(b, &QToolButton::clicked, this, &TframeSeade2::SpeedButton22Click);
     connect(b5, &QToolButton::clicked, this, [this] { refreshPlaces(ListKind::AsuAsu); });
     connect(b6, &QToolButton::clicked, this, [this] { refreshPlaces(ListKind::AsuKasutaja); });
     connect(b21, &QToolButton::clicked, this,
@@ -245,6 +245,21 @@ void TframeSeade2::txtAsuKuupChange() {
     }
     txtRidaAsu->setText(QString::number(row + 1));
     Muutus(sgAsukoht);
+}
+
+void TframeSeade2::SpeedButton22Click() {
+    const qint64 place = m_asu->currentId();
+    const qint64 user = m_kasutaja->currentId();
+    m_main.guarded([this] {
+        // A pair missing from the lists (added since they were filled) is read in, never lost.
+        openUserLocationFinder(m_main, this, [this](const QString&, const QString&) {
+            TaidaCombo(ListKind::AsuAsu);
+            TaidaCombo(ListKind::AsuKasutaja);
+        });
+    });
+    // The selections have written the row back; the basis is typed next.
+    if (m_asu->currentId() != place || m_kasutaja->currentId() != user)
+        comboAsuAlus->setFocus();
 }
 
 void TframeSeade2::refreshPlaces(ListKind kind) {

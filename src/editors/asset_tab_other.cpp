@@ -8,6 +8,7 @@
 #include "checked_date_edit.h"
 #include "encodings.h"
 #include "schema.h"
+#include "software_sets.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -86,16 +87,16 @@ void TframeSeade2::TabTarkvaraShow() {
         const qint64 nr = recordNr();
         const SoftwareList titles = loadSoftware(m_main.connection(), nr);
         CheckListBox1->clear();
-        const auto add = [this](const InstalledTitle& t, Qt::CheckState state) {
+        const auto add = [this](const SoftwareRow& t, Qt::CheckState state) {
             auto* item = new QListWidgetItem(t.nimi, CheckListBox1);
             item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable |
                            Qt::ItemIsUserTristate);
             item->setData(Qt::UserRole, t.id);
             item->setCheckState(state);
         };
-        for (const InstalledTitle& t : titles.installed)
+        for (const SoftwareRow& t : titles.installed)
             add(t, t.oem ? Qt::PartiallyChecked : Qt::Checked);
-        for (const InstalledTitle& t : titles.offered)
+        for (const SoftwareRow& t : titles.offered)
             add(t, Qt::Unchecked);
         setTabState(AssetTab::Tarkvara, nr <= 0 ? TabState::Changed : TabState::Loaded);
     });
@@ -104,7 +105,7 @@ void TframeSeade2::TabTarkvaraShow() {
 void TframeSeade2::MuudaTarkvaraTab() {
     const int index = static_cast<int>(AssetTab::Tarkvara);
     const qint64 klass = m_klass->currentId();
-    const bool software = klass > 0 && (!m_classHasSoftware || m_classHasSoftware(klass));
+    const bool software = klass > 0 && classHasSoftware(m_main.connection(), klass);
     if (software) {
         m_pages->setTabVisible(index, true);
         return;

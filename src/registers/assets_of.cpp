@@ -8,8 +8,8 @@ namespace palvik::registers {
 
 QWidget* showAssetsOf(app::TfrmMain& main, AssetsOf kind, const QString& name)
 {
-    // The asset form's row and comparison: "x" (equals), for a location "x..." (begins with), so
-    // the locations below it are shown too.
+    // The asset form's row and comparison: "x" (equals); a location shows itself and the
+    // locations below it, never a sibling that merely begins with its name.
     struct Row {
         const char* input;
         int comparison;
@@ -20,7 +20,9 @@ QWidget* showAssetsOf(app::TfrmMain& main, AssetsOf kind, const QString& name)
     auto* form = page ? page->findChild<QWidget*>(QStringLiteral("Panel1"))
                             ->findChild<ConditionFormWidget*>(QStringLiteral("TingRiistvara"))
                       : nullptr;
-    if (form)
+    if (form && kind == AssetsOf::Asukoht)
+        form->setSubtreeRow(QLatin1String(row.input), name);
+    else if (form)
         form->setRow(QLatin1String(row.input), row.comparison, name);
     return page;
 }

@@ -1,5 +1,6 @@
 #include "kustuta.h"
 #include "main_window_fixture.h"
+#include "wait_watcher.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -11,27 +12,6 @@ using namespace palvik;
 using Kind = app::UiPrompts::Kind;
 
 namespace {
-
-// Records the wait window as it appears: its text, the bar's maximum and every position.
-class WaitWatcher : public QObject {
-public:
-    WaitWatcher() { qApp->installEventFilter(this); }
-    ~WaitWatcher() override { qApp->removeEventFilter(this); }
-    bool eventFilter(QObject* o, QEvent* e) override {
-        if (e->type() == QEvent::Show && o->objectName() == "frmOota") {
-            ++m_shows;
-            m_text = o->findChild<QLabel*>("Tekst")->text();
-            auto* bar = o->findChild<QProgressBar*>("ProgressBar1");
-            m_maximum = bar->maximum();
-            connect(bar, &QProgressBar::valueChanged, this, [this](int v) { m_positions << v; });
-        }
-        return false;
-    }
-    int m_shows = 0;
-    QString m_text;
-    int m_maximum = -1;
-    QList<int> m_positions;
-};
 
 class Kustuta : public test::MainWindowTest {
 protected:
@@ -107,9 +87,11 @@ TEST_F(Kustuta, DepartmentRefusedWhileUsedThenDeletedAfterTwoYes) {
                                           "Kas oled kindel, et soovid kustutada?"),
                                      line(Kind::Info, "Info", "Kirje kustutatud!")}));
     // Enter must not delete: both questions default to "Ei".
-    for (const auto& s : w.prompts().shown())
-        if (s.kind == Kind::Question)
+    for (const auto& s : w.prompts().shown()) {
+        if (s.kind == Kind::Question) {
             EXPECT_EQ(s.answer, app::UiPrompts::Default::No) << s.text.toStdString();
+        }
+    }
     EXPECT_EQ(count("Count(*) FROM PV_Osakond WHERE ID=6"), 0);
 }
 
@@ -192,7 +174,7 @@ TEST_F(Kustuta, StocktakingCountsThroughTheWaitWindow) {
         tx.commit();
     }
     openLists(w, {10, 22});
-    WaitWatcher watch;
+    test::WaitWatcher watch;
     w.prompts().answerNext(true);
     w.prompts().answerNext(true);
 

@@ -396,6 +396,15 @@ TEST_F(ListPage, ConditionFormFiltersItsList)
 TEST_F(ListPage, EditorsShowTheAssetsOfTheirRecord)
 {
     auto& w = open();
+    const char* places[] = {"Ruum 1", "Ruum 10", "Ruum 1 > Kapp"};
+    for (int i = 0; i < 3; ++i) {
+        w.Kasklus(QStringLiteral("INSERT INTO PV_Asukoht (ID, Asukoht, Aktiivne) VALUES (%1, '%2', 1)")
+                      .arg(i + 10)
+                      .arg(QString::fromUtf8(places[i])));
+        w.Kasklus(QStringLiteral("INSERT INTO PV_Vara (ID, Tootja, KlassID, AsukohtID, KasutajaID, "
+                                 "TarkvaraKomplektID, Maha) VALUES (%1, 'R', 3, %1, 1, 1, 0)")
+                      .arg(i + 10));
+    }
     const struct {
         registers::AssetsOf kind;
         const char* name;
@@ -403,9 +412,14 @@ TEST_F(ListPage, EditorsShowTheAssetsOfTheirRecord)
         int rows;
     } cases[] = {
         {registers::AssetsOf::Klass, "Arvuti", " PV_Klass.Nimetus='Arvuti' AND Maha=0", 2},
-        {registers::AssetsOf::Asukoht, "Kon", " PV_Asukoht.Asukoht LIKE 'Kon%' AND Maha=0", 3},
-        {registers::AssetsOf::Kasutaja, "Reserv", " PV_Kasutaja.Kasutaja_Nimi='Reserv' AND Maha=0", 3},
-        {registers::AssetsOf::Osakond, "-", " PV_Osakond.Osakonna_nimi='-' AND Maha=0", 3},
+        {registers::AssetsOf::Asukoht, "Ruum_1", nullptr, 0}, // "_" is no wildcard here
+        // The location and the ones below it, not "Ruum 10" beside "Ruum 1".
+        {registers::AssetsOf::Asukoht, "Ruum 1",
+         " (PV_Asukoht.Asukoht='Ruum 1' OR PV_Asukoht.Asukoht LIKE 'Ruum 1 > %' ESCAPE '\\') AND "
+         "Maha=0",
+         2},
+        {registers::AssetsOf::Kasutaja, "Reserv", " PV_Kasutaja.Kasutaja_Nimi='Reserv' AND Maha=0", 6},
+        {registers::AssetsOf::Osakond, "-", " PV_Osakond.Osakonna_nimi='-' AND Maha=0", 6},
         {registers::AssetsOf::Tarkvara, "Office", nullptr, 0},
     };
     for (const auto& c : cases) {
@@ -413,8 +427,9 @@ TEST_F(ListPage, EditorsShowTheAssetsOfTheirRecord)
         auto* p = static_cast<TframeSeade*>(registers::showAssetsOf(w, c.kind, c.name));
         ASSERT_NE(p, nullptr);
         EXPECT_EQ(w.PageControl1()->currentWidget(), p);
-        if (c.fragment)
+        if (c.fragment) {
             EXPECT_EQ(p->parWhere2(), c.fragment);
+        }
         EXPECT_EQ(p->model()->rowCount(), c.rows);
     }
 }

@@ -107,13 +107,15 @@ protected:
         run(path, "INSERT INTO PV_TarkvaraKomplekt (ID, Programmid, Pr) VALUES (1, ' ', ' ')");
         const char* makers[] = {"HP", "hp", "Dell", " ", "", "Lenovo", "Hewlett"};
         int id = 0;
-        for (const char* m : makers)
+        for (const char* m : makers) {
+            ++id;
             run(path, QStringLiteral("INSERT INTO PV_Vara (ID, Tootja, KlassID, AsukohtID, KasutajaID, "
                                      "TarkvaraKomplektID, Maha, Kuup_ost) VALUES (%1, '%2', 1, 1, 1, "
                                      "1, 0, %3)")
-                          .arg(++id)
+                          .arg(id)
                           .arg(QLatin1String(m))
                           .arg(20240100 + id * 2));
+        }
         m_env = std::make_unique<app::AppEnvironment>(m_program.path(), m_data.path(), "tester");
         m_env->store().IniSetIntegerValue("Yldine", "Riistvara", 0);
         auto& w = window({path});

@@ -242,7 +242,11 @@ void ConditionFormWidget::addRow(int index, QGridLayout* grid, int line) {
     c.combo->setFixedWidth(kComboWidth);
     c.combo->view()->setMinimumWidth(kComboWidth + 20);
     c.combo->installEventFilter(this);
-    connect(c.combo, &QComboBox::currentIndexChanged, this, &ConditionFormWidget::rebuild);
+    connect(c.combo, &QComboBox::currentIndexChanged, this, [this, index] {
+        if (!m_settingRow && index == m_subtreeRow)
+            m_subtreeRow = -1; // the user's own comparison from now on
+        rebuild();
+    });
     grid->addWidget(c.combo, line, 1);
     QWidget* input = nullptr;
     if (kind == InputKind::Date) {
@@ -254,7 +258,11 @@ void ConditionFormWidget::addRow(int index, QGridLayout* grid, int line) {
     } else {
         c.edit = new QLineEdit(owner);
         c.edit->installEventFilter(this);
-        connect(c.edit, &QLineEdit::textChanged, this, &ConditionFormWidget::rebuild);
+        connect(c.edit, &QLineEdit::textChanged, this, [this, index] {
+            if (!m_settingRow && index == m_subtreeRow)
+                m_subtreeRow = -1;
+            rebuild();
+        });
         input = c.edit;
     }
     input->setObjectName(name);
@@ -289,6 +297,7 @@ std::vector<RowValue> ConditionFormWidget::values() const {
             v.ticked = c.date->isChecked();
             v.date = c.date->date();
         }
+        v.subtree = static_cast<int>(i) == m_subtreeRow;
     }
     return values;
 }
@@ -312,12 +321,31 @@ bool ConditionFormWidget::setRow(const QString& inputName, int comparison, const
         const RowControls& c = m_rows[i];
         if (!c.edit)
             return false;
+        m_settingRow = true;
+        if (m_subtreeRow == static_cast<int>(i))
+            m_subtreeRow = -1;
         if (c.combo)
             c.combo->setCurrentIndex(comparison);
         c.edit->setText(text);
+        m_settingRow = false;
         return true;
     }
     return false;
+}
+
+bool ConditionFormWidget::setSubtreeRow(const QString& inputName, const QString& path) {
+    const bool wasSuspended = m_suspended;
+    setSuspended(true);
+    const bool found = setRow(inputName, 1, path);
+    if (found) {
+        for (size_t i = 0; i < m_rows.size(); ++i)
+            if (QLatin1String(m_form.rows[i].inputName) == inputName)
+                m_subtreeRow = static_cast<int>(i);
+    }
+    setSuspended(wasSuspended);
+    if (found)
+        rebuild();
+    return found;
 }
 
 void ConditionFormWidget::setSuspended(bool suspended) {
@@ -327,6 +355,7 @@ void ConditionFormWidget::setSuspended(bool suspended) {
 }
 
 void ConditionFormWidget::clear() {
+    m_subtreeRow = -1;
     const bool wasSuspended = m_suspended;
     setSuspended(true);
     const std::vector<RowValue> start = initialValues(m_form);

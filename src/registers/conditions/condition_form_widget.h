@@ -36,6 +36,9 @@ public:
     // Other pages show "the assets of this record" through these, never through the controls:
     // sets a row's comparison and then its input text, which rebuilds the condition.
     bool setRow(const QString& inputName, int comparison, const QString& text);
+    // The same for a location path that means the location or one below it ("x..." shown): the
+    // row keeps that meaning until the user changes it.
+    bool setSubtreeRow(const QString& inputName, const QString& path);
     // "Tühjenda": every row back to its start, then one rebuild.
     void clear();
     // While suspended, changes rebuild nothing (the "Tühjenda" button's Tag is 1 meanwhile).
@@ -76,6 +79,8 @@ private:
     QPushButton* m_clearButton = nullptr;
     bool m_quiet = false; // while start() sets the pickers
     bool m_suspended = false;
+    int m_subtreeRow = -1;      // the row another page set to a location's subtree
+    bool m_settingRow = false;  // while setRow writes a row
 };
 
 } // namespace palvik::registers

@@ -33,7 +33,7 @@ constexpr ConditionRow flag(const char* label, const char* input, const char* sq
                             const char* offSql, const char* onSql, const char* offWord,
                             const char* onWord, const char* hint) {
     return {M::VastusC, label, "",     input, sql,     desc,   0,
-            false,       0,     offSql, onSql, offWord, onWord, hint};
+            false,      0,     offSql, onSql, offWord, onWord, hint};
 }
 
 constexpr ConditionRow aktiivne(const char* offWord, const char* onWord) {
@@ -182,6 +182,16 @@ std::vector<RowValue> initialValues(const ConditionForm& form) {
     return values;
 }
 
+QString likeLiteral(const QString& text) {
+    QString out;
+    for (const QChar c : text) {
+        if (c == u'%' || c == u'_' || c == u'\\')
+            out += u'\\';
+        out += c;
+    }
+    return out;
+}
+
 QString moneyCondition(const QString& typed) {
     const QString t = typed.trimmed();
     static const QRegularExpression decimal(QStringLiteral("^([0-9]*)(,([0-9]*))?$"));
@@ -205,46 +215,57 @@ void addRow(ConditionText& text, const ConditionRow& row, const RowValue& value,
     const QString head = QString::fromUtf8(row.sqlHead);
     const QString tail = QString::fromUtf8(row.sqlTail);
     const QString desc = QString::fromUtf8(row.descHead);
-    // The description is HTML that reports print: the user's text is escaped where it enters.
+    // The description is HTML that reports print: the user's text is escaped where it enters,
+    // and so is the "<" of "<", "<=" and "<>", which an HTML reader takes for a tag.
     const QString shown = value.text.toHtmlEscaped();
     const QString op = numberOperator(value.comparison);
+    const QString shownOp = QString(op).replace(u'<', QStringLiteral("&lt;"));
     switch (row.member) {
     case Member::VastusS:
-        if (!value.text.isEmpty())
+        if (value.subtree && !value.text.isEmpty()) {
+            const QString field = head.trimmed();
+            text.add(QStringLiteral(" (") + field + u'=' + db::quoted(value.text) +
+                         QStringLiteral(" OR ") + field + QStringLiteral(" LIKE ") +
+                         db::quoted(likeLiteral(value.text) + QStringLiteral(" > %")) +
+                         QStringLiteral(" ESCAPE '\\')"),
+                     desc + shown);
+        } else if (!value.text.isEmpty()) {
             text.add(head + textComparisonSql(value.comparison, value.text), desc + shown);
+        }
         break;
     case Member::VastusAbiTabelS2:
         if (!value.text.isEmpty()) {
             // Negated entries mean that no related row matches.
             const bool negated = value.comparison >= 4;
-            text.add(QStringLiteral(" PV_Vara.ID IN (SELECT DISTINCT PV_Vara.ID FROM PV_Vara WHERE") +
-                         (negated ? QStringLiteral(" NOT") : QString()) + QStringLiteral(" EXISTS ") +
-                         head +
-                         textComparisonSql(negated ? value.comparison - 4 : value.comparison,
-                                           value.text) +
-                         u' ' + tail + u')',
-                     desc + shown);
+            text.add(
+                QStringLiteral(" PV_Vara.ID IN (SELECT DISTINCT PV_Vara.ID FROM PV_Vara WHERE") +
+                    (negated ? QStringLiteral(" NOT") : QString()) + QStringLiteral(" EXISTS ") +
+                    head +
+                    textComparisonSql(negated ? value.comparison - 4 : value.comparison,
+                                      value.text) +
+                    u' ' + tail + u')',
+                desc + shown);
         }
         break;
     case Member::VastusArv:
     case Member::VastusAbiTabelS:
         // Parsed to an integer first: pasted text never reaches the SQL.
         if (const auto n = wholeNumber(value.text))
-            text.add(head + op + db::sqlNumber(*n) + tail, desc + op + QString::number(*n));
+            text.add(head + op + db::sqlNumber(*n) + tail, desc + shownOp + QString::number(*n));
         break;
     case Member::VastusNr:
         if (!value.text.trimmed().isEmpty()) {
             const QString field = head.trimmed();
             text.add(head + op + moneyCondition(value.text) + QStringLiteral(" AND ") + field +
                          QStringLiteral(">=0"),
-                     desc + op + shown.trimmed());
+                     desc + shownOp + shown.trimmed());
         }
         break;
     case Member::VastusK:
         if (value.ticked) {
             text.add(head + op + QString::number(db::TeisendaKuup2(value.date)) +
                          QStringLiteral(" AND") + head + QStringLiteral(">0"),
-                     desc + op + db::TeisendaKuup5(value.date, dateFormatNr));
+                     desc + shownOp + db::TeisendaKuup5(value.date, dateFormatNr));
         }
         break;
     case Member::VastusAbiTabelK:
@@ -254,16 +275,16 @@ void addRow(ConditionText& text, const ConditionRow& row, const RowValue& value,
                          QString::number(db::TeisendaKuup2(value.date)) +
                          QStringLiteral(";) AND PV_Vara.ID NOT IN(") + head +
                          QStringLiteral("=0 AND PV_Hooldus.VaraID IS NOT NULL;)"),
-                     desc + op + db::TeisendaKuup5(value.date, dateFormatNr));
+                     desc + shownOp + db::TeisendaKuup5(value.date, dateFormatNr));
         }
         break;
     case Member::VastusAbiTabelK2:
         if (value.ticked) {
             text.add(QStringLiteral(
                          " PV_Vara.ID IN(SELECT DISTINCT PV_Vara.ID FROM PV_Vara WHERE EXISTS ") +
-                         head + op + QString::number(db::TeisendaKuup2(value.date)) + u' ' +
-                         tail + u')',
-                     desc + op + db::TeisendaKuup5(value.date, dateFormatNr));
+                         head + op + QString::number(db::TeisendaKuup2(value.date)) + u' ' + tail +
+                         u')',
+                     desc + shownOp + db::TeisendaKuup5(value.date, dateFormatNr));
         }
         break;
     case Member::VastusC:

@@ -84,6 +84,9 @@ struct RowValue {
     bool ticked = false; // date rows
     QDate date;
     TriState state = TriState::Grayed;
+    // Set only by another page showing "the assets of this location": the text is a location
+    // path, and the row means that location or one below it (never "Ruum 10" for "Ruum 1").
+    bool subtree = false;
 };
 
 // The form of a register tag; the asset register's (tag 10) included. nullptr for unknown tags.
@@ -104,6 +107,9 @@ void addRow(ConditionText& text, const ConditionRow& row, const RowValue& value,
 // db::ConversionError for a money input that is not a number: no partial text is returned.
 ConditionText buildCondition(const ConditionForm& form, std::span<const RowValue> values,
                              int dateFormatNr);
+
+// `text` as a LIKE pattern that matches only itself: %, _ and the escape character \ escaped.
+QString likeLiteral(const QString& text);
 
 // A typed amount ("12,5") as stored money (hundredths) in SQL's decimal form ("1250"); exact for
 // any number of decimals, so every comparison holds for the stored whole hundredths. Throws

@@ -60,7 +60,7 @@ const std::vector<AssetCase>& cases() {
         {"money with three decimals",
          {set("Edit44", 4, "0,505")},
          " Raha_soetus<=50.5 AND Raha_soetus>=0 AND Maha=0",
-         "Soetusmaksumus<=0,505<br>" + kNotWrittenOff,
+         "Soetusmaksumus&lt;=0,505<br>" + kNotWrittenOff,
          {3}},
         {"purchase date",
          {day("DateTimePicker13", 0, QDate(2013, 2, 1))},
@@ -71,7 +71,7 @@ const std::vector<AssetCase>& cases() {
         {"purchase date before",
          {day("DateTimePicker12", 3, QDate(2013, 1, 1)), box("CheckBox1", G)},
          " Kuup_ost<20130101 AND Kuup_ost>0",
-         "Ostukuupäev<01.01.2013<br>",
+         "Ostukuupäev&lt;01.01.2013<br>",
          {3}},
         {"class equals", {set("Edit35", 3, "arvuti")}, " PV_Klass.Nimetus='arvuti' AND Maha=0", {}, {1}},
         {"model does not contain", {set("Edit33", 4, "Lat"), box("CheckBox1", G)}, {}, {}, {1, 3}},
@@ -175,10 +175,12 @@ TEST_F(AssetConditions, EachRowGivesItsTextAndSelectsItsAssets) {
     for (const AssetCase& c : cases()) {
         SCOPED_TRACE(c.name);
         const ConditionText t = buildCondition(form, valuesFor(form, c.settings), 1);
-        if (!c.sql.isEmpty())
+        if (!c.sql.isEmpty()) {
             EXPECT_EQ(t.sql, c.sql);
-        if (!c.description.isEmpty())
+        }
+        if (!c.description.isEmpty()) {
             EXPECT_EQ(t.description, c.description);
+        }
         EXPECT_EQ(listed(t.sql), c.ids) << t.sql.toStdString();
     }
 }

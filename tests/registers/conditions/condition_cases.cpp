@@ -98,7 +98,7 @@ const std::vector<FormCase>& formCases() {
          1,
          " Nimetus NOT LIKE '%Arv%' AND Count(PV_Klass_Omadus.Jrk)>=1 AND "
          "Count(PV_Klass_Omadus.Jrk)<5 AND Aktiivne=1 AND Tarkvara=0",
-         "Nimetus: Arv<br>Omadusi >=1<br>Omadusi <5<br>Aktiivne: jah<br>"
+         "Nimetus: Arv<br>Omadusi >=1<br>Omadusi &lt;5<br>Aktiivne: jah<br>"
          "Tarkvara arvestus: ei<br>"},
         {"software licences",
          kTagTarkvara,
@@ -112,7 +112,7 @@ const std::vector<FormCase>& formCases() {
          {set("txtLitsents", 3, "-1")},
          1,
          " Litsentse<(-1)",
-         "Litsentse <-1<br>"},
+         "Litsentse &lt;-1<br>"},
         {"software remainder alone",
          kTagTarkvara,
          {set("txtLitsents4", 0, "0")},
@@ -124,7 +124,7 @@ const std::vector<FormCase>& formCases() {
          {set("txtKommentaar", 0, "x"), set("Edit5", 3, "2")},
          1,
          " Kommentaar LIKE '%x%' AND" + kRemainder + "<2",
-         "Kommentaar: x<br>Mitte OEM litsentside jääk <2<br>"},
+         "Kommentaar: x<br>Mitte OEM litsentside jääk &lt;2<br>"},
         {"software installation counts",
          kTagTarkvara,
          {set("txtNimi", 3, "Office"), set("txtLitsents1", 2, "2"), set("Edit3", 5, "0"),
@@ -132,7 +132,7 @@ const std::vector<FormCase>& formCases() {
          1,
          " Nimi='Office' AND " + kNonOem + "=2 AND " + kOem + "<>0 AND (" + kNonOem + "+" + kOem +
              ")<=9 AND Aktiivne=0",
-         "Nimi: Office<br>Mitte-OEM kasutusel =2<br>OEM kasutusel <>0<br>Kokku kasutusel <=9<br>"
+         "Nimi: Office<br>Mitte-OEM kasutusel =2<br>OEM kasutusel &lt;>0<br>Kokku kasutusel &lt;=9<br>"
          "Aktiivne: 0<br>"},
         {"stocktaking dates",
          kTagInventuur,
@@ -140,7 +140,7 @@ const std::vector<FormCase>& formCases() {
           day("DateTimePicker10", 3, QDate(2013, 12, 31))},
          3,
          " KuupAlgus>20130201 AND KuupAlgus>0 AND KuupLopp<20131231 AND KuupLopp>0",
-         "Alguskuupäev>2013-02-01<br>Lõppkuupäev<2013-12-31<br>"},
+         "Alguskuupäev>2013-02-01<br>Lõppkuupäev&lt;2013-12-31<br>"},
         {"stocktaking date in format 2",
          kTagInventuur,
          {day("DateTimePicker12", 2, QDate(2012, 1, 5))},
@@ -159,7 +159,7 @@ const std::vector<FormCase>& formCases() {
          {set("Edit4", 2, "3"), set("Edit7", 3, "4"), set("Edit8", 2, "5")},
          1,
          " " + present(1) + "=3 AND " + present(0) + "<4 AND " + kAllRows + "=5",
-         "Olemas=3<br>Puudu<4<br>Kokku=5<br>"},
+         "Olemas=3<br>Puudu&lt;4<br>Kokku=5<br>"},
         {"stocktaking unfinished",
          kTagInventuur,
          {box("CheckBox4", T)},

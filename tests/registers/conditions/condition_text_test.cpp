@@ -6,6 +6,7 @@
 #include "column_catalogue.h"
 
 #include <QSet>
+#include <QTextDocument>
 
 #include <gtest/gtest.h>
 
@@ -14,7 +15,7 @@ using namespace palvik::registers::test;
 
 namespace {
 
-const int kFormTags[] = {kTagVara, kTagAsukoht, kTagKlass, kTagTarkvara,
+const int kFormTags[] = {kTagVara,     kTagAsukoht, kTagKlass,    kTagTarkvara,
                          kTagKasutaja, kTagOsakond, kTagInventuur};
 
 TEST(ConditionText, TextComparisonsQuoteTheValueAndKeepItsWildcards) {
@@ -68,6 +69,33 @@ TEST(ConditionForms, EachCaseGivesItsConditionText) {
     }
 }
 
+// Reports read the description as HTML: every line must come back whole, comparison signs and
+// the user's "<" included.
+TEST(ConditionForms, DescriptionsReadBackLineByLineAsHtml) {
+    for (const FormCase& c : formCases()) {
+        SCOPED_TRACE(c.name);
+        QTextDocument html;
+        html.setHtml(c.description);
+        QString plain = c.description;
+        plain.replace(QStringLiteral("<br>"), QStringLiteral("\n"))
+            .replace(QStringLiteral("&lt;"), QStringLiteral("<"))
+            .replace(QStringLiteral("&gt;"), QStringLiteral(">"))
+            .replace(QStringLiteral("&amp;"), QStringLiteral("&"));
+        EXPECT_EQ(html.toPlainText(), plain);
+    }
+    ConditionText t;
+    RowValue fewer;
+    fewer.comparison = 3;
+    fewer.text = QStringLiteral("5");
+    RowValue name;
+    name.text = QStringLiteral("<Office>");
+    addRow(t, conditionForm(kTagTarkvara)->rows[2], fewer, 1);
+    addRow(t, conditionForm(kTagTarkvara)->rows[0], name, 1);
+    QTextDocument html;
+    html.setHtml(t.description);
+    EXPECT_EQ(html.toPlainText(), QStringLiteral("Litsentse <5\nNimi: <Office>\n"));
+}
+
 TEST(ConditionForms, StartValuesAddNothingButTheWriteOffBoxAndRangesStartAtLessThan) {
     EXPECT_EQ(conditionForm(99), nullptr);
     for (int tag : kFormTags) {
@@ -86,8 +114,8 @@ TEST(ConditionForms, StartValuesAddNothingButTheWriteOffBoxAndRangesStartAtLessT
             const InputKind kind = inputKind(row.member);
             const bool upper = *row.label == '\0' && kind != InputKind::Text;
             EXPECT_EQ(values[i].comparison, upper ? 3 : 0) << row.inputName;
-            const bool unticked = QLatin1String(row.inputName) == QLatin1String("CheckBox1") &&
-                                  tag == kTagVara;
+            const bool unticked =
+                QLatin1String(row.inputName) == QLatin1String("CheckBox1") && tag == kTagVara;
             EXPECT_EQ(values[i].state, unticked ? TriState::Unticked : TriState::Grayed)
                 << row.inputName;
         }

@@ -325,6 +325,20 @@ TEST(AssetForm, OtherPagesSetRowsByNameAndSuspendTheRebuild) {
                              "'Tallinn%' AND Maha=0"));
 }
 
+TEST(AssetForm, ALocationsSubtreeLastsUntilTheUserChangesTheRow) {
+    Recorder target;
+    const auto form = assetForm(target);
+    EXPECT_TRUE(form->setSubtreeRow("Edit37", "Maja"));
+    ASSERT_EQ(target.calls.size(), 1u);
+    EXPECT_EQ(target.last().first, QStringLiteral(" (PV_Asukoht.Asukoht='Maja' OR PV_Asukoht.Asukoht "
+                                                  "LIKE 'Maja > %' ESCAPE '\\') AND Maha=0"));
+    EXPECT_EQ(target.last().second, QStringLiteral("Asukoht: Maja<br>Maha kantud: ei<br>"));
+    EXPECT_EQ(child<QComboBox>(form.get(), "ComboBox9")->currentText(), QStringLiteral("x..."));
+    // Typing makes it the user's own row: "x..." means "begins with" again.
+    QTest::keyClicks(child<QLineEdit>(form.get(), "Edit37"), "d");
+    EXPECT_EQ(target.last().first, QStringLiteral(" PV_Asukoht.Asukoht LIKE 'Majad%' AND Maha=0"));
+}
+
 TEST(AssetForm, LabelsWithPickersLookLikeLinksAndAskForTheirPicker) {
     Recorder target;
     const auto form = assetForm(target);

@@ -1,0 +1,225 @@
+#include "report_builder.h"
+
+#include "column_catalogue.h"
+#include "connection.h"
+#include "database.h"
+#include "encodings.h"
+#include "list_model.h"
+
+namespace palvik::reports {
+namespace {
+
+QString line(const QString& text) {
+    return text + u'\r';
+}
+
+QString styleClass(const char* name, int size, const QString& font, const char* weight,
+                   const char* style) {
+    return line(QLatin1String(name) + u'{') + line(QStringLiteral("FONT-SIZE: %1px;").arg(size)) +
+           line(QStringLiteral("FONT-FAMILY: ") + font + u';') + line(QLatin1String(weight)) +
+           line(QStringLiteral("TEXT-DECORATION: none;")) + line(QLatin1String(style)) +
+           line(QStringLiteral("}"));
+}
+
+QString head(const ReportStyle& style) {
+    const int size = validFontSize(style.size);
+    return line(QStringLiteral("<html>")) + line(QStringLiteral("<head>")) +
+           line(QStringLiteral("<title> </title>")) +
+           line(QStringLiteral(
+               "<META HTTP-EQUIV=\"Content-Type\" CONTENT=\"text/html; charset=utf-8\">")) +
+           line(QStringLiteral("<STYLE type=text/css>")) +
+           styleClass(".pealkiri", size + 2, style.font, "FONT-WEIGHT: bold;",
+                      "FONT-STYLE: normal") +
+           styleClass(".nimi", size, style.font, "FONT-WEIGHT: normal;", "FONT-STYLE: normal") +
+           styleClass(".vaartus", size, style.font, "FONT-WEIGHT: normal;", "FONT-STYLE: italic") +
+           line(QStringLiteral("</STYLE>")) + line(QStringLiteral("</head>")) +
+           line(QStringLiteral("<body>")) +
+           line(QStringLiteral(
+               "<table border=\"0\" cellspacing=\"0\" cellpadding=\"0\"><tr><td class=\"nimi\">"));
+}
+
+QString titleBlock(const ReportOptions& options, const QString& organisation) {
+    const QString value = QStringLiteral("  <tr><td class=\"vaartus\" valign=\"top\">");
+    QString out = line(QStringLiteral("<table border=\"0\">")) +
+                  line(QStringLiteral("  <tr><td class=\"pealkiri\">") + htmlText(options.title) +
+                       QStringLiteral("</td></tr>"));
+    if (!options.description.trimmed().isEmpty())
+        out += line(value + htmlText(options.description) + QStringLiteral("</td></tr>"));
+    out += line(value + htmlText(organisation) + QStringLiteral("</td></tr>"));
+    return out + line(QStringLiteral("</table>")) + line(QStringLiteral("<br>"));
+}
+
+// The list's own description is the program's HTML and goes in as it is.
+QString conditionsBlock(const QString& memo) {
+    return line(QStringLiteral("<table border=\"0\">")) +
+           line(QStringLiteral("<tr><td class=\"nimi\" valign=\"top\">P&#228;ringutingimused</td>"
+                               "<td class=\"nimi\" valign=\"top\">") +
+                (memo.isEmpty() ? QStringLiteral("Kõik kirjed") : memo) +
+                QStringLiteral("</td></tr>")) +
+           line(QStringLiteral("</table>")) + line(QStringLiteral("<br>"));
+}
+
+QString footer(const ReportOptions& options) {
+    const bool author = !options.author.trimmed().isEmpty();
+    if (!author && !options.dated)
+        return QString();
+    const QString cell = QStringLiteral("<td class=\"nimi\" valign=\"top\">");
+    QString out = line(QStringLiteral("<br><br>")) + line(QStringLiteral("<table border=\"0\">"));
+    if (author)
+        out += line(QStringLiteral("<tr>") + cell + QStringLiteral("Koostaja&nbsp;</td>") + cell +
+                    htmlText(options.author) + QStringLiteral("</td></tr>"));
+    if (options.dated)
+        out += line(QStringLiteral("<tr>") + cell + QStringLiteral("Kuup&#228;ev&nbsp;</td>") +
+                    cell + htmlText(options.dateText) + QStringLiteral("</td></tr>"));
+    return out + line(QStringLiteral("</table>"));
+}
+
+registers::ColumnKind kindOf(int tag, const QString& field) {
+    for (const registers::CatalogueEntry& e : registers::catalogueEntries(tag))
+        if (field == QLatin1String(e.field))
+            return e.kind;
+    return registers::ColumnKind::Text;
+}
+
+void listBody(db::Database& db, const ReportInputs& in, const ReportOptions& options,
+              const Progress& progress, ReportTable& table) {
+    QStringList titles;
+    if (options.numbered)
+        titles << QStringLiteral("Jrk nr");
+    for (const ListField& f : in.columns)
+        titles << f.caption;
+    table.setNumbered(options.numbered);
+    table.reserve(in.rowCountHint + 1, int(titles.size()));
+    table.addTitles(titles);
+
+    db::Statement st = db.prepare(in.query);
+    // Each field's place in the result, found once; a field the query lacks prints empty.
+    struct Source {
+        int column = -1;
+        registers::ColumnKind kind = registers::ColumnKind::Text;
+    };
+    std::vector<Source> sources;
+    for (const ListField& f : in.columns) {
+        Source s{-1, kindOf(in.kind, f.field)};
+        for (int c = 0; c < st.columnCount(); ++c) {
+            if (st.columnName(c).compare(f.field, Qt::CaseInsensitive) == 0) {
+                s.column = c;
+                break;
+            }
+        }
+        sources.push_back(s);
+    }
+    int i = 0;
+    while (st.step()) {
+        ++i;
+        table.beginValues();
+        if (options.numbered)
+            table.addCell(QString::number(i) + u'.');
+        for (const Source& s : sources)
+            table.addCell(s.column < 0
+                              ? QString()
+                              : unifiedBreaks(registers::cellText(s.kind, st.value(s.column))));
+        if (progress)
+            progress(i);
+    }
+}
+
+void gridRows(const std::vector<QStringList>& grid, const std::vector<int>& columns,
+              ReportTable& table) {
+    table.reserve(int(grid.size()), int(columns.size()));
+    for (size_t r = 0; r < grid.size(); ++r) {
+        QStringList cells;
+        for (int c : columns)
+            cells << grid[r].value(c);
+        if (r == 0) {
+            table.addTitles(cells);
+        } else {
+            table.beginValues();
+            for (const QString& cell : cells)
+                table.addCell(unifiedBreaks(cell));
+        }
+    }
+}
+
+QString dateText(const QVariant& stored, int dateFormatNr) {
+    const qint64 v = stored.toLongLong();
+    return v == 0 ? QString() : db::TeisendaKuup3(v, dateFormatNr);
+}
+
+// The stocktaking's header rows, then its assets in a table of their own.
+void stocktakingBody(db::Database& db, const ReportInputs& in, const ReportOptions& options,
+                     int dateFormatNr, ReportDocument& doc) {
+    db::Statement st = db.prepare(QStringLiteral("SELECT * FROM PV_Inventuur WHERE ID=") +
+                                  QString::number(in.recordId) + u';');
+    if (!st.step())
+        throw RecordGone();
+    const auto field = [&st](const char* name) {
+        for (int c = 0; c < st.columnCount(); ++c)
+            if (st.columnName(c).compare(QLatin1String(name), Qt::CaseInsensitive) == 0)
+                return st.value(c);
+        return QVariant();
+    };
+    ReportTable& header = doc.tables.back();
+    header.addLabel(QStringLiteral("Nimetus"), db::fieldText(field("InvNimi")));
+    header.addLabel(QStringLiteral("Alguskuupäev"), dateText(field("KuupAlgus"), dateFormatNr));
+    header.addLabel(QStringLiteral("Lõppkuupäev"), dateText(field("KuupLopp"), dateFormatNr));
+    header.addLabel(QStringLiteral("Teostaja"), db::fieldText(field("Teostaja")));
+    header.addLabel(QStringLiteral("Kommentaar"), db::fieldText(field("Markmed")));
+    if (in.present.isEmpty())
+        return;
+    std::vector<int> columns = {0, 1};
+    for (int c = 2; c <= 10; ++c)
+        if (options.stocktakingColumns[size_t(c - 2)])
+            columns.push_back(c);
+    doc.tables.emplace_back(options.border);
+    gridRows(in.grid, columns, doc.tables.back());
+}
+
+} // namespace
+
+bool isListKind(int kind) {
+    return registers::isRegisterTag(kind);
+}
+
+int validFontSize(int size) {
+    return size >= 9 && size <= 20 ? size : 12;
+}
+
+void applyPresence(std::vector<QStringList>& grid, const QStringList& present) {
+    for (size_t r = 1; r < grid.size(); ++r)
+        if (grid[r].size() > 1)
+            grid[r][1] = present.value(qsizetype(r) - 1) == u"1" ? QStringLiteral("jah")
+                                                                 : QStringLiteral("ei");
+}
+
+ReportDocument buildReport(db::Database& db, const ReportInputs& in, const ReportOptions& options,
+                           const ReportStyle& style, const Progress& progress) {
+    ReportDocument doc;
+    doc.title = options.title;
+    doc.fontFamily = style.font;
+    doc.fontSize = validFontSize(style.size);
+    doc.head = head(style);
+    doc.titleBlock = titleBlock(
+        options,
+        db::fieldText(db.value(QStringLiteral("SELECT Ettevote FROM PV_Ettevote WHERE Rida=1;"))));
+    const bool list = isListKind(in.kind);
+    if (list && options.conditions)
+        doc.conditions = conditionsBlock(in.memo);
+    doc.tables.emplace_back(options.border);
+    if (list) {
+        listBody(db, in, options, progress, doc.tables.back());
+    } else if (in.kind == kKindStatistics) {
+        std::vector<int> all;
+        for (int c = 0; c < (in.grid.empty() ? 0 : int(in.grid.front().size())); ++c)
+            all.push_back(c);
+        gridRows(in.grid, all, doc.tables.back());
+    } else if (in.kind == kKindStocktaking) {
+        stocktakingBody(db, in, options, style.dateFormatNr, doc);
+    } else if (in.kind == kKindAsset) {
+        buildAssetBody(db, in.recordId, options, style.dateFormatNr, doc.tables.back());
+    }
+    doc.footer = footer(options);
+    return doc;
+}
+
+} // namespace palvik::reports

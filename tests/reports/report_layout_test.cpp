@@ -1,0 +1,162 @@
+#include "pdf_text.h"
+#include "report_builder.h"
+#include "report_layout.h"
+#include "temp_register.h"
+
+#include <QPageLayout>
+#include <QPdfWriter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace palvik;
+using reports::ReportLayout;
+
+class ReportLayoutTest : public ::testing::Test {
+protected:
+    // A statistics report of the given grid.
+    reports::ReportDocument document(const std::vector<QStringList>& grid,
+                                     const QString& memo = QString(), int kind = 94) {
+        reports::ReportInputs in;
+        in.kind = kind;
+        in.grid = grid;
+        in.memo = memo;
+        in.query =
+            QStringLiteral("SELECT PV_Osakond.ID, PV_Osakond.Osakonna_nimi FROM PV_Osakond;");
+        in.columns = {{QStringLiteral("Osakonna_nimi"), QStringLiteral("Nimi")}};
+        reports::ReportOptions o;
+        o.title = QStringLiteral("Pealkiri õäöüšž");
+        o.dateText = QStringLiteral("01.02.2013");
+        return reports::buildReport(reg.db(), in, o, reports::ReportStyle{});
+    }
+    static std::vector<QStringList> rows(int n) {
+        std::vector<QStringList> grid = {{QStringLiteral("Klass"), QStringLiteral("Kokku")}};
+        for (int i = 1; i <= n; ++i)
+            grid.push_back({QStringLiteral("Rida%1").arg(i), QString::number(i)});
+        return grid;
+    }
+    QString print(ReportLayout& layout, const QString& name,
+                  QPageLayout::Orientation orientation = QPageLayout::Portrait) {
+        const QString path = dir.filePath(name);
+        QPdfWriter pdf(path);
+        pdf.setResolution(600);
+        pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), orientation,
+                                      QMarginsF(19.05, 19.05, 19.05, 19.05),
+                                      QPageLayout::Millimeter));
+        EXPECT_TRUE(reports::renderReport(layout, pdf));
+        return path;
+    }
+    test::TempRegister reg{QStringLiteral("Tormiko OÜ")};
+    QTemporaryDir dir;
+};
+
+TEST_F(ReportLayoutTest, PagesAreNumberedAndRepeatTheTitleRowWithoutAHeader) {
+    const auto doc = document(rows(120));
+    ReportLayout layout(doc, true);
+    const QString path = print(layout, "numbered.pdf");
+    ASSERT_EQ(layout.pageCount(), 3);
+    ASSERT_EQ(test::pdfInfo(path, "Pages").toInt(), 3);
+    for (int page = 1; page <= 3; ++page) {
+        const QString text = test::pdfText(path, page);
+        EXPECT_TRUE(text.contains(QStringLiteral("Lk %1 / 3").arg(page))) << page;
+        // Every page starts with the title block or the table's title row: nothing above it.
+        const QString first = text.trimmed().section(u'\n', 0, 0).simplified();
+        EXPECT_EQ(first,
+                  page == 1 ? QStringLiteral("Pealkiri õäöüšž") : QStringLiteral("Klass Kokku"))
+            << page;
+    }
+    // Each row once, in order, across the pages.
+    QString all;
+    for (int page = 1; page <= 3; ++page)
+        all += test::pdfText(path, page);
+    qsizetype at = 0;
+    for (int i = 1; i <= 120; ++i) {
+        const qsizetype next = all.indexOf(QStringLiteral("Rida%1 ").arg(i), at);
+        ASSERT_GT(next, at - 1) << i;
+        at = next;
+    }
+    EXPECT_TRUE(all.contains(QStringLiteral("Kuupäev 01.02.2013")));
+    EXPECT_TRUE(all.contains(QStringLiteral("Tormiko OÜ")));
+
+    ReportLayout plain(doc, false);
+    const QString unnumbered = print(plain, "plain.pdf");
+    for (int page = 1; page <= plain.pageCount(); ++page)
+        EXPECT_FALSE(test::pdfText(unnumbered, page).contains(QStringLiteral("Lk "))) << page;
+}
+
+TEST_F(ReportLayoutTest, ARowTallerThanAPageContinuesOnTheNextOneWhole) {
+    QStringList lines;
+    for (int i = 1; i <= 150; ++i)
+        lines << QStringLiteral("pikk %1").arg(i);
+    auto grid = rows(2);
+    grid.push_back({lines.join(u'\n'), QStringLiteral("õäöüšž ÕÄÖÜŠŽ")});
+    grid.push_back({QStringLiteral("Viimane"), QStringLiteral("9")});
+    const auto doc = document(grid);
+    ReportLayout layout(doc, true);
+    const QString path = print(layout, "tall.pdf");
+    ASSERT_GE(layout.pageCount(), 3);
+    QString all;
+    for (int page = 1; page <= layout.pageCount(); ++page) {
+        const QString text = test::pdfText(path, page);
+        if (page > 1) {
+            EXPECT_EQ(text.trimmed().section(u'\n', 0, 0).simplified(), "Klass Kokku") << page;
+        }
+        all += text;
+    }
+    qsizetype at = 0;
+    for (int i = 1; i <= 150; ++i) {
+        const qsizetype next =
+            all.indexOf(QRegularExpression(QStringLiteral("pikk %1\\b").arg(i)), at);
+        ASSERT_GE(next, at) << i; // every line, once, in order: none cut off between pages
+        at = next;
+    }
+    EXPECT_TRUE(all.contains(QStringLiteral("õäöüšž ÕÄÖÜŠŽ")));
+    EXPECT_TRUE(all.contains(QStringLiteral("Viimane")));
+}
+
+TEST_F(ReportLayoutTest, WideTablesFitThePageAndBreakLongWords) {
+    const QString word = QString(200, u'x') + QStringLiteral("END");
+    std::vector<QStringList> grid = {{"A", "B", "C"}};
+    grid.push_back({word, QStringLiteral("lühike"),
+                    QStringLiteral("üks kaks kolm neli viis kuus "
+                                   "seitse kaheksa üheksa kümme")});
+    const auto doc = document(grid);
+    ReportLayout layout(doc, false);
+    const QString path = print(layout, "wide.pdf");
+    const double pageWidth = (210 - 2 * 19.05) / 25.4 * 96;
+    double sum = 0;
+    for (double w : layout.columnWidths(0))
+        sum += w;
+    EXPECT_LE(sum, pageWidth + 0.01);
+    EXPECT_EQ(layout.pageCount(), 1);
+    const auto single = document({{"A"}, {word}});
+    ReportLayout alone(single, false);
+    QString text = test::pdfText(print(alone, "word.pdf"), 1);
+    text.remove(u' ').remove(u'\n');
+    EXPECT_TRUE(text.contains(QString(200, u'x') + QStringLiteral("END"))); // all of it
+
+    // Landscape: the same document laid out anew, wider columns, no register read.
+    reg.db().execute("DELETE FROM PV_Ettevote");
+    const auto narrow = layout.columnWidths(0);
+    print(layout, "wide-landscape.pdf", QPageLayout::Landscape);
+    EXPECT_GT(layout.columnWidths(0)[0], narrow[0]);
+}
+
+TEST_F(ReportLayoutTest, ConditionsPrintTheirComparisonSignsAndEveryLine) {
+    const auto doc =
+        document(rows(1), QStringLiteral("Litsentse &lt;5<br>Nimi: &lt;x&gt;<br>"), 20);
+    ReportLayout layout(doc, false);
+    const QString text = test::pdfText(print(layout, "conditions.pdf"), 1);
+    EXPECT_TRUE(text.contains(QStringLiteral("Päringutingimused"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Litsentse <5"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Nimi: <x>"))) << text.toStdString();
+}
+
+TEST_F(ReportLayoutTest, AnOutputThatCannotBeWrittenIsAFailure) {
+    const auto doc = document(rows(3));
+    ReportLayout layout(doc, true);
+    QPdfWriter pdf(dir.filePath(QStringLiteral("puudub/kaust/x.pdf")));
+    EXPECT_FALSE(reports::renderReport(layout, pdf));
+}
