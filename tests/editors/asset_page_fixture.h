@@ -36,6 +36,11 @@ protected:
     // Types the text where the focus is, key by key (the focus may move on the way).
     void type(const QString& text);
     QWidget* focused() const { return QApplication::focusWidget(); }
+    // The control (or a part of it, such as a drop-down list's edit) has the focus.
+    bool holdsFocus(const char* name) const {
+        QWidget* w = find(name);
+        return w && (w == focused() || w->isAncestorOf(focused()));
+    }
     // Selects the entry of a drop-down list by typing its first letters, as a user does.
     void choose(const char* combo, const QString& start);
     QString value(const QString& expression) { return m_win->Lahter(expression); }

@@ -2,9 +2,13 @@
 #include "asset_page_fixture.h"
 
 #include "TframeNupud2.h"
+#include "TframeSeade.h"
+#include "TfrmOtsiKasutajat.h"
 #include "checked_date_edit.h"
+#include "list_pages.h"
 
 #include <QCheckBox>
+#include <QClipboard>
 #include <QDateEdit>
 #include <QLabel>
 #include <QListWidget>
@@ -136,8 +140,7 @@ TEST_F(AssetPage, ANewAssetIsValidatedFieldByFieldAndSavedOnce) {
         ASSERT_EQ(pageCount(), 2) << s.message;
         EXPECT_EQ(shown(), QStringList{QString::fromUtf8(s.message)});
         EXPECT_EQ(p->PageControl2()->currentWidget()->objectName(), s.tab) << s.message;
-        EXPECT_TRUE(find(s.focus)->isAncestorOf(focused()) || focused() == find(s.focus))
-            << s.message << " focus " << (focused() ? focused()->objectName().toStdString() : "-");
+        EXPECT_TRUE(holdsFocus(s.focus)) << s.message;
         EXPECT_EQ(value("Count(*) FROM PV_Vara"), "3");
     }
     find<registers::CheckedDateEdit>("txtOstukuup")->setDate(QDate(2013, 2, 1));
@@ -146,8 +149,7 @@ TEST_F(AssetPage, ANewAssetIsValidatedFieldByFieldAndSavedOnce) {
     QTest::keyClicks(find("txtMaksumus"), "12.5,x");
     EXPECT_EQ(find<QLineEdit>("txtMaksumus")->text(), "12,5");
     key(Qt::Key_Return);
-    EXPECT_TRUE(find("comboValuuta")->isAncestorOf(focused()) || focused() == find("comboValuuta"))
-        << focused()->objectName().toStdString() << " " << focused()->metaObject()->className();
+    EXPECT_TRUE(holdsFocus("comboValuuta"));
     EXPECT_EQ(find<QLineEdit>("txtMaksumus")->text(), "12,50");
     EXPECT_EQ(find<QComboBox>("comboValuuta")->currentText(), "EEK"); // the setting's default
     w.prompts().clearShown();
@@ -483,4 +485,147 @@ TEST_F(AssetPage, GridsHoldEveryStoredRowAndSayWhenFull) {
     EXPECT_EQ(shown(), QStringList{"Tabelis pole rohkem vabu ridu!"});
     showTab(AssetTab::Hooldus);
     EXPECT_EQ(find<QTableWidget>("sgHooldus")->rowCount(), 50);
+}
+
+TEST_F(AssetPage, SoftwareClicksCycleAndSetTheSet) {
+    auto& w = open();
+    auto* p = view(2); // "Monitor": no software accounting
+    EXPECT_FALSE(p->PageControl2()->isTabVisible(int(AssetTab::Tarkvara)));
+    auto* list = view(1);
+    ASSERT_TRUE(list->PageControl2()->isTabVisible(int(AssetTab::Tarkvara)));
+    showTab(AssetTab::Tarkvara);
+    auto* titles = find<QListWidget>("CheckListBox1");
+    QStringList entries;
+    for (int i = 0; i < titles->count(); ++i)
+        entries << titles->item(i)->text() + ':' + QString::number(titles->item(i)->checkState());
+    // Installed first (the inactive "Vana" as OEM), then the other active titles.
+    EXPECT_EQ(entries, QStringList({"Office:2", "Vana:1", "Acrobat:0", "Zip:0"}));
+    auto click = [&](int row) {
+        QListWidgetItem* item = titles->item(row);
+        const QRect r = titles->visualItemRect(item);
+        QTest::mouseClick(titles->viewport(), Qt::LeftButton, {},
+                          QPoint(r.left() + 8, r.center().y()));
+        return item->checkState();
+    };
+    EXPECT_EQ(click(2), Qt::Checked);
+    EXPECT_EQ(click(2), Qt::PartiallyChecked);
+    EXPECT_EQ(click(2), Qt::Unchecked);
+    EXPECT_EQ(list->tabState(AssetTab::Tarkvara), TabState::Changed);
+    // The legend does not change.
+    auto* legend = find<QListWidget>("CheckListBox2");
+    legend->item(1)->setCheckState(Qt::Unchecked);
+    EXPECT_EQ(legend->item(1)->checkState(), Qt::Checked);
+    // Titles 2 and 12 (12 as OEM): the key orders the tokens as text.
+    click(0);
+    click(0); // Office off
+    click(1); // Vana off
+    click(2); // Acrobat
+    click(3);
+    click(3); // Zip, OEM
+    save();
+    ASSERT_EQ(pageCount(), 2) << shown().join('|').toStdString();
+    EXPECT_EQ(value("TarkvaraArv FROM PV_Vara WHERE ID=1"), "2");
+    EXPECT_EQ(value("Programmid || '/' || Pr FROM PV_TarkvaraKomplekt WHERE ID=(SELECT "
+                    "TarkvaraKomplektID FROM PV_Vara WHERE ID=1)"),
+              "<12>O<2>/Acrobat, Zip OEM");
+    Q_UNUSED(w);
+}
+
+TEST_F(AssetPage, AClassWithoutSoftwareTakesTheTitlesAway) {
+    open();
+    auto* p = view(1);
+    choose("comboKlass", "Mon");
+    EXPECT_EQ(shown(), QStringList{"Kuna vara klass muutus, siis valitud tarkvara eemaldati!"});
+    EXPECT_FALSE(p->PageControl2()->isTabVisible(int(AssetTab::Tarkvara)));
+    EXPECT_EQ(p->PageControl2()->currentWidget()->objectName(), "TabYld");
+    EXPECT_EQ(p->tabState(AssetTab::Tarkvara), TabState::Changed);
+    save();
+    ASSERT_EQ(pageCount(), 1) << shown().join('|').toStdString();
+    EXPECT_EQ(value("TarkvaraArv || '/' || KlassID FROM PV_Vara WHERE ID=1"), "0/3");
+    EXPECT_EQ(value("Count(*) FROM PV_Vara_Tarkvara WHERE VaraID=1"), "0");
+    EXPECT_EQ(value("Programmid FROM PV_TarkvaraKomplekt WHERE ID=(SELECT TarkvaraKomplektID "
+                    "FROM PV_Vara WHERE ID=1)"),
+              "");
+}
+
+TEST_F(AssetPage, ANewAssetIsListedAtOnceAndSelected) {
+    auto& w = open();
+    add();
+    choose("comboKlass", "Gru");
+    QTest::keyClicks(find("comboTootja"), "Asus");
+    showTab(AssetTab::Asukoht);
+    choose("comboAsuAsu", "Kon");
+    choose("comboAsuKasutaja", "Res");
+    save();
+    ASSERT_EQ(pageCount(), 1) << shown().join('|').toStdString();
+    auto* list = static_cast<registers::TframeSeade*>(assetList());
+    QTest::qWaitFor([&] { return list->model()->isComplete(); }, 5000);
+    EXPECT_EQ(list->currentId(), 4);
+    EXPECT_EQ(value("Programmid FROM PV_TarkvaraKomplekt WHERE ID=(SELECT TarkvaraKomplektID "
+                    "FROM PV_Vara WHERE ID=4)"),
+              "");
+    Q_UNUSED(w);
+}
+
+TEST_F(AssetPage, TheFinderFillsTheMovementRow) {
+    auto& w = open();
+    view(2);
+    showTab(AssetTab::Asukoht);
+    // A user added after the lists were filled: the finder's choice is read into them.
+    w.Kasklus("INSERT INTO PV_Kasutaja (ID, Kasutaja_Nimi, Isikukood, OsakondID, Amet, Aktiivne) "
+              "VALUES (7, 'Uus Töötaja', ' ', 2, ' ', 1)");
+    w.Kasklus("UPDATE PV_Vara SET KasutajaID=7, AsukohtID=1 WHERE ID=1");
+    const auto pick = [&](const QString& userText) {
+        w.prompts().dialogNext([userText](QDialog& d) {
+            auto* finder = static_cast<editors::TfrmOtsiKasutajat*>(&d);
+            d.findChild<QLineEdit*>("txtAsukoht")->clear();
+            d.findChild<QLineEdit*>("txtKasutaja")->setText(userText);
+            finder->searchNow();
+            finder->SpeedButton1Click();
+        });
+        find<QToolButton>("SpeedButton22")->click();
+    };
+    pick("Uus");
+    auto* grid = find<QTableWidget>("sgAsukoht");
+    EXPECT_EQ(column(grid, 3), QStringList{"1:Uus Töötaja"});
+    EXPECT_EQ(column(grid, 2), QStringList{"1:Kontor"});
+    EXPECT_TRUE(holdsFocus("comboAsuAlus"));
+    // No result: "OK" stays off and nothing changes.
+    pick("xyz");
+    EXPECT_EQ(column(grid, 3), QStringList{"1:Uus Töötaja"});
+    save();
+    ASSERT_EQ(pageCount(), 1) << shown().join('|').toStdString();
+    EXPECT_EQ(value("KasutajaID || '/' || AsukohtID FROM PV_Vara WHERE ID=2"), "7/1");
+}
+
+TEST_F(AssetPage, PastedAmountsFollowTheKeyRules) {
+    open();
+    view(1);
+    auto* money = find<QLineEdit>("txtMaksumus");
+    money->setFocus();
+    money->selectAll();
+    QApplication::clipboard()->setText("1 299.5 EUR");
+    key(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(money->text(), "1299,5");
+    key(Qt::Key_Return);
+    EXPECT_EQ(money->text(), "1299,50");
+    // The report is offered only for a saved, unchanged asset.
+    EXPECT_TRUE(find("btnPrindi")->isHidden());
+    save();
+    ASSERT_EQ(pageCount(), 1);
+    EXPECT_EQ(value("Raha_soetus FROM PV_Vara WHERE ID=1"), "129950");
+}
+
+TEST_F(AssetPage, AReadOnlyRegisterCannotBeSaved) {
+    const QString path = makeRegister("ainult.kvx");
+    test::fillAssetRegister(path);
+    QFile::setPermissions(path, QFile::ReadOwner);
+    auto& w = window({path}, [](app::UiPrompts& p) { p.answerNext(true); });
+    w.setMakeWritable([](const QString&) { return false; });
+    editors::registerAssetEditor(w);
+    registers::registerListPages(w);
+    w.start();
+    ASSERT_TRUE(w.isReadOnly());
+    w.UusLeht(11, 1);
+    EXPECT_FALSE(find<QPushButton>("btnSalvesta")->isEnabled());
 }

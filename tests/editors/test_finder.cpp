@@ -202,7 +202,7 @@ TEST_F(Finder, OpensWithEveryPairAndFiltersAsTheUserTypes) {
         EXPECT_EQ(rows(c), QStringList{"|"});
         QTest::keyClick(c.user, Qt::Key_Down);
         EXPECT_FALSE(c.sg->currentIndex().isValid()); // the empty row is no choice
-        c.finder->SpeedButton1Click(); // disabled: nothing happens
+        c.finder->SpeedButton1Click();                // disabled: nothing happens
         EXPECT_TRUE(c.dialog->isVisible());
         c.cancel->click();
     }));
