@@ -1,5 +1,6 @@
 // palvik-bench REGISTER.kvx [--runs N]: list, statistics, CSV and report timings beside raw
 // SQLite, tab separated.
+#include "asset_editor_bench.h"
 #include "connection.h"
 #include "list_bench.h"
 #include "report_bench.h"
@@ -9,7 +10,7 @@
 #include "stats_csv_bench.h"
 
 #include <QFileInfo>
-#include <QGuiApplication>
+#include <QApplication>
 #include <QStringList>
 
 #include <sqlite3.h>
@@ -28,10 +29,11 @@ int usage()
 
 int main(int argc, char** argv)
 {
-    // Reports measure text with the system's fonts; no display is needed.
+    // Reports measure text with the system's fonts and the asset editor is a page of widgets; no
+    // display is needed.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
+    QApplication app(argc, argv);
     const QStringList args = app.arguments().mid(1);
     QString path;
     int runs = 5;
@@ -76,6 +78,7 @@ int main(int argc, char** argv)
         bench.runAll(print);
         palvik::bench::runStatisticsAndCsv(conn.database(), raw, runs, print);
         palvik::bench::runSoftwareSetsAndFinder(path, conn, raw, runs, print);
+        palvik::bench::runAssetEditor(path, raw, runs, print);
         const double rss = palvik::bench::peakRssMb();
         print({QStringLiteral("peak-rss-mb"), rss, rss});
     } catch (const std::exception& e) {
