@@ -10,6 +10,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QDateEdit>
+#include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -628,4 +629,43 @@ TEST_F(AssetPage, AReadOnlyRegisterCannotBeSaved) {
     ASSERT_TRUE(w.isReadOnly());
     w.UusLeht(11, 1);
     EXPECT_FALSE(find<QPushButton>("btnSalvesta")->isEnabled());
+}
+
+TEST_F(AssetPage, GridLayoutsAreRemembered)
+{
+    auto& w = open();
+    view(1);
+    EXPECT_EQ(find<QComboBox>("comboAsuKasutaja")->maxVisibleItems(), 14); // "Valik" 4
+    showTab(AssetTab::Hooldus);
+    find<QTableWidget>("sgHooldus")->setColumnWidth(4, 180);
+    EXPECT_EQ(m_env->store().IniGetIntegerValue("Nimekiri10_4", "l4", 0), 180);
+    showTab(AssetTab::Inventuurid);
+    auto* inv = find<QTableWidget>("sgInv");
+    EXPECT_EQ(column(inv, 3), QStringList({"1:Aasta 2012", "2:Aasta 2013"}));
+    EXPECT_EQ(column(inv, 5), QStringList({"1:jah", "2:ei"}));
+    QHeaderView* header = inv->horizontalHeader();
+    header->moveSection(header->visualIndex(5), 1); // "Olemas" first among the data
+    EXPECT_EQ(m_env->store().IniGetStringValue("Nimekiri10_9", "j1", {}), "Olemas");
+    find<QPushButton>("btnSulge")->click();
+    QApplication::processEvents();
+    view(2);
+    showTab(AssetTab::Inventuurid);
+    header = find<QTableWidget>("sgInv")->horizontalHeader();
+    EXPECT_EQ(header->logicalIndex(1), 5);
+    EXPECT_EQ(header->logicalIndex(0), 0);
+    // A later look shows the stored width of the maintenance column.
+    showTab(AssetTab::Hooldus);
+    EXPECT_EQ(find<QTableWidget>("sgHooldus")->columnWidth(4), 180);
+    Q_UNUSED(w);
+}
+
+TEST_F(AssetPage, ShowsTheAssetsOfTheLocationAndTheUser)
+{
+    auto& w = open();
+    view(2);
+    showTab(AssetTab::Asukoht);
+    find<QToolButton>("SpeedButton24")->click();
+    QWidget* list = w.activePage();
+    EXPECT_EQ(w.pageTag(list), 10);
+    EXPECT_EQ(list->findChild<QLineEdit*>("Edit37")->text(), "Tartu");
 }
