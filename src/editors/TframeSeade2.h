@@ -93,6 +93,8 @@ private:
     void SeaKuup1(const QVariant& stored, registers::CheckedDateEdit* picker);
     void datePickerChanged(registers::CheckedDateEdit* picker);
     void readGeneral(AssetRecord& r);
+    // A date with a tick box, in the user's date format.
+    registers::CheckedDateEdit* datePicker(QWidget* parent, const char* name);
     QLabel* picker(QWidget* parent, const QString& caption, const QString& hint, int code,
                    std::function<bool()> allowed = {});
 
@@ -108,6 +110,13 @@ private:
                      int loadedRows, int defaultWidth = 100);
     void storeWidths(QTableWidget* grid, const char* section);
     int lastUsedRow(QTableWidget* grid) const;
+    // Widths are remembered; for a grid with a row editor (`marker` set), selecting another row
+    // shows it in the fields above.
+    void watchGrid(QTableWidget* grid, AssetTab tab, const char* section, QLineEdit* marker,
+                   std::function<void(int)> show = {});
+    // The end of loading a row-editor tab: the last used row (or the first) is shown.
+    void showLastUsedRow(QTableWidget* grid, QLineEdit* marker,
+                         const std::function<void(int)>& show);
     void btnLisaClick(int grid);
     void btnKustutaClick(int grid);
     void moveRow(int grid, int step);

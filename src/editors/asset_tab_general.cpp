@@ -44,10 +44,6 @@ public:
     }
 };
 
-int columnLength(const char* column) {
-    return db::textLength(QStringLiteral("PV_Vara"), QLatin1String(column));
-}
-
 QToolButton* toolButton(QWidget* parent, const char* name, QStyle::StandardPixmap icon,
                         const QString& hint) {
     auto* b = new QToolButton(parent);
@@ -76,6 +72,13 @@ QLabel* TframeSeade2::picker(QWidget* parent, const QString& caption, const QStr
     return label;
 }
 
+registers::CheckedDateEdit* TframeSeade2::datePicker(QWidget* parent, const char* name) {
+    auto* d = new registers::CheckedDateEdit(m_main.KuupNr(), parent);
+    d->setObjectName(QLatin1String(name));
+    d->setMinimumWidth(kDateWidth);
+    return d;
+}
+
 QWidget* TframeSeade2::buildGeneralTab() {
     auto* tab = new QWidget;
     auto place = [](QWidget* w, int x, int row, int width) {
@@ -85,26 +88,18 @@ QWidget* TframeSeade2::buildGeneralTab() {
     auto plain = [&](const char* caption, int row) {
         label(new QLabel(QString::fromUtf8(caption), tab), row);
     };
-    auto textCombo = [&](const char* name, const char* hint, const char* column) {
-        auto* box = new QComboBox(tab);
-        box->setObjectName(QLatin1String(name));
-        box->setEditable(true);
-        box->setInsertPolicy(QComboBox::NoInsert);
-        box->lineEdit()->setMaxLength(columnLength(column));
+    auto combo = [&](const char* name, const char* hint, const char* column) {
+        QComboBox* box = textCombo(tab, name, "PV_Vara", column);
         setHint(box, QString::fromUtf8(hint));
         return box;
     };
     auto edit = [&](const char* name, const char* hint, const char* column) {
-        auto* e = new QLineEdit(tab);
-        e->setObjectName(QLatin1String(name));
-        e->setMaxLength(columnLength(column));
+        QLineEdit* e = textEdit(tab, name, "PV_Vara", column);
         setHint(e, QString::fromUtf8(hint));
         return e;
     };
     auto date = [&](const char* name, const char* hint) {
-        auto* d = new registers::CheckedDateEdit(m_main.KuupNr(), tab);
-        d->setObjectName(QLatin1String(name));
-        d->setMinimumWidth(kDateWidth);
+        registers::CheckedDateEdit* d = datePicker(tab, name);
         setHint(d, QString::fromUtf8(hint));
         return d;
     };
@@ -136,10 +131,10 @@ QWidget* TframeSeade2::buildGeneralTab() {
     place(refresh, kInputX + kInputWidth + 4, 0, kRowHeight);
 
     label(picker(tab, QStringLiteral("Tootja"), QStringLiteral("Vali tootja nimekirjast"), 36), 1);
-    comboTootja = textCombo("comboTootja", "Tootja nimi", "Tootja");
+    comboTootja = combo("comboTootja", "Tootja nimi", "Tootja");
     place(comboTootja, kInputX, 1, kInputWidth);
     label(picker(tab, QStringLiteral("Mudel"), QStringLiteral("Vali mudel nimekirjast"), 37), 2);
-    comboMudel = textCombo("comboMudel", "Mudel", "Mudel");
+    comboMudel = combo("comboMudel", "Mudel", "Mudel");
     place(comboMudel, kInputX, 2, kInputWidth);
 
     plain("Inventari nr", 3);
@@ -170,7 +165,7 @@ QWidget* TframeSeade2::buildGeneralTab() {
     txtOstudok = edit("txtOstudok", "Ostudokument", "Ostudokument");
     place(txtOstudok, kInputX, 5, kInputWidth);
     label(picker(tab, QStringLiteral("Müüja"), QStringLiteral("Vali müüja nimekirjast"), 39), 6);
-    comboMyyja = textCombo("comboMyyja", "Müüja nimi", "Muuja");
+    comboMyyja = combo("comboMyyja", "Müüja nimi", "Muuja");
     place(comboMyyja, kInputX, 6, kInputWidth);
 
     plain("Soetusmaksumus", 7);
@@ -181,7 +176,7 @@ QWidget* TframeSeade2::buildGeneralTab() {
     txtMaksumus->setAlignment(Qt::AlignRight);
     setHint(txtMaksumus, QStringLiteral("Soetusmaksumus"));
     place(txtMaksumus, kInputX, 7, 170);
-    comboValuuta = textCombo("comboValuuta", "Soetusmaksumuse valuuta", "Valuuta");
+    comboValuuta = combo("comboValuuta", "Soetusmaksumuse valuuta", "Valuuta");
     place(comboValuuta, kInputX + 176, 7, kInputWidth - 176);
 
     label(picker(tab, QStringLiteral("Ostu kuupäev"), QStringLiteral("Vali ostu kuupäev"), 23), 8);
@@ -238,9 +233,9 @@ QWidget* TframeSeade2::buildGeneralTab() {
                                                 box->isChecked() ? 1 : 0);
     };
     connect(CheckScan1, &QCheckBox::clicked, this,
-            [=] { scanClicked(CheckScan1, txtInventar, "Scan1"); });
+            [=, this] { scanClicked(CheckScan1, txtInventar, "Scan1"); });
     connect(CheckScan2, &QCheckBox::clicked, this,
-            [=] { scanClicked(CheckScan2, txtSeerianr, "Scan2"); });
+            [=, this] { scanClicked(CheckScan2, txtSeerianr, "Scan2"); });
     return tab;
 }
 

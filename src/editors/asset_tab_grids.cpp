@@ -121,6 +121,30 @@ int TframeSeade2::lastUsedRow(QTableWidget* grid) const {
     return 0;
 }
 
+void TframeSeade2::watchGrid(QTableWidget* grid, AssetTab tab, const char* section,
+                             QLineEdit* marker, std::function<void(int)> show) {
+    if (marker)
+        connect(grid, &QTableWidget::currentCellChanged, this,
+                [this, marker, show = std::move(show)](int row, int, int previous) {
+                    if (row != previous && row >= 0 && row + 1 != marker->text().toInt())
+                        m_main.guarded([&] { show(row); });
+                });
+    connect(grid->horizontalHeader(), &QHeaderView::sectionResized, this,
+            [this, grid, tab, section] {
+                if (m_loading == 0 && tabState(tab) != TabState::NotLoaded)
+                    storeWidths(grid, section);
+            });
+}
+
+void TframeSeade2::showLastUsedRow(QTableWidget* grid, QLineEdit* marker,
+                                   const std::function<void(int)>& show) {
+    const int row = std::max(lastUsedRow(grid), 1) - 1;
+    marker->clear();
+    grid->setCurrentCell(row, 1);
+    show(row);
+    txtValmis->setText(QStringLiteral("1"));
+}
+
 void TframeSeade2::btnLisaClick(int gridNr) {
     QTableWidget* grid = maaraSG(gridNr);
     const int next = lastUsedRow(grid); // the 0-based index of the row after it
@@ -210,6 +234,7 @@ QWidget* TframeSeade2::buildParaTab() {
     sgPara->verticalHeader()->hide();
     sgPara->verticalHeader()->setDefaultSectionSize(sgPara->fontMetrics().height() + 6);
     sgPara->setSelectionMode(QAbstractItemView::SingleSelection);
+    sgPara->horizontalHeader()->setHighlightSections(false);
     sgPara->setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::DoubleClicked |
                             QAbstractItemView::EditKeyPressed);
     layout->addWidget(sgPara, 1);
@@ -224,10 +249,7 @@ QWidget* TframeSeade2::buildParaTab() {
             networkChanged();
         });
     connect(sgPara, &QTableWidget::cellChanged, this, [this] { Muutus(sgPara); });
-    connect(sgPara->horizontalHeader(), &QHeaderView::sectionResized, this, [this] {
-        if (m_loading == 0 && tabState(AssetTab::Para) != TabState::NotLoaded)
-            storeWidths(sgPara, "Nimekiri10_2");
-    });
+    watchGrid(sgPara, AssetTab::Para, "Nimekiri10_2", nullptr);
     return tab;
 }
 
@@ -289,14 +311,11 @@ QWidget* TframeSeade2::buildHooldusTab() {
     auto* layout = new QVBoxLayout(tab);
     auto* dates = new QHBoxLayout;
     auto* fields = new QGridLayout;
-    const int kuup = m_main.KuupNr();
     const auto date = [&](registers::CheckedDateEdit*& d, const char* name, const char* caption,
                           int code) {
         dates->addWidget(
             picker(tab, QString::fromUtf8(caption), QStringLiteral("Vali kuupäev"), code));
-        d = new registers::CheckedDateEdit(kuup, tab);
-        d->setObjectName(QLatin1String(name));
-        d->setMinimumWidth(150);
+        d = datePicker(tab, name);
         dates->addWidget(d);
         dates->addSpacing(12);
     };
@@ -311,12 +330,7 @@ QWidget* TframeSeade2::buildHooldusTab() {
                    QStringLiteral("Vali %1 nimekirjast").arg(QString::fromUtf8(caption).toLower()),
                    code),
             row, column * 2);
-        box = new QComboBox(tab);
-        box->setObjectName(QLatin1String(name));
-        box->setEditable(true);
-        box->setInsertPolicy(QComboBox::NoInsert);
-        box->lineEdit()->setMaxLength(
-            db::textLength(QStringLiteral("PV_Hooldus"), QLatin1String(dbColumn)));
+        box = textCombo(tab, name, "PV_Hooldus", dbColumn);
         if (*hint)
             setHint(box, QString::fromUtf8(hint));
         fields->addWidget(box, row, column * 2 + 1);
@@ -353,14 +367,8 @@ QWidget* TframeSeade2::buildHooldusTab() {
     for (QComboBox* box : {comboHTyyp, comboHPohjus, comboHTegevus, comboHTeostaja})
         connect(box, &QComboBox::currentTextChanged, this, &TframeSeade2::txtHAlatesChange);
     connect(checkHKorraline, &QCheckBox::toggled, this, &TframeSeade2::txtHAlatesChange);
-    connect(sgHooldus, &QTableWidget::currentCellChanged, this, [this](int row, int, int previous) {
-        if (row != previous && row >= 0 && row + 1 != txtRidaHooldus->text().toInt())
-            showMaintenanceRow(row);
-    });
-    connect(sgHooldus->horizontalHeader(), &QHeaderView::sectionResized, this, [this] {
-        if (m_loading == 0 && tabState(AssetTab::Hooldus) != TabState::NotLoaded)
-            storeWidths(sgHooldus, "Nimekiri10_4");
-    });
+    watchGrid(sgHooldus, AssetTab::Hooldus, "Nimekiri10_4", txtRidaHooldus,
+              [this](int row) { showMaintenanceRow(row); });
     return tab;
 }
 
@@ -388,11 +396,7 @@ void TframeSeade2::TabHooldusShow() {
             setCell(sgHooldus, r, 7, m.teostaja);
             setCell(sgHooldus, r, 8, m.korraline ? QStringLiteral("jah") : QStringLiteral("ei"));
         }
-        const int row = std::max(lastUsedRow(sgHooldus), 1) - 1;
-        txtRidaHooldus->clear();
-        sgHooldus->setCurrentCell(row, 1);
-        showMaintenanceRow(row);
-        txtValmis->setText(QStringLiteral("1"));
+        showLastUsedRow(sgHooldus, txtRidaHooldus, [this](int row) { showMaintenanceRow(row); });
         setTabState(AssetTab::Hooldus, TabState::Loaded);
     });
 }

@@ -51,9 +51,7 @@ QWidget* TframeSeade2::buildAsukohtTab() {
     auto* fields = new QGridLayout;
     fields->addWidget(picker(tab, QStringLiteral("Kuupäev"), QStringLiteral("Vali kuupäev"), 28), 0,
                       0);
-    txtAsuKuup = new registers::CheckedDateEdit(m_main.KuupNr(), tab);
-    txtAsuKuup->setObjectName(QStringLiteral("txtAsuKuup"));
-    txtAsuKuup->setMinimumWidth(150);
+    txtAsuKuup = datePicker(tab, "txtAsuKuup");
     setHint(txtAsuKuup, QStringLiteral("Muutmise kuupäev"));
     fields->addWidget(txtAsuKuup, 0, 1, Qt::AlignLeft);
 
@@ -104,12 +102,7 @@ QWidget* TframeSeade2::buildAsukohtTab() {
 
     fields->addWidget(
         picker(tab, QStringLiteral("Alus"), QStringLiteral("Vali alus nimekirjast"), 42), 3, 0);
-    comboAsuAlus = new QComboBox(tab);
-    comboAsuAlus->setObjectName(QStringLiteral("comboAsuAlus"));
-    comboAsuAlus->setEditable(true);
-    comboAsuAlus->setInsertPolicy(QComboBox::NoInsert);
-    comboAsuAlus->lineEdit()->setMaxLength(
-        db::textLength(QStringLiteral("PV_Kasutus"), QStringLiteral("Alus")));
+    comboAsuAlus = textCombo(tab, "comboAsuAlus", "PV_Kasutus", "Alus");
     setHint(comboAsuAlus, QStringLiteral("Asukoha muutmise alus"));
     fields->addWidget(comboAsuAlus, 3, 1);
     fields->setColumnStretch(1, 2);
@@ -156,14 +149,8 @@ QWidget* TframeSeade2::buildAsukohtTab() {
     for (QComboBox* box : {comboAsuAsu, comboAsuKasutaja})
         connect(box, &QComboBox::currentIndexChanged, this, &TframeSeade2::txtAsuKuupChange);
     connect(comboAsuAlus, &QComboBox::currentTextChanged, this, &TframeSeade2::txtAsuKuupChange);
-    connect(sgAsukoht, &QTableWidget::currentCellChanged, this, [this](int row, int, int previous) {
-        if (row != previous && row >= 0 && row + 1 != txtRidaAsu->text().toInt())
-            m_main.guarded([&] { showMovementRow(row); });
-    });
-    connect(sgAsukoht->horizontalHeader(), &QHeaderView::sectionResized, this, [this] {
-        if (m_loading == 0 && tabState(AssetTab::Asukoht) != TabState::NotLoaded)
-            storeWidths(sgAsukoht, "Nimekiri10_5");
-    });
+    watchGrid(sgAsukoht, AssetTab::Asukoht, "Nimekiri10_5", txtRidaAsu,
+              [this](int row) { showMovementRow(row); });
     return tab;
 }
 
@@ -188,11 +175,7 @@ void TframeSeade2::TabAsukohtShow() {
             setCell(sgAsukoht, r, 4, m.osakond);
             setCell(sgAsukoht, r, 5, m.alus);
         }
-        const int row = std::max(lastUsedRow(sgAsukoht), 1) - 1;
-        txtRidaAsu->clear();
-        sgAsukoht->setCurrentCell(row, 1);
-        showMovementRow(row);
-        txtValmis->setText(QStringLiteral("1"));
+        showLastUsedRow(sgAsukoht, txtRidaAsu, [this](int row) { showMovementRow(row); });
         setTabState(AssetTab::Asukoht, TabState::Loaded);
     });
 }
@@ -301,14 +284,8 @@ QWidget* TframeSeade2::buildFailidTab() {
     connect(btnValiFail, &QPushButton::clicked, this,
             [this] { m_main.guarded([this] { btnValiFailClick(); }); });
     connect(btnAvaFail, &QPushButton::clicked, this, &TframeSeade2::btnAvaFailClick);
-    connect(sgFailid, &QTableWidget::currentCellChanged, this, [this](int row, int, int previous) {
-        if (row != previous && row >= 0 && row + 1 != txtRidaFailid->text().toInt())
-            showFileRow(row);
-    });
-    connect(sgFailid->horizontalHeader(), &QHeaderView::sectionResized, this, [this] {
-        if (m_loading == 0 && tabState(AssetTab::Failid) != TabState::NotLoaded)
-            storeWidths(sgFailid, "Nimekiri10_6");
-    });
+    watchGrid(sgFailid, AssetTab::Failid, "Nimekiri10_6", txtRidaFailid,
+              [this](int row) { showFileRow(row); });
     return tab;
 }
 
@@ -320,11 +297,7 @@ void TframeSeade2::TabFailidShow() {
                     static_cast<int>(rows.size()), 200);
         for (const FileRow& f : rows)
             setCell(sgFailid, f.jrk - 1, 1, f.nimi);
-        const int row = std::max(lastUsedRow(sgFailid), 1) - 1;
-        txtRidaFailid->clear();
-        sgFailid->setCurrentCell(row, 1);
-        showFileRow(row);
-        txtValmis->setText(QStringLiteral("1"));
+        showLastUsedRow(sgFailid, txtRidaFailid, [this](int row) { showFileRow(row); });
         setTabState(AssetTab::Failid, TabState::Loaded);
     });
 }

@@ -49,7 +49,6 @@ QWidget* TframeSeade2::buildTarkvaraTab() {
     CheckListBox1->setFlow(QListView::LeftToRight);
     CheckListBox1->setWrapping(true);
     CheckListBox1->setResizeMode(QListView::Adjust);
-    CheckListBox1->setUniformItemSizes(true);
     CheckListBox1->viewport()->installEventFilter(this);
     layout->addWidget(CheckListBox1, 1);
     layout->addWidget(new QLabel(QStringLiteral("Legend:"), tab));
@@ -154,15 +153,8 @@ QWidget* TframeSeade2::buildMahaTab() {
     auto* tab = new QWidget;
     auto* outer = new QVBoxLayout(tab);
     auto* grid = new QGridLayout;
-    const int kuup = m_main.KuupNr();
     const auto whileMaha = [this] { return checkMaha->isChecked(); };
     const auto whileUtil = [this] { return CheckUtil->isChecked(); };
-    const auto edit = [&](const char* name, const char* column) {
-        auto* e = new QLineEdit(tab);
-        e->setObjectName(QLatin1String(name));
-        e->setMaxLength(db::textLength(QStringLiteral("PV_Vara"), QLatin1String(column)));
-        return e;
-    };
 
     checkMaha = new QCheckBox(QStringLiteral("Maha kantud"), tab);
     checkMaha->setObjectName(QStringLiteral("checkMaha"));
@@ -170,24 +162,17 @@ QWidget* TframeSeade2::buildMahaTab() {
     grid->addWidget(
         picker(tab, QStringLiteral("Kuupäev"), QStringLiteral("Vali kuupäev"), 29, whileMaha), 1,
         0);
-    txtMahaKuup = new registers::CheckedDateEdit(kuup, tab);
-    txtMahaKuup->setObjectName(QStringLiteral("txtMahaKuup"));
-    txtMahaKuup->setMinimumWidth(150);
+    txtMahaKuup = datePicker(tab, "txtMahaKuup");
     grid->addWidget(txtMahaKuup, 1, 1, Qt::AlignLeft);
     grid->addWidget(picker(tab, QStringLiteral("Põhjus"), QStringLiteral("Vali põhjus nimekirjast"),
                            47, whileMaha),
                     2, 0);
-    comboMahaPohjus = new QComboBox(tab);
-    comboMahaPohjus->setObjectName(QStringLiteral("comboMahaPohjus"));
-    comboMahaPohjus->setEditable(true);
-    comboMahaPohjus->setInsertPolicy(QComboBox::NoInsert);
-    comboMahaPohjus->lineEdit()->setMaxLength(
-        db::textLength(QStringLiteral("PV_Vara"), QStringLiteral("Maha_pohjus")));
+    comboMahaPohjus = textCombo(tab, "comboMahaPohjus", "PV_Vara", "Maha_pohjus");
     grid->addWidget(comboMahaPohjus, 2, 1);
     grid->addWidget(picker(tab, QStringLiteral("Dokument"),
                            QStringLiteral("Vali dokument nimekirjast"), 48, whileMaha),
                     3, 0);
-    txtMahaDok = edit("txtMahaDok", "Maha_dok");
+    txtMahaDok = textEdit(tab, "txtMahaDok", "PV_Vara", "Maha_dok");
     grid->addWidget(txtMahaDok, 3, 1);
 
     CheckUtil = new QCheckBox(QStringLiteral("Utiliseeritud"), tab);
@@ -196,14 +181,12 @@ QWidget* TframeSeade2::buildMahaTab() {
     grid->addWidget(
         picker(tab, QStringLiteral("Kuupäev"), QStringLiteral("Vali kuupäev"), 30, whileUtil), 5,
         0);
-    txtUtilKuup = new registers::CheckedDateEdit(kuup, tab);
-    txtUtilKuup->setObjectName(QStringLiteral("txtUtilKuup"));
-    txtUtilKuup->setMinimumWidth(150);
+    txtUtilKuup = datePicker(tab, "txtUtilKuup");
     grid->addWidget(txtUtilKuup, 5, 1, Qt::AlignLeft);
     grid->addWidget(picker(tab, QStringLiteral("Dokument"),
                            QStringLiteral("Vali dokument nimekirjast"), 49, whileUtil),
                     6, 0);
-    txtUtilDok = edit("txtUtilDok", "Havit_dok");
+    txtUtilDok = textEdit(tab, "txtUtilDok", "PV_Vara", "Havit_dok");
     grid->addWidget(txtUtilDok, 6, 1);
     grid->setColumnMinimumWidth(1, 360);
     grid->setColumnStretch(2, 1);
@@ -308,10 +291,7 @@ QWidget* TframeSeade2::buildInventuuridTab() {
         if (m_loading == 0 && tabState(AssetTab::Inventuurid) != TabState::NotLoaded)
             storeStocktakingColumns();
     });
-    connect(header, &QHeaderView::sectionResized, this, [this] {
-        if (m_loading == 0 && tabState(AssetTab::Inventuurid) != TabState::NotLoaded)
-            storeWidths(sgInv, kInvSection);
-    });
+    watchGrid(sgInv, AssetTab::Inventuurid, kInvSection, nullptr);
     return tab;
 }
 

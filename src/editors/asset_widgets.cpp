@@ -1,11 +1,13 @@
 #include "asset_widgets.h"
 
 #include "link_style.h"
+#include "schema.h"
 
 #include <QComboBox>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListView>
 #include <QStringListModel>
 
@@ -51,6 +53,22 @@ private:
 void setHint(QWidget* w, const QString& hint) {
     w->setToolTip(hint);
     w->setStatusTip(hint);
+}
+
+QLineEdit* textEdit(QWidget* parent, const char* name, const char* table, const char* column) {
+    auto* e = new QLineEdit(parent);
+    e->setObjectName(QLatin1String(name));
+    e->setMaxLength(db::textLength(QLatin1String(table), QLatin1String(column)));
+    return e;
+}
+
+QComboBox* textCombo(QWidget* parent, const char* name, const char* table, const char* column) {
+    auto* box = new QComboBox(parent);
+    box->setObjectName(QLatin1String(name));
+    box->setEditable(true);
+    box->setInsertPolicy(QComboBox::NoInsert);
+    box->lineEdit()->setMaxLength(db::textLength(QLatin1String(table), QLatin1String(column)));
+    return box;
 }
 
 QLabel* linkLabel(QWidget* parent, const QString& caption, const QString& hint,

@@ -10,12 +10,18 @@
 
 class QComboBox;
 class QLabel;
+class QLineEdit;
 class QStringListModel;
 
 namespace palvik::editors {
 
 // The hint of a control, shown as its tooltip and in the status bar.
 void setHint(QWidget* w, const QString& hint);
+
+// Inputs that write a text column of `table` take at most the column's length.
+QLineEdit* textEdit(QWidget* parent, const char* name, const char* table, const char* column);
+// A drop-down list of free text (the values already used are offered).
+QComboBox* textCombo(QWidget* parent, const char* name, const char* table, const char* column);
 
 // A label drawn as a link while the pointer is over it; a click runs `open` when `allowed`
 // (empty: always) says so.

@@ -37,7 +37,7 @@ registers::TframeSeade* listPage(app::TfrmMain& w) {
             return static_cast<registers::TframeSeade*>(w.PageControl1()->widget(i));
     w.action(QStringLiteral("Vara1"))->trigger(); // "Registrid" › "Vara"
     auto* list = static_cast<registers::TframeSeade*>(w.activePage());
-    QTest::qWaitFor([&] { return list->model()->isComplete(); }, 5000);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return list->model()->isComplete(); }, 5000));
     return list;
 }
 

@@ -560,7 +560,7 @@ TEST_F(AssetPage, ANewAssetIsListedAtOnceAndSelected) {
     save();
     ASSERT_EQ(pageCount(), 1) << shown().join('|').toStdString();
     auto* list = static_cast<registers::TframeSeade*>(assetList());
-    QTest::qWaitFor([&] { return list->model()->isComplete(); }, 5000);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return list->model()->isComplete(); }, 5000));
     EXPECT_EQ(list->currentId(), 4);
     EXPECT_EQ(value("Programmid FROM PV_TarkvaraKomplekt WHERE ID=(SELECT TarkvaraKomplektID "
                     "FROM PV_Vara WHERE ID=4)"),
@@ -631,8 +631,7 @@ TEST_F(AssetPage, AReadOnlyRegisterCannotBeSaved) {
     EXPECT_FALSE(find<QPushButton>("btnSalvesta")->isEnabled());
 }
 
-TEST_F(AssetPage, GridLayoutsAreRemembered)
-{
+TEST_F(AssetPage, GridLayoutsAreRemembered) {
     auto& w = open();
     view(1);
     EXPECT_EQ(find<QComboBox>("comboAsuKasutaja")->maxVisibleItems(), 14); // "Valik" 4
@@ -659,8 +658,7 @@ TEST_F(AssetPage, GridLayoutsAreRemembered)
     Q_UNUSED(w);
 }
 
-TEST_F(AssetPage, ShowsTheAssetsOfTheLocationAndTheUser)
-{
+TEST_F(AssetPage, ShowsTheAssetsOfTheLocationAndTheUser) {
     auto& w = open();
     view(2);
     showTab(AssetTab::Asukoht);
