@@ -463,6 +463,17 @@ TEST_F(AssetPage, FilesAreCopiedUnderAFreeName) {
     m_win->prompts().clearShown();
     find<QPushButton>("btnAvaFail")->click();
     EXPECT_EQ(shown(), QStringList{"Ei leia faili!"});
+    // A folder that cannot be made: nothing is copied or listed.
+    const QString blocked = folder.filePath("a.txt") + "/lisad";
+    m_env->store().IniSetStringValue("Yldine", "Failid", blocked);
+    find<QToolButton>("SpeedButton17")->click();
+    m_win->prompts().clearShown();
+    m_win->prompts().fileNext(chosen.fileName());
+    find<QPushButton>("btnValiFail")->click();
+    ASSERT_EQ(m_win->prompts().shown().size(), 2);
+    EXPECT_EQ(m_win->prompts().shown()[0].caption, "Vali fail");
+    EXPECT_EQ(shown()[1], "Kataloogi ei õnnestu luua!\n" + blocked);
+    EXPECT_EQ(column(grid, 1), QStringList({"1:arve.pdf", "2:a(2).txt"}));
     save();
     ASSERT_EQ(pageCount(), 1);
     EXPECT_EQ(value("Group_Concat(Jrk || Nimi, ',') FROM PV_Fail WHERE VaraID=1"),
