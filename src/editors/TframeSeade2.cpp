@@ -318,7 +318,9 @@ AssetRecord TframeSeade2::record() {
             r.setState(AssetTab::Para, TabState::Changed);
         }
         if (r.state(AssetTab::Tarkvara) == TabState::NotLoaded) {
-            r.software = m_copy.software;
+            // A class without software accounting takes none.
+            if (m_pages->isTabVisible(static_cast<int>(AssetTab::Tarkvara)))
+                r.software = m_copy.software;
             r.setState(AssetTab::Tarkvara, TabState::Changed);
         }
         if (r.state(AssetTab::Markmed) == TabState::NotLoaded) {
