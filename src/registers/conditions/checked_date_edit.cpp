@@ -5,6 +5,9 @@
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QHBoxLayout>
+#include <QStyle>
+
+#include <algorithm>
 
 namespace palvik::registers {
 
@@ -21,7 +24,11 @@ CheckedDateEdit::CheckedDateEdit(int dateFormatNr, QWidget* parent)
     m_edit->setCalendarPopup(true);
     m_edit->setMinimumDate(QDate(1000, 1, 1)); // stored dates keep eight digits
     m_edit->setMaximumDate(QDate(9999, 12, 31));
-    m_edit->setMinimumWidth(m_edit->sizeHint().width());
+    // Qt leaves the drop-down arrow out of the hint when there are no spin buttons: room for the
+    // widest date and the arrow.
+    const int text = m_edit->fontMetrics().horizontalAdvance(QStringLiteral("00.00.00000"));
+    const int arrow = m_edit->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_edit);
+    m_edit->setMinimumWidth(std::max(m_edit->sizeHint().width(), text + arrow + 8));
     m_check->setFixedWidth(m_check->sizeHint().width());
     m_edit->setDate(QDate::currentDate());
     setFocusProxy(m_edit);

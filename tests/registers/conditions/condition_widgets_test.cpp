@@ -10,7 +10,9 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QStyle>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QToolButton>
@@ -175,6 +177,17 @@ TEST(ConditionWidgets, StocktakingDatesStartTodayUntickedInTheUsersFormat) {
     EXPECT_GE(edit->width(), edit->sizeHint().width());
     EXPECT_GE(form->width(), 201);
     form->hide();
+    // Given only the room it asks for (a page lays it out left-aligned), the whole date and the
+    // drop-down arrow still fit.
+    QWidget page;
+    auto* layout = new QHBoxLayout(&page);
+    auto* alone = new CheckedDateEdit(1, &page);
+    layout->addWidget(alone, 0, Qt::AlignLeft);
+    page.show();
+    QApplication::processEvents();
+    const int needed = alone->dateEdit()->fontMetrics().horizontalAdvance("15.12.2026") +
+                       alone->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    EXPECT_GE(alone->dateEdit()->width(), needed);
     // Changing the date in the picker itself ticks it, so the date counts at once.
     child<CheckedDateEdit>(form.get(), "DateTimePicker11")->dateEdit()->setDate(QDate(2012, 1, 20));
     EXPECT_EQ(target.last(), std::make_pair(QStringLiteral(" KuupLopp>20120120 AND KuupLopp>0"),
