@@ -310,6 +310,15 @@ bool TfrmMain::Alusta(const QString& file, const QStringList& parameters)
     return false;
 }
 
+void TfrmMain::LoeScanSeaded()
+{
+    const auto& store = m_env.store();
+    const QString section = QStringLiteral("Yldine");
+    m_scan = editors::scannerSettings(
+        [&](const QString& key) { return store.IniGetStringValue(section, key, QString()); },
+        [&](const QString& key) { return store.IniGetIntegerValue(section, key, 0); });
+}
+
 void TfrmMain::setPickers(Picker values, Picker dates)
 {
     m_valuePicker = std::move(values);

@@ -3,6 +3,7 @@
 #include "app_environment.h"
 #include "connection.h"
 #include "file_copy.h"
+#include "scanner_conversion.h"
 #include "ui_prompts.h"
 
 #include <QMainWindow>
@@ -119,6 +120,16 @@ public:
     void setReportRecordId(qint64 id) { m_reportRecordId = id; }
     qint64 takeReportRecordId() { return std::exchange(m_reportRecordId, 0); }
 
+    // The scanner sets: an in-memory copy of the 19 settings, read when a register has opened and
+    // after the settings are saved. Every conversion reads this copy.
+    void LoeScanSeaded();
+    const editors::ScannerSettings& scanSeaded() const { return m_scan; }
+    // A scanned code as an inventory number (set 1) or a serial number (set 2).
+    QString ScanMuuda(const QString& code, int set) const
+    {
+        return editors::ScanMuuda(code, m_scan.set(set));
+    }
+
     // Value pickers, opened by number on the active page; the lists provide them.
     using Picker = std::function<void(TfrmMain& main, QWidget* page, int number)>;
     void setPickers(Picker values, Picker dates);
@@ -168,6 +179,7 @@ private:
     QTabWidget* m_pages = nullptr;
     QWidget* m_busyPanel = nullptr;
     QLabel* m_busyLabel = nullptr;
+    editors::ScannerSettings m_scan;
     Picker m_valuePicker;
     Picker m_datePicker;
     std::map<int, PageFactory> m_factories;

@@ -134,6 +134,7 @@ void TfrmMain::AvaAndmebaas()
         kuva(false);
         return;
     }
+    LoeScanSeaded();
     if (m_conn.isReadOnly()) {
         hideBusy();
         Teade(kReadOnlyNotice);

@@ -160,7 +160,6 @@ private:
     int m_loading = 0;
     std::array<TabState, kAssetTabCount> m_tabs{};
     AssetRecord m_copy; // what a copy takes from its source when those tabs stay unshown
-    ScannerSettings m_scanner;
 
     registers::TframeNupud2* m_strip = nullptr;
     QTabWidget* m_pages = nullptr;

@@ -327,12 +327,9 @@ void TframeSeade2::placeScanBoxes() {
 
 void TframeSeade2::setUpScanner() {
     const auto& store = m_main.env().store();
-    const QString section = QStringLiteral("Yldine");
-    m_scanner = scannerSettings(
-        [&](const QString& key) { return store.IniGetStringValue(section, key, QString()); },
-        [&](const QString& key) { return store.IniGetIntegerValue(section, key, 0); });
-    const bool offered[] = {m_scanner.use && ScannerSettings::isOffered(m_scanner.set1),
-                            m_scanner.use && ScannerSettings::isOffered(m_scanner.set2)};
+    const ScannerSettings& scanner = m_main.scanSeaded();
+    const bool offered[] = {scanner.use && ScannerSettings::isOffered(scanner.set1),
+                            scanner.use && ScannerSettings::isOffered(scanner.set2)};
     QCheckBox* boxes[] = {CheckScan1, CheckScan2};
     for (int i = 0; i < 2; ++i) {
         const QString key = QStringLiteral("Scan%1").arg(i + 1);
@@ -346,7 +343,7 @@ void TframeSeade2::setUpScanner() {
 void TframeSeade2::scanExit(QLineEdit* edit, QCheckBox* box, int set) {
     if (box->isHidden() || !box->isChecked() || edit->text().isEmpty())
         return;
-    edit->setText(ScanMuuda(edit->text(), m_scanner.set(set)));
+    edit->setText(m_main.ScanMuuda(edit->text(), set));
 }
 
 void TframeSeade2::webSearch(QComboBox* box) {

@@ -253,3 +253,21 @@ TEST_F(Opening, ChangingTheRegisterFromTheMenu)
     EXPECT_FALSE(w.isConnected());
     EXPECT_EQ(w.windowTitle(), "Tormiko Palvik");
 }
+
+TEST_F(Opening, ScannerSetsAreReadOnceARegisterHasOpened)
+{
+    const QString path = makeRegister("skanner.kvx");
+    auto& w = window({path});
+    m_env->store().IniSetStringValue("Yldine", "ScanEesA", "INV-");
+    m_env->store().IniSetStringValue("Yldine", "ScanE1B", "-");
+    m_env->store().IniSetIntegerValue("Yldine", "ScanCapsB", 1);
+    EXPECT_EQ(w.ScanMuuda("12ab", 1), "12ab"); // nothing read before a register is open
+    w.start();
+    EXPECT_EQ(w.ScanMuuda("12ab", 1), "INV-12ab");
+    EXPECT_EQ(w.ScanMuuda("12-ab", 2), "12AB");
+    // The conversion reads the copy: a changed file counts once read again.
+    m_env->store().IniSetStringValue("Yldine", "ScanEesA", "K");
+    EXPECT_EQ(w.ScanMuuda("7", 1), "INV-7");
+    w.LoeScanSeaded();
+    EXPECT_EQ(w.ScanMuuda("7", 1), "K7");
+}
