@@ -159,6 +159,10 @@ private:
     void showBusy(const QString& text);
     void hideBusy();
     QString chooseCandidate();
+    // Connects to a chosen register (file or server URI), checks it and shows the outcome.
+    void openCandidate(const QString& candidate);
+    // The password of a server that asks for one; false when the user gives up.
+    bool askServerPassword(const QString& uri, QString& password);
     bool checkOpened();
     // Enabled states: register commands need a connection and an existing page.
     void updateMenus(bool connected);

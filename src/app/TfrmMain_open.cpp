@@ -8,6 +8,8 @@
 #include <QAction>
 #include <QDir>
 #include <QFileInfo>
+#include <QInputDialog>
+#include <QLineEdit>
 #include <QMenu>
 
 #include <cerrno>
@@ -24,24 +26,35 @@ const QString kReadOnlyNotice = QStringLiteral(
 
 } // namespace
 
-bool addWritePermission(const QString& path)
-{
+bool addWritePermission(const QString& path) {
     const QByteArray name = QFile::encodeName(path);
     struct stat st {};
-    return ::stat(name.constData(), &st) == 0 && ::chmod(name.constData(), st.st_mode | S_IWUSR) == 0 &&
-           QFileInfo(path).isWritable();
+    return ::stat(name.constData(), &st) == 0 &&
+           ::chmod(name.constData(), st.st_mode | S_IWUSR) == 0 && QFileInfo(path).isWritable();
 }
 
-void TfrmMain::start()
-{
+bool TfrmMain::askServerPassword(const QString& uri, QString& password) {
+    QInputDialog dialog(this);
+    dialog.setObjectName(QStringLiteral("frmServeriParool"));
+    dialog.setWindowTitle(QStringLiteral("Sisselogimine"));
+    dialog.setLabelText(QStringLiteral("Andmebaasiserveri parool\n") + uri);
+    dialog.setTextEchoMode(QLineEdit::Password);
+    dialog.setOkButtonText(QStringLiteral("OK"));
+    dialog.setCancelButtonText(QStringLiteral("Loobu"));
+    if (m_prompts.exec(dialog) != QDialog::Accepted)
+        return false;
+    password = dialog.textValue();
+    return true;
+}
+
+void TfrmMain::start() {
     if (m_started)
         return;
     m_started = true;
     AvaAndmebaas();
 }
 
-bool TfrmMain::Yhenda(const QString& path, bool readOnly)
-{
+bool TfrmMain::Yhenda(const QString& path, bool readOnly) {
     m_dbPath.clear();
     showBusy(QStringLiteral("Andmebaasi avamine..."));
     QString detail;
@@ -49,21 +62,37 @@ bool TfrmMain::Yhenda(const QString& path, bool readOnly)
         m_dbPath = path;
         return true;
     }
+    // A server that wants a password which libpq's own sources (~/.pgpass, PGPASSWORD) did not
+    // give: ask for it, hand it to the server and keep it nowhere.
+    if (m_conn.needsPassword()) {
+        hideBusy();
+        QString password;
+        if (askServerPassword(db::withoutPassword(path), password)) {
+            showBusy(QStringLiteral("Andmebaasi avamine..."));
+            if (m_conn.Yhenda(path, &detail, readOnly, password)) {
+                m_dbPath = path;
+                return true;
+            }
+        } else {
+            m_conn.close();
+            return false;
+        }
+    }
     m_conn.close();
     hideBusy();
     const QString question =
         QStringLiteral("Andmebaasiga ühendumine ei õnnestunud, kuna arvutisse\npole installeeritud "
                        "Microsoft JET andmebaasimootorit.\n\nADO: #") +
-        detail + u'\n' + u'\n' + QStringLiteral("Vajaliku uuenduse saad paigaldada programmi kodulehelt.") +
-        u'\n' + QStringLiteral("Kas soovid täiendust arvutisse paigaldada?");
+        detail + u'\n' + u'\n' +
+        QStringLiteral("Vajaliku uuenduse saad paigaldada programmi kodulehelt.") + u'\n' +
+        QStringLiteral("Kas soovid täiendust arvutisse paigaldada?");
     if (TeadeKys(question, QStringLiteral("Tähelepanu"), true)) {
         Alusta(homePage() + QStringLiteral("?page=tugi_microsoft_jet"));
     }
     return false;
 }
 
-QString TfrmMain::chooseCandidate()
-{
+QString TfrmMain::chooseCandidate() {
     const QString title = QStringLiteral("Vali andmebaasi fail");
     const QString filter = QStringLiteral("Tormiko Palvik (*.kvx)");
     auto inProgramFolder = [this](const QString& name) {
@@ -73,6 +102,8 @@ QString TfrmMain::chooseCandidate()
         return m_prompts.openFile(title, PrKataloog(), filter);
     if (!m_arguments.isEmpty()) {
         const QString first = m_arguments.first();
+        if (db::isServerUri(first))
+            return first;
         if (QFileInfo(first).isFile())
             return QFileInfo(first).absoluteFilePath();
         if (!first.contains(u'/') && QFileInfo(inProgramFolder(first)).isFile())
@@ -81,21 +112,22 @@ QString TfrmMain::chooseCandidate()
             return QStringLiteral("\x01uus"); // the first-run setup asked for
         return m_prompts.openFile(title, PrKataloog(), filter);
     }
-    const QString remembered =
-        m_env.store().IniGetStringValue(QStringLiteral("Andmebaas"), QStringLiteral("Nimi"), QString());
-    if (!remembered.isEmpty() && QFileInfo(inProgramFolder(remembered)).isFile()) {
-        const QString path = inProgramFolder(remembered);
+    const QString remembered = m_env.store().IniGetStringValue(QStringLiteral("Andmebaas"),
+                                                               QStringLiteral("Nimi"), QString());
+    const bool server = db::isServerUri(remembered);
+    if (!remembered.isEmpty() && (server || QFileInfo(inProgramFolder(remembered)).isFile())) {
+        const QString path = server ? remembered : inProgramFolder(remembered);
         const QString org = m_env.store().IniGetStringValue(QStringLiteral("Andmebaas"),
                                                             QStringLiteral("Ettevote"), QString());
-        if (TeadeKys(QStringLiteral("Kas avada järgmine andmebaas: \n") + org + u'\n' + u'(' + path + u')',
+        if (TeadeKys(QStringLiteral("Kas avada järgmine andmebaas: \n") + org + u'\n' + u'(' +
+                         path + u')',
                      kOpenCaption, true))
             return path;
     }
     return m_prompts.openFile(title, PrKataloog(), filter);
 }
 
-void TfrmMain::AvaAndmebaas()
-{
+void TfrmMain::AvaAndmebaas() {
     QString candidate;
     for (;;) {
         m_conn.close();
@@ -106,6 +138,8 @@ void TfrmMain::AvaAndmebaas()
             kuva(false);
             return;
         }
+        if (db::isServerUri(candidate))
+            break;
         if (!candidate.isEmpty() && !candidate.contains(u'/'))
             candidate = PrKataloog() + candidate;
         const QFileInfo info(candidate);
@@ -115,15 +149,22 @@ void TfrmMain::AvaAndmebaas()
         }
         break;
     }
+    openCandidate(candidate);
+}
+
+void TfrmMain::openCandidate(const QString& candidate) {
     // A write-protected file gets its write permission back, as the user expects to edit it.
     // Where that cannot be done (a read-only medium), or the folder cannot take the journal that
-    // every write needs, the register opens read-only on purpose.
-    const QFileInfo info(candidate);
+    // every write needs, the register opens read-only on purpose. On a server the role's rights
+    // decide.
     bool readOnly = false;
-    if (!info.isWritable() || !(info.permissions() & QFileDevice::WriteOwner))
-        readOnly = !m_makeWritable(info.absoluteFilePath());
-    if (!QFileInfo(info.absolutePath()).isWritable())
-        readOnly = true;
+    if (!db::isServerUri(candidate)) {
+        const QFileInfo info(candidate);
+        if (!info.isWritable() || !(info.permissions() & QFileDevice::WriteOwner))
+            readOnly = !m_makeWritable(info.absoluteFilePath());
+        if (!QFileInfo(info.absolutePath()).isWritable())
+            readOnly = true;
+    }
     if (!Yhenda(candidate, readOnly)) {
         kuva(false);
         return;
@@ -142,8 +183,7 @@ void TfrmMain::AvaAndmebaas()
     kuva(true);
 }
 
-bool TfrmMain::checkOpened()
-{
+bool TfrmMain::checkOpened() {
     // A register held by another program is busy, not damaged: say so, or nothing when the user
     // has just chosen to stop waiting.
     auto refuse = [this](const std::exception& e) {
@@ -175,12 +215,15 @@ bool TfrmMain::checkOpened()
     // Structure: remember the register and its organisation.
     try {
         const QFileInfo info(m_dbPath);
-        const bool inProgramFolder =
-            QDir(info.absolutePath()) == QDir(PrKataloog());
-        const QString remember = inProgramFolder ? info.fileName() : info.absoluteFilePath();
-        m_env.store().IniSetStringValue(QStringLiteral("Andmebaas"), QStringLiteral("Nimi"), remember);
+        const bool inProgramFolder = QDir(info.absolutePath()) == QDir(PrKataloog());
+        QString remember = inProgramFolder ? info.fileName() : info.absoluteFilePath();
+        if (db::isServerUri(m_dbPath))
+            remember = db::withoutPassword(m_dbPath);
+        m_env.store().IniSetStringValue(QStringLiteral("Andmebaas"), QStringLiteral("Nimi"),
+                                        remember);
         const QString org = Lahter(QStringLiteral("Ettevote FROM PV_Ettevote WHERE Rida=1"));
-        m_env.store().IniSetStringValue(QStringLiteral("Andmebaas"), QStringLiteral("Ettevote"), org);
+        m_env.store().IniSetStringValue(QStringLiteral("Andmebaas"), QStringLiteral("Ettevote"),
+                                        org);
     } catch (const std::exception& e) {
         return refuse(e);
     }
@@ -188,7 +231,8 @@ bool TfrmMain::checkOpened()
     bool ok = false;
     int version = 0;
     try {
-        version = Lahter(QStringLiteral("Versioon FROM PV_Ettevote WHERE Rida=1")).trimmed().toInt(&ok);
+        version =
+            Lahter(QStringLiteral("Versioon FROM PV_Ettevote WHERE Rida=1")).trimmed().toInt(&ok);
     } catch (const std::exception& e) {
         return refuse(e);
     }
@@ -197,7 +241,13 @@ bool TfrmMain::checkOpened()
         Teade(kBadStructure);
         return false;
     }
-    if (version > db::kStructureVersion) {
+    int marker = 0;
+    try {
+        marker = m_conn.structureVersion();
+    } catch (const std::exception& e) {
+        return refuse(e);
+    }
+    if (version > db::kStructureVersion || marker > db::kStructureVersion) {
         hideBusy();
         Teade(QStringLiteral("Andmebaas on loodud programmi uuema versiooniga!"));
         return false;
@@ -214,8 +264,7 @@ bool TfrmMain::checkOpened()
     return true;
 }
 
-void TfrmMain::updateMenus(bool connected)
-{
+void TfrmMain::updateMenus(bool connected) {
     menu(QStringLiteral("Registrid1"))->menuAction()->setEnabled(connected);
     for (QAction* a : menu(QStringLiteral("Registrid1"))->actions())
         a->setEnabled(connected && hasPage(a->property("Tag").toInt()));
@@ -224,8 +273,8 @@ void TfrmMain::updateMenus(bool connected)
     action(QStringLiteral("Kala1"))->setEnabled(connected && !isReadOnly());
     // Database maintenance commands arrive with their own pages.
     for (const char* name : {"Vahetaandmebaasiparooli1", "Andmebaasivarukoopia1", "Uusandmebaas1",
-                             "Taastavarukoopialt1", "Kontrolliuuendusi1", "Eemaldaprogrammarvutist1",
-                             "Testiksiskannerit1"})
+                             "Taastavarukoopialt1", "Kontrolliuuendusi1",
+                             "Eemaldaprogrammarvutist1", "Testiksiskannerit1"})
         action(QLatin1String(name))->setEnabled(false);
     if (m_pages->count() == 0) {
         menu(QStringLiteral("Tegevused1"))->setEnabled(false);
@@ -233,8 +282,7 @@ void TfrmMain::updateMenus(bool connected)
     }
 }
 
-void TfrmMain::kuva(bool connected)
-{
+void TfrmMain::kuva(bool connected) {
     if (connected && !isConnected())
         connected = false;
     updateMenus(connected);
@@ -243,7 +291,8 @@ void TfrmMain::kuva(bool connected)
         guarded([&] { org = Lahter(QStringLiteral("Ettevote FROM PV_Ettevote WHERE Rida=1")); });
         setWindowTitle(QStringLiteral("Tormiko Palvik. ") + org + u'.' +
                        (isReadOnly() ? QStringLiteral(" (ainult lugemiseks)") : QString()));
-        if (m_env.store().IniGetIntegerValue(QStringLiteral("Yldine"), QStringLiteral("Riistvara"), 1) == 1 &&
+        if (m_env.store().IniGetIntegerValue(QStringLiteral("Yldine"), QStringLiteral("Riistvara"),
+                                             1) == 1 &&
             hasPage(tags::Vara) && m_started) {
             showBusy(QStringLiteral("Avatud andmebaas:\n") + org);
             Riistvara2Click(tags::Vara);
@@ -256,8 +305,7 @@ void TfrmMain::kuva(bool connected)
     hideBusy();
 }
 
-void TfrmMain::Avaandmebaas1Click()
-{
+void TfrmMain::Avaandmebaas1Click() {
     if (m_pages->count() > 0) {
         Teade(QStringLiteral("Sulge eelnevat registri alamaknad!"));
         return;

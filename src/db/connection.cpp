@@ -4,14 +4,14 @@
 
 #include <QFileInfo>
 
+#include <libpq-fe.h>
 #include <sqlite3.h>
 
 #include <cmath>
 
 namespace palvik::db {
 
-QString fieldText(const QVariant& value)
-{
+QString fieldText(const QVariant& value) {
     if (!value.isValid() || value.isNull())
         return QString();
     if (value.typeId() == QMetaType::Double) {
@@ -23,8 +23,20 @@ QString fieldText(const QVariant& value)
     return value.toString();
 }
 
-bool Connection::Yhenda(const QString& path, QString* detail, bool readOnly)
-{
+bool Connection::Yhenda(const QString& path, QString* detail, bool readOnly,
+                        const QString& password) {
+    m_needsPassword = false;
+    if (isServerUri(path)) {
+        // A server register has one way in; whether it may be written is the role's matter.
+        QString error;
+        const auto mode = readOnly ? Database::OpenMode::ReadOnly : Database::OpenMode::ReadWrite;
+        if (m_db.open(path, mode, &error, password))
+            return true;
+        m_needsPassword = m_db.needsPassword();
+        if (detail)
+            *detail = QStringLiteral("PostgreSQL %1 (%2)").arg(PQlibVersion()).arg(error);
+        return false;
+    }
     // 1: the file as named, read and write; 2: the same through an absolute file URI, which
     // SQLite reads without guessing at unusual characters; 3: read only, for a register on a
     // medium that cannot be written.
@@ -45,31 +57,27 @@ bool Connection::Yhenda(const QString& path, QString* detail, bool readOnly)
     return false;
 }
 
-QString Connection::Lahter(const QString& expression)
-{
+QString Connection::Lahter(const QString& expression) {
     return fieldText(m_db.value(QStringLiteral("SELECT ") + expression + u';'));
 }
 
-int Connection::Ridu(const QString& expression)
-{
+int Connection::Ridu(const QString& expression) {
     return m_db.rowCount(QStringLiteral("SELECT ") + expression + u';');
 }
 
-void Connection::Kasklus(const QString& statement)
-{
+void Connection::Kasklus(const QString& statement) {
     m_db.execute(statement + u';');
 }
 
-int Connection::UusNr(const QString& tableWord)
-{
-    const QVariant v = m_db.value(QStringLiteral("SELECT MAX(ID) AS Kala FROM PV_") + tableWord + u';');
+int Connection::UusNr(const QString& tableWord) {
+    const QVariant v =
+        m_db.value(QStringLiteral("SELECT MAX(ID) AS Kala FROM PV_") + tableWord + u';');
     bool ok = false;
     const int n = v.isNull() ? 0 : v.toInt(&ok);
     return (ok ? n : 0) + 1;
 }
 
-void Connection::InventuurMuuda(qint64 assetId)
-{
+void Connection::InventuurMuuda(qint64 assetId) {
     // Prepared once per connection: the rebuild runs this for every asset.
     Statement& latest = m_db.cached(QStringLiteral(
         "SELECT Max(PV_Inventuur.KuupAlgus) AS Expr1 FROM PV_Inventuur INNER JOIN PV_Inventuur_Abi "
@@ -99,9 +107,14 @@ void Connection::InventuurMuuda(qint64 assetId)
     update.reset();
 }
 
-bool Connection::isPalvikRegister()
-{
+bool Connection::isPalvikRegister() {
+    if (m_db.engine() == Engine::Postgres)
+        return structureMarker(m_db) > 0;
     return m_db.value(QStringLiteral("PRAGMA application_id")).toInt() == kApplicationId;
+}
+
+int Connection::structureVersion() {
+    return structureMarker(m_db);
 }
 
 } // namespace palvik::db

@@ -10,10 +10,16 @@ namespace palvik::db {
 // Statements are Jet-dialect text; errors reach the caller as DbError.
 class Connection {
 public:
-    // Tries the three ways of opening a register file (see README); true when connected.
-    // `readOnly` asks for the last way only, for a file known not to be writable.
-    // On failure `detail` names the engine and its last error.
-    bool Yhenda(const QString& path, QString* detail = nullptr, bool readOnly = false);
+    // Tries the three ways of opening a register file (see README), or connects to the server
+    // register of a libpq URI; true when connected. `readOnly` asks for the last way only, for a
+    // file known not to be writable. On failure `detail` names the engine and its last error.
+    // `password` is handed to a server that asks for one and kept nowhere.
+    bool Yhenda(const QString& path, QString* detail = nullptr, bool readOnly = false,
+                const QString& password = QString());
+    // The last Yhenda failed because the server wants a password that none of libpq's sources
+    // gave.
+    bool needsPassword() const { return m_needsPassword; }
+    bool isServer() const { return m_db.engine() == Engine::Postgres; }
     bool isReadOnly() const { return m_db.isReadOnly(); }
     void close() { m_db.close(); }
     bool isOpen() const { return m_db.isOpen(); }
@@ -31,11 +37,15 @@ public:
     // Recomputes the asset's stocktaking count and latest stocktaking start.
     void InventuurMuuda(qint64 assetId);
 
-    // True when the register file carries Palvik's application id.
+    // True when the register carries Palvik's marker: a file its application id, a server
+    // database the row "Struktuur" of PV_Meta.
     bool isPalvikRegister();
+    // The structure version of that marker; 0 for a foreign database.
+    int structureVersion();
 
 private:
     Database m_db;
+    bool m_needsPassword = false;
 };
 
 // Text of a stored value as the program shows it: integral numbers without decimals,

@@ -1,11 +1,9 @@
 #include "database.h"
 
-#include "sql_dialect.h"
-#include "sqlite_functions.h"
+#include "backend.h"
 
 #include <QUrl>
-
-#include <sqlite3.h>
+#include <QUrlQuery>
 
 namespace palvik::db {
 namespace {
@@ -13,22 +11,18 @@ namespace {
 // Long enough for another program's save to end, short enough not to look hung.
 constexpr int kBusyTimeoutMs = 10000;
 
-QString errorText(sqlite3* db) {
-    return QString::fromUtf8(sqlite3_errmsg(db));
-}
-
-bool isBusyCode(int code) {
-    const int primary = code & 0xff;
-    return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
-}
-
 } // namespace
 
 bool DbError::isBusy() const {
-    return isBusyCode(m_code);
+    const int primary = m_code & 0xff;
+    return primary == detail::kCodeBusy || primary == 6; // SQLITE_LOCKED
 }
 
-BusyCancelled::BusyCancelled() : DbError(busyMessage(), SQLITE_BUSY) {}
+bool DbError::isConnectionLost() const {
+    return m_code == detail::kCodeIoError;
+}
+
+BusyCancelled::BusyCancelled() : DbError(busyMessage(), detail::kCodeBusy) {}
 
 QString busyMessage() {
     return QStringLiteral("Andmebaas on hõivatud: seda kasutab praegu teine programm.");
@@ -38,154 +32,91 @@ QString readOnlyMessage() {
     return QStringLiteral("Andmebaas on avatud ainult lugemiseks: muudatusi salvestada ei saa.");
 }
 
-Statement::Statement(sqlite3* db, const QString& jetSql, const BusyRetry* retry)
-    : m_db(db), m_retry(retry) {
-    const QByteArray sql = translateJet(jetSql).toUtf8();
-    const char* tail = nullptr;
-    // Preparing reads the schema, so it too can find the register held by another program.
-    while (sqlite3_prepare_v2(db, sql.constData(), static_cast<int>(sql.size()), &m_stmt, &tail) !=
-           SQLITE_OK) {
-        const int code = sqlite3_errcode(db);
-        if (!isBusyCode(code))
-            throw DbError(errorText(db), code);
-        waitOrGiveUp(code);
-    }
-    if (!m_stmt)
-        throw DbError(QStringLiteral("empty statement"));
-    // One statement per call: nothing may ride along after the first one.
-    for (; tail && *tail; ++tail) {
-        if (*tail != ';' && !QChar::isSpace(static_cast<unsigned char>(*tail))) {
-            sqlite3_finalize(m_stmt);
-            m_stmt = nullptr;
-            throw DbError(QStringLiteral("only one statement may be sent at a time"));
-        }
-    }
+QString connectionLostMessage() {
+    return QStringLiteral("Ühendus andmebaasiserveriga katkes. Pooleliolevat muudatust ei "
+                          "salvestatud; järgmine käsk ühendub uuesti.");
 }
 
-Statement::~Statement() {
-    if (m_stmt)
-        sqlite3_finalize(m_stmt);
+bool isServerUri(const QString& name) {
+    return name.startsWith(QLatin1String("postgresql://"), Qt::CaseInsensitive) ||
+           name.startsWith(QLatin1String("postgres://"), Qt::CaseInsensitive);
 }
 
-Statement::Statement(Statement&& other) noexcept
-    : m_db(other.m_db), m_stmt(other.m_stmt), m_retry(other.m_retry), m_stepped(other.m_stepped) {
-    other.m_stmt = nullptr;
-}
-
-Statement& Statement::operator=(Statement&& other) noexcept {
-    if (this != &other) {
-        if (m_stmt)
-            sqlite3_finalize(m_stmt);
-        m_db = other.m_db;
-        m_stmt = other.m_stmt;
-        m_retry = other.m_retry;
-        m_stepped = other.m_stepped;
-        other.m_stmt = nullptr;
+QString withoutPassword(const QString& uri) {
+    if (!isServerUri(uri))
+        return uri;
+    // The authority's "user:password@" and a "password" parameter.
+    const qsizetype start = uri.indexOf(QLatin1String("://")) + 3;
+    qsizetype end = uri.size();
+    for (const QChar c : {u'/', u'?'}) {
+        const qsizetype at = uri.indexOf(c, start);
+        if (at >= 0 && at < end)
+            end = at;
     }
-    return *this;
+    QString authority = uri.mid(start, end - start);
+    const qsizetype at = authority.lastIndexOf(u'@');
+    if (at >= 0) {
+        const qsizetype colon = authority.indexOf(u':');
+        if (colon >= 0 && colon < at)
+            authority.remove(colon, at - colon);
+    }
+    QString rest = uri.mid(end);
+    const qsizetype q = rest.indexOf(u'?');
+    if (q >= 0) {
+        QStringList kept;
+        for (const QString& pair : rest.mid(q + 1).split(u'&', Qt::SkipEmptyParts))
+            if (pair.section(u'=', 0, 0).compare(QLatin1String("password"), Qt::CaseInsensitive) !=
+                0)
+                kept << pair;
+        rest = rest.left(q) + (kept.isEmpty() ? QString() : u'?' + kept.join(u'&'));
+    }
+    return uri.left(start) + authority + rest;
 }
+
+Statement::Statement() = default;
+Statement::~Statement() = default;
+Statement::Statement(Statement&& other) noexcept = default;
+Statement& Statement::operator=(Statement&& other) noexcept = default;
+Statement::Statement(std::unique_ptr<detail::StatementBackend> impl) : m_impl(std::move(impl)) {}
 
 void Statement::bind(int index, const QVariant& value) {
-    int rc;
-    if (value.isNull()) {
-        rc = sqlite3_bind_null(m_stmt, index);
-    } else {
-        switch (value.typeId()) {
-        case QMetaType::Int:
-        case QMetaType::LongLong:
-        case QMetaType::UInt:
-        case QMetaType::Bool:
-            rc = sqlite3_bind_int64(m_stmt, index, value.toLongLong());
-            break;
-        case QMetaType::Double:
-            rc = sqlite3_bind_double(m_stmt, index, value.toDouble());
-            break;
-        default: {
-            const QByteArray t = value.toString().toUtf8();
-            rc = sqlite3_bind_text(m_stmt, index, t.constData(), static_cast<int>(t.size()),
-                                   SQLITE_TRANSIENT);
-        }
-        }
-    }
-    if (rc != SQLITE_OK)
-        throw DbError(errorText(m_db), rc);
+    m_impl->bind(index, value);
 }
 
 bool Statement::step() {
-    for (;;) {
-        const int rc = sqlite3_step(m_stmt);
-        if (rc == SQLITE_ROW) {
-            m_stepped = true;
-            return true;
-        }
-        if (rc == SQLITE_DONE)
-            return false;
-        const QString message = errorText(m_db);
-        sqlite3_reset(m_stmt);
-        if (!isBusyCode(rc))
-            throw DbError(message, rc);
-        // Running the statement again is safe only where it has neither delivered a row nor
-        // written inside a transaction: outside one (the BEGIN that opens one included).
-        if (m_stepped)
-            throw DbError(busyMessage(), rc);
-        waitOrGiveUp(rc);
-    }
-}
-
-void Statement::waitOrGiveUp(int code) const {
-    if (!sqlite3_get_autocommit(m_db) || !m_retry || !*m_retry)
-        throw DbError(busyMessage(), code);
-    if (!(*m_retry)())
-        throw BusyCancelled();
+    return m_impl->step();
 }
 
 void Statement::reset() {
-    sqlite3_reset(m_stmt);
-    sqlite3_clear_bindings(m_stmt);
-    m_stepped = false;
+    m_impl->reset();
 }
 
 bool Statement::isReadOnly() const {
-    // BEGIN IMMEDIATE takes the write lock, so it counts as writing.
-    return sqlite3_stmt_readonly(m_stmt) != 0;
+    return m_impl->isReadOnly();
 }
 
 int Statement::columnCount() const {
-    return sqlite3_column_count(m_stmt);
+    return m_impl->columnCount();
 }
 
 QString Statement::columnName(int i) const {
-    return QString::fromUtf8(sqlite3_column_name(m_stmt, i));
-}
-
-bool Statement::isNull(int i) const {
-    return sqlite3_column_type(m_stmt, i) == SQLITE_NULL;
-}
-
-qint64 Statement::integer(int i) const {
-    return sqlite3_column_int64(m_stmt, i);
-}
-
-QString Statement::text(int i) const {
-    const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(m_stmt, i));
-    return t ? QString::fromUtf8(t, sqlite3_column_bytes(m_stmt, i)) : QString();
+    return m_impl->columnName(i);
 }
 
 QVariant Statement::value(int i) const {
-    switch (sqlite3_column_type(m_stmt, i)) {
-    case SQLITE_INTEGER:
-        return QVariant(static_cast<qlonglong>(sqlite3_column_int64(m_stmt, i)));
-    case SQLITE_FLOAT:
-        return QVariant(sqlite3_column_double(m_stmt, i));
-    case SQLITE_TEXT:
-        return QVariant(text(i));
-    case SQLITE_BLOB: {
-        const auto* b = static_cast<const char*>(sqlite3_column_blob(m_stmt, i));
-        return QVariant(QByteArray(b, sqlite3_column_bytes(m_stmt, i)));
-    }
-    default:
-        return QVariant();
-    }
+    return m_impl->value(i);
+}
+
+bool Statement::isNull(int i) const {
+    return m_impl->isNull(i);
+}
+
+qint64 Statement::integer(int i) const {
+    return m_impl->integer(i);
+}
+
+QString Statement::text(int i) const {
+    return m_impl->text(i);
 }
 
 Database::Database() : m_busyTimeoutMs(kBusyTimeoutMs) {}
@@ -194,49 +125,37 @@ Database::~Database() {
     close();
 }
 
+Engine Database::engine() const {
+    return m_backend ? m_backend->engine() : Engine::Sqlite;
+}
+
 bool Database::isReadOnly() const {
-    return m_db && sqlite3_db_readonly(m_db, "main") == 1;
+    return m_backend && m_backend->isReadOnly();
+}
+
+sqlite3* Database::handle() const {
+    return m_backend ? m_backend->handle() : nullptr;
 }
 
 void Database::setBusyTimeout(int ms) {
     m_busyTimeoutMs = ms;
-    if (m_db)
-        sqlite3_busy_timeout(m_db, ms);
+    if (m_backend)
+        m_backend->setBusyTimeout(ms);
 }
 
-bool Database::open(const QString& path, OpenMode mode, QString* error) {
+bool Database::open(const QString& path, OpenMode mode, QString* error, const QString& password) {
     close();
-    QByteArray name = path.toUtf8();
-    int flags = SQLITE_OPEN_NOMUTEX;
-    switch (mode) {
-    case OpenMode::ReadWrite:
-        flags |= SQLITE_OPEN_READWRITE;
-        break;
-    case OpenMode::ReadWriteUri:
-        flags |= SQLITE_OPEN_READWRITE | SQLITE_OPEN_URI;
-        name = QUrl::fromLocalFile(path).toString(QUrl::FullyEncoded).toUtf8();
-        break;
-    case OpenMode::ReadOnly:
-        flags |= SQLITE_OPEN_READONLY;
-        break;
-    case OpenMode::Create:
-        flags |= SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
-        break;
-    }
-    sqlite3* db = nullptr;
-    int rc = sqlite3_open_v2(name.constData(), &db, flags, nullptr);
-    if (rc == SQLITE_OK)
-        rc = palvik::sqlfn::registerAll(db);
-    if (rc != SQLITE_OK) {
-        m_lastError = db ? errorText(db) : QString::fromUtf8(sqlite3_errstr(rc));
+    detail::Opened opened = isServerUri(path)
+                                ? detail::openServer(path, mode, m_busyTimeoutMs, password)
+                                : detail::openSqlite(path, mode, m_busyTimeoutMs);
+    m_needsPassword = opened.needsPassword;
+    if (!opened.backend) {
+        m_lastError = opened.error;
         if (error)
             *error = m_lastError;
-        sqlite3_close(db);
         return false;
     }
-    sqlite3_busy_timeout(db, m_busyTimeoutMs);
-    sqlite3_extended_result_codes(db, 0);
-    m_db = db;
+    m_backend = std::move(opened.backend);
     m_path = path;
     m_lastError.clear();
     return true;
@@ -244,21 +163,29 @@ bool Database::open(const QString& path, OpenMode mode, QString* error) {
 
 void Database::close() {
     m_cache.clear();
-    if (m_db) {
-        sqlite3_close_v2(m_db);
-        m_db = nullptr;
-    }
+    m_backend.reset();
     m_path.clear();
 }
 
 Statement Database::prepare(const QString& jetSql) {
-    if (!m_db)
+    if (!m_backend)
         throw DbError(QStringLiteral("no database is open"));
     try {
-        Statement st(m_db, jetSql, &m_retry);
+        Statement st(m_backend->prepare(jetSql, &m_retry));
         if (isReadOnly() && !st.isReadOnly())
-            throw DbError(readOnlyMessage(), SQLITE_READONLY);
+            throw DbError(readOnlyMessage(), detail::kCodeReadOnly);
         return st;
+    } catch (const DbError& e) {
+        m_lastError = e.message();
+        throw;
+    }
+}
+
+void Database::executeNative(const QString& sql) {
+    if (!m_backend)
+        throw DbError(QStringLiteral("no database is open"));
+    try {
+        m_backend->executeNative(sql);
     } catch (const DbError& e) {
         m_lastError = e.message();
         throw;
@@ -287,11 +214,12 @@ void Database::execute(const QString& jetSql) {
 ResultSet Database::query(const QString& jetSql) {
     Statement st = prepare(jetSql);
     ResultSet rs;
-    const int n = st.columnCount();
-    for (int i = 0; i < n; ++i)
-        rs.columns << st.columnName(i);
     try {
-        while (st.step()) {
+        bool more = st.step();
+        const int n = st.columnCount();
+        for (int i = 0; i < n; ++i)
+            rs.columns << st.columnName(i);
+        for (; more; more = st.step()) {
             QVariantList row;
             row.reserve(n);
             for (int i = 0; i < n; ++i)
@@ -332,33 +260,36 @@ int Database::rowCount(const QString& jetSql) {
 }
 
 void Database::begin() {
-    execute(QStringLiteral("BEGIN IMMEDIATE"));
+    if (!m_backend)
+        throw DbError(QStringLiteral("no database is open"));
+    try {
+        if (isReadOnly())
+            throw DbError(readOnlyMessage(), detail::kCodeReadOnly);
+        m_backend->begin(&m_retry);
+    } catch (const DbError& e) {
+        m_lastError = e.message();
+        throw;
+    }
 }
 
 void Database::commit() {
-    // A COMMIT that finds readers still busy may be run again; the transaction stays open.
-    for (;;) {
-        try {
-            execute(QStringLiteral("COMMIT"));
-            return;
-        } catch (const DbError& e) {
-            if (!e.isBusy() || !m_retry)
-                throw;
-            if (!m_retry()) {
-                rollback();
-                throw BusyCancelled();
-            }
-        }
+    if (!m_backend)
+        throw DbError(QStringLiteral("no database is open"));
+    try {
+        m_backend->commit(&m_retry);
+    } catch (const DbError& e) {
+        m_lastError = e.message();
+        throw;
     }
 }
 
 void Database::rollback() {
-    if (inTransaction())
-        execute(QStringLiteral("ROLLBACK"));
+    if (m_backend)
+        m_backend->rollback();
 }
 
 bool Database::inTransaction() const {
-    return m_db && !sqlite3_get_autocommit(m_db);
+    return m_backend && m_backend->inTransaction();
 }
 
 Transaction::~Transaction() {

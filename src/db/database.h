@@ -1,5 +1,7 @@
 #pragma once
 
+#include "sql_dialect.h"
+
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -11,11 +13,16 @@
 #include <vector>
 
 struct sqlite3;
-struct sqlite3_stmt;
 
 namespace palvik::db {
 
-// An engine error; what() and message() carry SQLite's own text.
+namespace detail {
+class Backend;
+class StatementBackend;
+} // namespace detail
+
+// An engine error; what() and message() carry the engine's own text. The code is SQLite's
+// result code; a server's errors are given the code of their SQLite counterpart.
 class DbError : public std::runtime_error {
 public:
     explicit DbError(const QString& message, int code = 1)
@@ -23,8 +30,11 @@ public:
     QString message() const { return m_message; }
     int code() const { return m_code; }
 
-    // Another program holds the register's lock (SQLite's BUSY or LOCKED).
+    // Another program holds the register's lock (SQLite's BUSY or LOCKED; on a server a lock
+    // wait that timed out, a serialisation failure or a deadlock).
     bool isBusy() const;
+    // The connection to the server broke; the command's transaction is gone, nothing of it kept.
+    bool isConnectionLost() const;
 
 private:
     QString m_message;
@@ -41,6 +51,14 @@ public:
 QString busyMessage();
 // Shown when a writing statement reaches a register opened read-only.
 QString readOnlyMessage();
+// Shown when the connection to the register's server broke during a command.
+QString connectionLostMessage();
+
+// True when `name` is a libpq connection URI (postgresql://… or postgres://…), a register on a
+// server, rather than the path of a register file.
+bool isServerUri(const QString& name);
+// The URI without a password, for remembering and showing it.
+QString withoutPassword(const QString& uri);
 
 // Asked when the register stays busy through the wait: true to wait again.
 using BusyRetry = std::function<bool()>;
@@ -53,9 +71,7 @@ struct ResultSet {
 // A prepared statement; SQL is given in the Jet dialect. Reusable with reset().
 class Statement {
 public:
-    Statement() = default;
-    // `retry` (may be null) is asked when the register stays busy before the first row.
-    Statement(sqlite3* db, const QString& jetSql, const BusyRetry* retry = nullptr);
+    Statement();
     ~Statement();
     Statement(Statement&& other) noexcept;
     Statement& operator=(Statement&& other) noexcept;
@@ -75,18 +91,17 @@ public:
     QString text(int i) const;
 
 private:
-    // The register stayed busy: returns when the user wants to wait again, else throws.
-    void waitOrGiveUp(int code) const;
+    friend class Database;
+    explicit Statement(std::unique_ptr<detail::StatementBackend> impl);
 
-    sqlite3* m_db = nullptr;
-    sqlite3_stmt* m_stmt = nullptr;
-    const BusyRetry* m_retry = nullptr;
-    bool m_stepped = false; // a row has been delivered since the last reset
+    std::unique_ptr<detail::StatementBackend> m_impl;
 };
 
-// One connection to a register file. Every statement passes through the dialect translator.
+// One connection to a register: a SQLite file, or a database on a PostgreSQL server named by a
+// libpq URI. Every statement passes through the dialect translator for its engine.
 class Database {
 public:
+    // A server register opens alike in every mode but ReadOnly; Create asks for no file.
     enum class OpenMode { ReadWrite, ReadWriteUri, ReadOnly, Create };
 
     Database();
@@ -94,17 +109,26 @@ public:
     Database(const Database&) = delete;
     Database& operator=(const Database&) = delete;
 
-    bool open(const QString& path, OpenMode mode, QString* error = nullptr);
+    // `path` is a register file or a server URI. A server that asks for a password gets
+    // `password` when given (never stored), else libpq's own sources (~/.pgpass, PGPASSWORD).
+    bool open(const QString& path, OpenMode mode, QString* error = nullptr,
+              const QString& password = QString());
     void close();
-    bool isOpen() const { return m_db != nullptr; }
-    // Opened read-only on purpose, or by SQLite because the file cannot be written: every
-    // writing statement is refused.
+    bool isOpen() const { return m_backend != nullptr; }
+    Engine engine() const;
+    // The last open failed only for want of a password that the server asked for.
+    bool needsPassword() const { return m_needsPassword; }
+    // Opened read-only on purpose, or because the file cannot be written or the server role may
+    // only read: every writing statement is refused.
     bool isReadOnly() const;
     QString path() const { return m_path; }
     // How long a statement waits for another program's lock before `retry` is asked.
     void setBusyTimeout(int ms);
     void setBusyRetry(BusyRetry retry) { m_retry = std::move(retry); }
-    sqlite3* handle() const { return m_db; }
+    // The SQLite connection of a register file, for tests and benchmarks; null on a server.
+    sqlite3* handle() const;
+    // Runs statements of the engine's own dialect, untranslated (structure work of src/db).
+    void executeNative(const QString& sql);
 
     void execute(const QString& jetSql);
     ResultSet query(const QString& jetSql);
@@ -125,10 +149,11 @@ public:
     QString lastError() const { return m_lastError; }
 
 private:
-    sqlite3* m_db = nullptr;
+    std::unique_ptr<detail::Backend> m_backend;
     QString m_path;
     QString m_lastError;
     int m_busyTimeoutMs;
+    bool m_needsPassword = false;
     BusyRetry m_retry;
     std::map<QString, std::unique_ptr<Statement>> m_cache;
 };

@@ -2,25 +2,30 @@
 
 #include "database.h"
 #include "password.h"
+#include "server_functions.h"
 #include "sql_dialect.h"
 #include "sqlite_functions.h"
 
 #include <QFileInfo>
+#include <QSet>
+
+#include <iterator>
 
 namespace palvik::db {
 
-bool TableDef::hasId() const
-{
+bool TableDef::hasId() const {
     return !columns.empty() && QLatin1String(columns.front().name) == QLatin1String("ID");
 }
 
-const std::vector<TableDef>& schemaTables()
-{
+const std::vector<TableDef>& schemaTables() {
     static const std::vector<TableDef> tables = {
         {"PV_Log", {{"ID", "LONG"}, {"Kuup", "INTEGER"}, {"Kell", "INTEGER"}, {"Tegevus", "MEMO"}}},
         {"PV_Asukoht", {{"ID", "LONG"}, {"Asukoht", "TEXT(250)"}, {"Aktiivne", "INTEGER"}}},
         {"PV_Ettevote",
-         {{"Rida", "LONG"}, {"Ettevote", "TEXT(150)"}, {"Aken", "TEXT(50)"}, {"Versioon", "INTEGER"}}},
+         {{"Rida", "LONG"},
+          {"Ettevote", "TEXT(150)"},
+          {"Aken", "TEXT(50)"},
+          {"Versioon", "INTEGER"}}},
         {"PV_Fail", {{"VaraID", "LONG"}, {"Jrk", "LONG"}, {"Nimi", "TEXT(250)"}}},
         {"PV_Hooldus",
          {{"VaraID", "LONG"},
@@ -56,7 +61,10 @@ const std::vector<TableDef>& schemaTables()
           {"Kuup", "INTEGER"},
           {"Alus", "TEXT(250)"}}},
         {"PV_Klass",
-         {{"ID", "LONG"}, {"Nimetus", "TEXT(250)"}, {"Tarkvara", "INTEGER"}, {"Aktiivne", "INTEGER"}}},
+         {{"ID", "LONG"},
+          {"Nimetus", "TEXT(250)"},
+          {"Tarkvara", "INTEGER"},
+          {"Aktiivne", "INTEGER"}}},
         {"PV_Klass_Omadus", {{"KlassID", "LONG"}, {"Jrk", "INTEGER"}, {"Nimet", "TEXT(250)"}}},
         {"PV_Osakond", {{"ID", "LONG"}, {"Osakonna_nimi", "TEXT(250)"}}},
         {"PV_Tarkvara",
@@ -67,7 +75,10 @@ const std::vector<TableDef>& schemaTables()
           {"Aktiivne", "INTEGER"}}},
         {"PV_TarkvaraKomplekt", {{"ID", "LONG"}, {"Programmid", "MEMO"}, {"Pr", "MEMO"}}},
         {"PV_Tarkvara_Abi",
-         {{"TarkvaraID", "LONG"}, {"Jrk", "INTEGER"}, {"Omandamine", "TEXT(250)"}, {"Arv", "INTEGER"}}},
+         {{"TarkvaraID", "LONG"},
+          {"Jrk", "INTEGER"},
+          {"Omandamine", "TEXT(250)"},
+          {"Arv", "INTEGER"}}},
         {"PV_Vara",
          {{"ID", "LONG"},
           {"Tootja", "TEXT(250)"},
@@ -99,14 +110,16 @@ const std::vector<TableDef>& schemaTables()
           {"InventuurArv", "LONG"},
           {"Kuup_Inventuur", "INTEGER"}}},
         {"PV_Vara_Omadus",
-         {{"VaraID", "LONG"}, {"Jrk", "INTEGER"}, {"Nimetus", "TEXT(250)"}, {"Vaartus", "TEXT(250)"}}},
+         {{"VaraID", "LONG"},
+          {"Jrk", "INTEGER"},
+          {"Nimetus", "TEXT(250)"},
+          {"Vaartus", "TEXT(250)"}}},
         {"PV_Vara_Tarkvara", {{"VaraID", "LONG"}, {"TarkvaraID", "LONG"}, {"OEM", "INTEGER"}}},
     };
     return tables;
 }
 
-int textLength(const QString& table, const QString& column)
-{
+int textLength(const QString& table, const QString& column) {
     for (const TableDef& t : schemaTables()) {
         if (table.compare(QLatin1String(t.name), Qt::CaseInsensitive) != 0)
             continue;
@@ -122,8 +135,7 @@ int textLength(const QString& table, const QString& column)
     return 0;
 }
 
-QStringList creationStatements(const QString& organisation)
-{
+QStringList creationStatements(const QString& organisation) {
     QStringList out;
     for (const TableDef& t : schemaTables()) {
         QStringList cols;
@@ -146,23 +158,96 @@ QStringList creationStatements(const QString& organisation)
     return out;
 }
 
-void createStructure(Database& db, const QString& organisation)
-{
+namespace {
+
+// The marker row of a register on a server, whose value is the structure version; a file
+// carries the same as PRAGMA application_id and user_version.
+const QString kMarkerName = QStringLiteral("Struktuur");
+
+// Table names of the register as the server keeps them (folded to lower case).
+QStringList serverTableNames() {
+    QStringList names;
+    for (const TableDef& t : schemaTables())
+        names << QString::fromLatin1(t.name).toLower();
+    return names << QStringLiteral("pv_meta");
+}
+
+// The last guard of ID allocation: two programs can never store one ID twice.
+void createIdIndexes(Database& db) {
+    for (const TableDef& t : schemaTables()) {
+        if (!t.hasId())
+            continue;
+        const QString table = QLatin1String(t.name);
+        db.execute(QStringLiteral("CREATE UNIQUE INDEX ux_%1_id ON %2(ID)")
+                       .arg(table.mid(3).toLower(), table));
+    }
+}
+
+} // namespace
+
+bool holdsRegisterTables(Database& db) {
+    if (db.engine() == Engine::Postgres) {
+        QStringList names;
+        for (const QString& n : serverTableNames())
+            names << quoted(n);
+        return db.value(QStringLiteral("SELECT Count(*) FROM pg_class WHERE relnamespace = "
+                                       "current_schema()::regnamespace AND relkind IN ('r', 'p', "
+                                       "'v') AND relname IN (%1)")
+                            .arg(names.join(u',')))
+                   .toInt() > 0;
+    }
+    return db.value(QStringLiteral("SELECT Count(*) FROM sqlite_master WHERE type='table' AND "
+                                   "name LIKE 'PV!_%' ESCAPE '!'"))
+               .toInt() > 0;
+}
+
+int structureMarker(Database& db) {
+    if (db.engine() == Engine::Postgres) {
+        if (db.value(QStringLiteral("SELECT to_regclass('pv_meta') IS NOT NULL")).toInt() == 0)
+            return 0;
+        bool ok = false;
+        const int version = db.value(QStringLiteral("SELECT Vaartus FROM PV_Meta WHERE Nimi=") +
+                                     quoted(kMarkerName))
+                                .toString()
+                                .toInt(&ok);
+        return ok ? version : 0;
+    }
+    if (db.value(QStringLiteral("PRAGMA application_id")).toInt() != kApplicationId)
+        return 0;
+    return db.value(QStringLiteral("PRAGMA user_version")).toInt();
+}
+
+void createStructure(Database& db, const QString& organisation) {
     Transaction tx(db);
+    const bool server = db.engine() == Engine::Postgres;
+    if (server) {
+        if (holdsRegisterTables(db))
+            throw DbError(QStringLiteral("Andmebaasis on juba registri tabelid."));
+        db.executeNative(serverFunctionsSql());
+    }
     for (const QString& sql : creationStatements(organisation))
         db.execute(sql + u';');
-    db.execute(QStringLiteral("PRAGMA application_id = %1").arg(kApplicationId));
-    db.execute(QStringLiteral("PRAGMA user_version = %1").arg(kStructureVersion));
+    createIdIndexes(db);
+    if (server) {
+        db.execute(QStringLiteral("CREATE TABLE PV_Meta (Nimi TEXT(50), Vaartus TEXT(250))"));
+        db.execute(QStringLiteral("INSERT INTO PV_Meta (Nimi, Vaartus) VALUES (%1, '%2')")
+                       .arg(quoted(kMarkerName))
+                       .arg(kStructureVersion));
+    } else {
+        db.execute(QStringLiteral("PRAGMA application_id = %1").arg(kApplicationId));
+        db.execute(QStringLiteral("PRAGMA user_version = %1").arg(kStructureVersion));
+    }
     tx.commit();
 }
 
-void createRegister(const QString& path, const QString& organisation)
-{
-    if (QFileInfo::exists(path))
+void createRegister(const QString& path, const QString& organisation) {
+    const bool server = isServerUri(path);
+    if (!server && QFileInfo::exists(path))
         throw DbError(QStringLiteral("Fail on juba olemas: %1").arg(path));
     const int longest = textLength(QStringLiteral("PV_Ettevote"), QStringLiteral("Ettevote"));
     if (organisation.size() > longest)
-        throw DbError(QStringLiteral("Asutuse nimi on liiga pikk (lubatud on %1 märki).").arg(longest));
+        throw DbError(
+            QStringLiteral("Asutuse nimi on liiga pikk (lubatud on %1 märki).").arg(longest));
     Database db;
     QString error;
     if (!db.open(path, Database::OpenMode::Create, &error))
@@ -172,19 +257,67 @@ void createRegister(const QString& path, const QString& organisation)
         prepareOpenedRegister(db);
     } catch (...) {
         db.close();
-        QFile::remove(path);
+        if (!server)
+            QFile::remove(path);
         throw;
     }
 }
 
-void prepareOpenedRegister(Database& db)
-{
+namespace {
+
+struct LookupIndex {
+    const char* name;
+    const char* target;
+};
+
+// The lookup indexes that are missing, made by the role that owns the tables (others leave them
+// to it: creating an index locks the table against writers). A newer ICU may order text
+// differently: the text indexes are then rebuilt and the collation's version brought up to date.
+void prepareServerRegister(Database& db, const LookupIndex* indexes, size_t count) {
+    QStringList missing;
+    const ResultSet existing = db.query(
+        QStringLiteral("SELECT indexname FROM pg_indexes WHERE schemaname = current_schema()"));
+    QSet<QString> have;
+    for (const QVariantList& row : existing.rows)
+        have.insert(row[0].toString());
+    for (size_t i = 0; i < count; ++i)
+        if (!have.contains(QLatin1String(indexes[i].name)))
+            missing << QString::fromLatin1(indexes[i].name);
+    const bool owner =
+        db.value(QStringLiteral("SELECT pg_has_role(relowner, 'USAGE') FROM pg_class WHERE "
+                                "oid = to_regclass('pv_vara')"))
+            .toInt() == 1;
+    const QVariant stale = db.value(QStringLiteral(
+        "SELECT collversion IS DISTINCT FROM pg_collation_actual_version(oid) FROM pg_collation "
+        "WHERE collname = 'et' AND collnamespace = current_schema()::regnamespace"));
+    if (!owner || (missing.isEmpty() && stale.toInt() != 1))
+        return;
+    Transaction tx(db);
+    for (size_t i = 0; i < count; ++i) {
+        if (!missing.contains(QLatin1String(indexes[i].name)))
+            continue;
+        // The server takes an expression in an index only in parentheses.
+        QString target = QString::fromLatin1(indexes[i].target);
+        const qsizetype open = target.indexOf(u'(');
+        if (target.indexOf(u'(', open + 1) > 0)
+            target = target.left(open + 1) + u'(' + target.mid(open + 1) + u')';
+        db.execute(QStringLiteral("CREATE INDEX IF NOT EXISTS %1 ON %2")
+                       .arg(QLatin1String(indexes[i].name), target));
+    }
+    if (stale.toInt() == 1) {
+        for (const QString& table : serverTableNames())
+            db.executeNative(QStringLiteral("REINDEX TABLE %1").arg(table));
+        db.executeNative(QStringLiteral("ALTER COLLATION et REFRESH VERSION"));
+    }
+    tx.commit();
+}
+
+} // namespace
+
+void prepareOpenedRegister(Database& db) {
     // Lookups by ID and by reference, the numbers users search for, the usual sort keys of the
     // asset list, and covering indexes for the licence and stocktaking counts of the lists.
-    static const struct {
-        const char* name;
-        const char* target;
-    } indexes[] = {
+    static const LookupIndex indexes[] = {
         {"ix_asukoht_id", "PV_Asukoht(ID)"},
         {"ix_fail_vara", "PV_Fail(VaraID)"},
         {"ix_hooldus_vara", "PV_Hooldus(VaraID)"},
@@ -221,19 +354,27 @@ void prepareOpenedRegister(Database& db)
         {"ix_vara_tarkvara_vara", "PV_Vara_Tarkvara(VaraID)"},
         {"ix_vara_tarkvara_tarkvara", "PV_Vara_Tarkvara(TarkvaraID, OEM, VaraID)"},
     };
+    if (db.engine() == Engine::Postgres) {
+        prepareServerRegister(db, indexes, std::size(indexes));
+        return;
+    }
     Transaction tx(db);
     for (const auto& ix : indexes)
         db.execute(QStringLiteral("CREATE INDEX IF NOT EXISTS %1 ON %2")
                        .arg(QLatin1String(ix.name), QLatin1String(ix.target)));
     // The collator version that ordered the text indexes; a newer ICU may order differently.
-    db.execute(QStringLiteral("CREATE TABLE IF NOT EXISTS PV_Meta (Nimi TEXT(50), Vaartus TEXT(250))"));
+    db.execute(
+        QStringLiteral("CREATE TABLE IF NOT EXISTS PV_Meta (Nimi TEXT(50), Vaartus TEXT(250))"));
     const QString current = QString::fromLatin1(sqlfn::collatorVersion());
-    const QVariant stored = db.value(QStringLiteral("SELECT Vaartus FROM PV_Meta WHERE Nimi='ICU'"));
+    const QVariant stored =
+        db.value(QStringLiteral("SELECT Vaartus FROM PV_Meta WHERE Nimi='ICU'"));
     if (!stored.isValid()) {
-        db.execute(QStringLiteral("INSERT INTO PV_Meta (Nimi, Vaartus) VALUES ('ICU', %1)").arg(quoted(current)));
+        db.execute(QStringLiteral("INSERT INTO PV_Meta (Nimi, Vaartus) VALUES ('ICU', %1)")
+                       .arg(quoted(current)));
     } else if (stored.toString() != current) {
         db.execute(QStringLiteral("REINDEX ET"));
-        db.execute(QStringLiteral("UPDATE PV_Meta SET Vaartus=%1 WHERE Nimi='ICU'").arg(quoted(current)));
+        db.execute(
+            QStringLiteral("UPDATE PV_Meta SET Vaartus=%1 WHERE Nimi='ICU'").arg(quoted(current)));
     }
     tx.commit();
 }

@@ -36,11 +36,21 @@ inline constexpr int kStructureVersion = 1;
 QStringList creationStatements(const QString& organisation);
 
 // Runs the creation statements on an empty, open database in one transaction; the first failing
-// statement throws and leaves the file without a half-made structure.
+// statement throws and leaves the file without a half-made structure. On a server the register's
+// functions and collation come first, and a database that already holds register tables is
+// refused; the structure marker is the row "Struktuur" of PV_Meta instead of the file's
+// application id and user version.
 void createStructure(Database& db, const QString& organisation);
 
-// Creates a new register file (which must not exist yet) with the structure and first rows.
+// Creates a new register with the structure and first rows: a file, which must not exist yet,
+// or a server database (URI) that holds no register tables yet.
 void createRegister(const QString& path, const QString& organisation);
+
+// The structure version of an open register whose marker is Palvik's; 0 for any other database.
+int structureMarker(Database& db);
+
+// True when the database (the server's current schema) holds any of the register's tables.
+bool holdsRegisterTables(Database& db);
 
 // Work done when a register has passed its checks: lookup indexes, and a rebuild of the
 // text indexes when the collation's ICU version has changed since they were built.

@@ -52,8 +52,7 @@ bool isIdentStart(QChar c) {
     return u >= 0x80 || (u >= u'a' && u <= u'z') || (u >= u'A' && u <= u'Z') || u == u'_';
 }
 
-bool isIdentChar(QChar c)
-{
+bool isIdentChar(QChar c) {
     return isIdentStart(c) || isAsciiDigit(c) || c == u'$';
 }
 
@@ -247,8 +246,8 @@ struct Item {
 
 class Writer {
 public:
-    Writer(const QString& sql, std::vector<Token> tokens)
-        : m_sql(sql), m_tokens(std::move(tokens)) {
+    Writer(const QString& sql, std::vector<Token> tokens, Engine engine)
+        : m_sql(sql), m_tokens(std::move(tokens)), m_server(engine == Engine::Postgres) {
         std::vector<qsizetype> open;
         m_match.assign(m_tokens.size(), -1);
         for (qsizetype k = 0; k < qsizetype(m_tokens.size()); ++k) {
@@ -287,14 +286,21 @@ public:
         return m_out;
     }
 
+    // The highest `?` number of the statement (server only).
+    int parameters() const { return m_maxParameter; }
+
 private:
     QStringView text(qsizetype k) const {
         return QStringView(m_sql).mid(m_tokens[k].pos, m_tokens[k].len);
     }
 
     bool isWord(qsizetype k, const char* word) const {
-        return k < qsizetype(m_tokens.size()) && m_tokens[k].kind == Kind::Word &&
+        return k >= 0 && k < qsizetype(m_tokens.size()) && m_tokens[k].kind == Kind::Word &&
                text(k).compare(QLatin1StringView(word), Qt::CaseInsensitive) == 0;
+    }
+
+    bool isOperator(qsizetype k, char16_t op) const {
+        return m_tokens[k].kind == Kind::Operator && m_sql[m_tokens[k].pos] == QChar(op);
     }
 
     qsizetype skipSpace(qsizetype k, qsizetype end) const {
@@ -313,7 +319,7 @@ private:
         m_out += piece;
     }
 
-    static bool wouldJoin(QChar a, QChar b) {
+    bool wouldJoin(QChar a, QChar b) const {
         if (isIdentChar(a) && (isIdentChar(b) || b == u'\''))
             return true;
         if (a == u'\'' && b == u'\'')
@@ -323,18 +329,43 @@ private:
         for (const char16_t* p : pairs)
             if (a == QChar(p[0]) && b == QChar(p[1]))
                 return true;
-        return false;
+        // The server reads any run of operator characters as one operator.
+        static const QString opChars = QStringLiteral("+-*/<>=~!@#%^&|`?");
+        return m_server && opChars.contains(a) && opChars.contains(b) && b != u'-' && b != u'+';
+    }
+
+    // The body of a '...' or "..." literal as the value it stands for.
+    QString literalValue(qsizetype k) const {
+        const Token& t = m_tokens[k];
+        QString body = text(k).mid(1, t.len - 2).toString();
+        const QString q = t.kind == Kind::JetText ? QStringLiteral("\"") : QStringLiteral("'");
+        body.replace(q + q, q);
+        return body;
     }
 
     void writeToken(qsizetype k) {
         const Token& t = m_tokens[k];
         if (t.kind == Kind::JetText) {
-            QString body = text(k).mid(1, t.len - 2).toString();
-            body.replace(QLatin1String("\"\""), QLatin1String("\""));
-            put(quoted(body));
+            put(quoted(literalValue(k)));
         } else if (t.kind == Kind::Operator && m_sql[t.pos] == u'/') {
             // Jet divides in floating point; SQLite would truncate 12345/100 to 123.
-            put(u"*1.0/");
+            put(m_server ? u"/" : u"*1.0/");
+        } else if (m_server && t.kind == Kind::Name) {
+            // [Name] and `Name`: the server folds plain names to lower case, so a quoted one
+            // must be folded too to mean the same column.
+            QString name = text(k).mid(1, t.len - 2).toString();
+            if (m_sql[t.pos] == u'`')
+                name.replace(QStringLiteral("``"), QStringLiteral("`"));
+            name = name.toLower();
+            name.replace(u'"', QStringLiteral("\"\""));
+            put(u'"' + name + u'"');
+        } else if (m_server && t.kind == Kind::Variable && m_sql[t.pos] == u'?') {
+            const QStringView number = text(k).mid(1);
+            const int n = number.isEmpty() ? ++m_parameters : number.toInt();
+            m_maxParameter = std::max(m_maxParameter, n);
+            put(u'$' + QString::number(n));
+        } else if (m_server && t.kind == Kind::Comparison && text(k) == u"==") {
+            put(u"=");
         } else {
             put(text(k));
         }
@@ -407,8 +438,34 @@ private:
         return out;
     }
 
+    bool isCall(const Item& item) const {
+        return item.end > item.begin + 1 && m_tokens[item.begin].kind == Kind::Word;
+    }
+
     void writeItem(const Item& item) {
-        for (qsizetype k = item.begin; k < item.end;) {
+        qsizetype k = item.begin;
+        if (m_server && isCall(item)) {
+            // The Jet functions carry their own names on the server, where Format is taken.
+            static const struct {
+                const char* jet;
+                const char16_t* server;
+            } renames[] = {{"Mid", u"jet_mid"},
+                           {"Format", u"jet_format"},
+                           {"JetConcat", u"jet_concat"},
+                           {"IFNULL", u"COALESCE"}};
+            if (isWord(k, "IIf")) {
+                writeIIf(item);
+                return;
+            }
+            for (const auto& r : renames) {
+                if (isWord(k, r.jet)) {
+                    put(r.server);
+                    ++k;
+                    break;
+                }
+            }
+        }
+        while (k < item.end) {
             if (m_tokens[k].kind == Kind::Open) {
                 writeGroup(k);
                 k = groupEnd(k);
@@ -418,14 +475,68 @@ private:
         }
     }
 
+    // IIf(c, a, b) on the server: Null and zero are false, as SQLite's IIf has it, and only the
+    // chosen branch is evaluated.
+    void writeIIf(const Item& item) {
+        const qsizetype open = skipSpace(item.begin + 1, item.end);
+        const qsizetype close = m_match[open];
+        std::vector<qsizetype> commas;
+        int depth = 0;
+        for (qsizetype k = open + 1; k < close; ++k) {
+            const Kind kind = m_tokens[k].kind;
+            depth += kind == Kind::Open ? 1 : kind == Kind::Close ? -1 : 0;
+            if (depth == 0 && kind == Kind::Comma)
+                commas.push_back(k);
+        }
+        if (close < 0 || commas.size() != 2)
+            throw DbError(QStringLiteral("IIf takes three arguments: %1").arg(m_sql));
+        put(u"(CASE WHEN jet_true(");
+        writeLevel(open + 1, commas[0]);
+        put(u") THEN ");
+        writeLevel(commas[0] + 1, commas[1]);
+        put(u" ELSE ");
+        writeLevel(commas[1] + 1, close);
+        put(u" END)");
+    }
+
+    // Items [b, e) of a run of values and operators.
+    void writeItems(const std::vector<Item>& all, size_t b, size_t e) {
+        bool solid = false;
+        for (size_t k = b; k < e; ++k) {
+            const Item& item = all[k];
+            if (m_server && item.role == Role::Connector) {
+                if (!solid && isOperator(item.begin, u'+'))
+                    continue; // a unary plus, which the server takes for no operator of truth
+                size_t next = k + 1;
+                while (next < e && all[next].role == Role::Space)
+                    ++next;
+                if (isOperator(item.begin, u'/') && next < e && all[next].role == Role::Value) {
+                    // Floating point, and Null for a zero divisor as SQLite gives.
+                    put(u"/ NULLIF(CAST((");
+                    writeItem(all[next]);
+                    put(u") AS double precision), 0)");
+                    k = next;
+                    solid = true;
+                    continue;
+                }
+            }
+            if (item.role != Role::Space)
+                solid = true;
+            writeItem(item);
+        }
+    }
+
     // Tokens [begin, end) of one parenthesis level.
     void writeLevel(qsizetype begin, qsizetype end) {
         const std::vector<Item> all = items(begin, end);
         const size_t n = all.size();
+        OrderBy order;
         size_t i = 0;
         while (i < n) {
             const Item& item = all[i];
             if (item.role == Role::Stop || item.role == Role::Space) {
+                if (m_server)
+                    trackOrderBy(order, item);
                 i = writeStop(all, i, end);
                 continue;
             }
@@ -443,14 +554,111 @@ private:
             }
             while (j > i && all[j - 1].role == Role::Space)
                 --j;
-            if (joins) {
+            if (joins)
                 writeConcat(all, i, j);
-            } else {
-                for (size_t k = i; k < j; ++k)
-                    writeItem(all[k]);
-            }
+            else
+                writeItems(all, i, j);
             i = j;
         }
+        if (order.active)
+            closeOrderItem(order);
+    }
+
+    // SQLite sorts Nulls first ascending and last descending; the server the other way round.
+    struct OrderBy {
+        bool afterOrder = false; // the word ORDER was the last one
+        bool active = false;     // inside an ORDER BY list
+        bool descending = false;
+    };
+
+    void closeOrderItem(OrderBy& order) {
+        put(order.descending ? u" NULLS LAST" : u" NULLS FIRST");
+        order.descending = false;
+    }
+
+    void trackOrderBy(OrderBy& order, const Item& item) {
+        const qsizetype k = item.begin;
+        if (item.role == Role::Space)
+            return;
+        if (order.active) {
+            if (m_tokens[k].kind == Kind::Comma || m_tokens[k].kind == Kind::Semicolon) {
+                closeOrderItem(order);
+                order.active = m_tokens[k].kind == Kind::Comma;
+            } else if (isWord(k, "DESC")) {
+                order.descending = true;
+            } else if (isWord(k, "ASC")) {
+                order.descending = false;
+            } else if (isWord(k, "LIMIT") || isWord(k, "OFFSET") || isWord(k, "UNION")) {
+                closeOrderItem(order);
+                order.active = false;
+            }
+            return;
+        }
+        if (order.afterOrder && isWord(k, "BY"))
+            order.active = true;
+        order.afterOrder = isWord(k, "ORDER");
+    }
+
+    // The run of values after item i: [first, end) item indexes, spaces trimmed.
+    std::pair<size_t, size_t> runAfter(const std::vector<Item>& all, size_t i) const {
+        size_t b = i + 1;
+        while (b < all.size() && all[b].role == Role::Space)
+            ++b;
+        size_t e = b;
+        while (e < all.size() && all[e].role != Role::Stop)
+            ++e;
+        while (e > b && all[e - 1].role == Role::Space)
+            --e;
+        return {b, e};
+    }
+
+    // `a [NOT] LIKE b [ESCAPE '\']` on the server: the register's operator, which ignores case
+    // through all of Unicode. Its pattern escapes with a backslash; SQLite's LIKE has no escape
+    // unless one is named, so a pattern without ESCAPE gets its backslashes doubled.
+    size_t writeLike(const std::vector<Item>& all, size_t like, bool negated) {
+        const auto [b, e] = runAfter(all, like);
+        size_t after = e;
+        while (after < all.size() && all[after].role == Role::Space)
+            ++after;
+        bool escaped = false;
+        if (after < all.size() && isWord(all[after].begin, "ESCAPE")) {
+            size_t lit = after + 1;
+            while (lit < all.size() && all[lit].role == Role::Space)
+                ++lit;
+            const Kind kind = lit < all.size() ? m_tokens[all[lit].begin].kind : Kind::Other;
+            if ((kind != Kind::Text && kind != Kind::JetText) ||
+                literalValue(all[lit].begin) != u"\\")
+                throw DbError(
+                    QStringLiteral("only ESCAPE '\\' is known on the server: %1").arg(m_sql));
+            escaped = true;
+            after = lit + 1;
+        } else {
+            after = e;
+        }
+        put(negated ? u" !~~~ " : u" ~~~ ");
+        const bool literal = e == b + 1 && (m_tokens[all[b].begin].kind == Kind::Text ||
+                                            m_tokens[all[b].begin].kind == Kind::JetText);
+        if (escaped) {
+            writeItems(all, b, e);
+        } else if (literal) {
+            put(quoted(literalValue(all[b].begin).replace(u'\\', QStringLiteral("\\\\"))));
+        } else {
+            put(u"replace((");
+            writeRun(all, b, e);
+            put(u"), '\\', '\\\\')");
+        }
+        return after;
+    }
+
+    // A run of items, joined where `&` stands between them.
+    void writeRun(const std::vector<Item>& all, size_t b, size_t e) {
+        bool joins = false;
+        for (size_t k = b; k < e; ++k)
+            joins = joins || all[k].role == Role::Concat;
+        if (joins)
+            writeConcat(all, b, e);
+        else
+            writeItems(all, b, e);
     }
 
     // Writes the stop or space item at i and returns the index of the next item to write.
@@ -473,6 +681,15 @@ private:
             const qsizetype next = skipSpace(k + 1, qsizetype(m_tokens.size()));
             if (next < qsizetype(m_tokens.size()) && m_tokens[next].kind == Kind::Close)
                 return i + 1; // a sub-query's closing ";" inside IN(...)
+        }
+        if (m_server && isWord(k, "LIKE"))
+            return writeLike(all, i, false);
+        if (m_server && isWord(k, "NOT")) {
+            size_t next = i + 1;
+            while (next < all.size() && all[next].role == Role::Space)
+                ++next;
+            if (next < all.size() && isWord(all[next].begin, "LIKE"))
+                return writeLike(all, next, true);
         }
         writeItem(item);
         return i + 1;
@@ -498,19 +715,20 @@ private:
         writeCall(all, operands, operands.size());
     }
 
+    bool isLiteral(const std::vector<Item>& all, const std::pair<size_t, size_t>& op) const {
+        if (op.second != op.first + 1)
+            return false;
+        const Item& item = all[op.first];
+        const Kind kind = m_tokens[item.begin].kind;
+        return item.end == item.begin + 1 && (kind == Kind::Text || kind == Kind::JetText);
+    }
+
     // The list's date columns join Mid(...) parts with literals such as ".". Where every operand
     // is a text literal or a call that gives text or Null (Mid, Format), and one is a literal,
     // the join is never Null and IFNULL(part, '') || ... gives Jet's result; SQLite runs that
     // form without a function call per row, and PostgreSQL writes it alike with COALESCE.
     bool writeTextJoin(const std::vector<Item>& all,
                        const std::vector<std::pair<size_t, size_t>>& operands) {
-        const auto literal = [&](const std::pair<size_t, size_t>& op) {
-            if (op.second != op.first + 1)
-                return false;
-            const Item& item = all[op.first];
-            const Kind kind = m_tokens[item.begin].kind;
-            return item.end == item.begin + 1 && (kind == Kind::Text || kind == Kind::JetText);
-        };
         const auto textCall = [&](const std::pair<size_t, size_t>& op) {
             if (op.second != op.first + 1)
                 return false;
@@ -520,7 +738,7 @@ private:
         };
         bool anyLiteral = false;
         for (const auto& op : operands) {
-            if (literal(op))
+            if (isLiteral(all, op))
                 anyLiteral = true;
             else if (!textCall(op))
                 return false;
@@ -531,10 +749,10 @@ private:
         for (size_t o = 0; o < operands.size(); ++o) {
             if (o > 0)
                 put(u" || ");
-            if (literal(operands[o])) {
+            if (isLiteral(all, operands[o])) {
                 writeItem(all[operands[o].first]);
             } else {
-                put(u"IFNULL(");
+                put(m_server ? u"COALESCE(" : u"IFNULL(");
                 writeItem(all[operands[o].first]);
                 put(u", '')");
             }
@@ -545,7 +763,7 @@ private:
 
     void writeCall(const std::vector<Item>& all,
                    const std::vector<std::pair<size_t, size_t>>& operands, size_t count) {
-        put(QString(kConcat) + u'(');
+        put(m_server ? QStringLiteral("jet_concat(") : QString(kConcat) + u'(');
         size_t first = 0;
         if (count > size_t(kMaxConcatArgs)) {
             // Jet's join is associative: the leading operands form one inner call.
@@ -555,14 +773,21 @@ private:
         for (size_t o = first; o < count; ++o) {
             if (o > 0)
                 put(u", ");
-            for (size_t k = operands[o].first; k < operands[o].second; ++k)
-                writeItem(all[k]);
+            // The server's join takes text: every other operand is first written as Jet shows
+            // it (numbers with the decimal comma).
+            const bool asText = m_server && !isLiteral(all, operands[o]);
+            if (asText)
+                put(u"jet_text(");
+            writeItems(all, operands[o].first, operands[o].second);
+            if (asText)
+                put(u")");
         }
         put(u")");
     }
 
     // The column list of CREATE TABLE: a TEXT or MEMO column, its type being the second word of
-    // its definition, gets the ET collation (after its length, if any).
+    // its definition, gets the ET collation (after its length, if any). On the server the Jet
+    // types become the server's own of the same meaning.
     void writeColumnList(qsizetype begin, qsizetype end) {
         int word = 0;
         for (qsizetype k = begin; k < end;) {
@@ -572,15 +797,20 @@ private:
                 k = groupEnd(k);
                 continue;
             }
-            writeToken(k);
-            if (kind == Kind::Comma)
-                word = 0;
             const bool isWordLike = kind == Kind::Word || kind == Kind::Name ||
                                     kind == Kind::Text || kind == Kind::JetText;
+            if (kind == Kind::Comma)
+                word = 0;
             if (!isWordLike || ++word != 2) {
+                writeToken(k);
                 ++k;
                 continue;
             }
+            if (m_server) {
+                k = writeServerType(k, end);
+                continue;
+            }
+            writeToken(k);
             const bool memo = isWord(k, "MEMO");
             ++k;
             if (!memo && !isWord(k - 1, "TEXT"))
@@ -597,10 +827,42 @@ private:
         }
     }
 
+    // A Jet column type at k as the server's; returns the index after it.
+    qsizetype writeServerType(qsizetype k, qsizetype end) {
+        if (isWord(k, "LONG") || isWord(k, "INTEGER") || isWord(k, "INT")) {
+            put(u"integer");
+            return k + 1;
+        }
+        if (isWord(k, "DOUBLE")) {
+            put(u"double precision");
+            return k + 1;
+        }
+        if (isWord(k, "MEMO")) {
+            put(u"text COLLATE ET");
+            return k + 1;
+        }
+        if (!isWord(k, "TEXT")) {
+            writeToken(k);
+            return k + 1;
+        }
+        const qsizetype next = skipSpace(k + 1, end);
+        if (next < end && m_tokens[next].kind == Kind::Open) {
+            put(u"varchar");
+            writeGroup(next);
+            put(u" COLLATE ET");
+            return groupEnd(next);
+        }
+        put(u"text COLLATE ET");
+        return k + 1;
+    }
+
     const QString& m_sql;
     const std::vector<Token> m_tokens;
+    const bool m_server;
     std::vector<qsizetype> m_match;
     QString m_out;
+    int m_parameters = 0;
+    int m_maxParameter = 0;
 };
 
 } // namespace
@@ -615,8 +877,16 @@ QString sqlNumber(qint64 n) {
     return n < 0 ? u'(' + QString::number(n) + u')' : QString::number(n);
 }
 
-QString translateJet(const QString& sql) {
-    return Writer(sql, lex(sql)).run();
+QString translateJet(const QString& sql, Engine engine) {
+    return Writer(sql, lex(sql), engine).run();
+}
+
+QString translateJet(const QString& sql, Engine engine, int* parameters) {
+    Writer writer(sql, lex(sql), engine);
+    QString out = writer.run();
+    if (parameters)
+        *parameters = writer.parameters();
+    return out;
 }
 
 } // namespace palvik::db

@@ -570,7 +570,9 @@ TEST_F(ListPage, ReadOnlyRegisterOffersNoWritingCommands)
 TEST_F(ListPage, RowsThatShareAnIdAreAllShown)
 {
     auto& w = open();
-    // A register without keys: a duplicated class row repeats each of its assets.
+    // A register without keys (made before the unique ID indexes): a duplicated class row
+    // repeats each of its assets.
+    w.Kasklus("DROP INDEX ux_klass_id");
     w.Kasklus("INSERT INTO PV_Klass (ID, Nimetus, Tarkvara, Aktiivne) VALUES (2, 'Sülearvuti', 1, 1)");
     {
         db::Transaction tx(w.connection().database());

@@ -1,13 +1,14 @@
 #pragma once
 
 #include "TfrmMain.h"
-#include "qt_print.h"
 #include "app_environment.h"
 #include "database.h"
 #include "file_copy.h"
 #include "password.h"
+#include "qt_print.h"
 #include "schema.h"
 #include "sql_dialect.h"
+#include "test_engine.h"
 
 #include <QAction>
 #include <QCryptographicHash>
@@ -26,8 +27,7 @@ namespace palvik::test {
 class MainWindowTest : public ::testing::Test {
 protected:
     app::TfrmMain& window(const QStringList& args = {},
-                          const std::function<void(app::UiPrompts&)>& script = {})
-    {
+                          const std::function<void(app::UiPrompts&)>& script = {}) {
         m_win.reset();
         m_env = std::make_unique<app::AppEnvironment>(m_program.path(), m_data.path(), "tester");
         m_win = std::make_unique<app::TfrmMain>(*m_env, args);
@@ -37,34 +37,29 @@ protected:
         return *m_win;
     }
     app::TfrmMain& started(const QStringList& args = {},
-                           const std::function<void(app::UiPrompts&)>& script = {})
-    {
+                           const std::function<void(app::UiPrompts&)>& script = {}) {
         app::TfrmMain& w = window(args, script);
         w.start();
         return w;
     }
-    QString makeRegister(const QString& name, const QString& org = "Test OÜ")
-    {
-        const QString path = m_files.filePath(name);
+    // A new register: the file `name` in a temporary folder, or on the server run the URI of a
+    // fresh location on the test server.
+    QString makeRegister(const QString& name, const QString& org = "Test OÜ") {
+        const QString path = registerLocation(m_files.path(), name);
         db::createRegister(path, org);
         return path;
     }
-    static void run(const QString& path, const QString& sql)
-    {
+    static void run(const QString& path, const QString& sql) {
         db::Database d;
         ASSERT_TRUE(d.open(path, db::Database::OpenMode::ReadWrite));
         d.execute(sql);
     }
-    static QByteArray digest(const QString& path)
-    {
+    static QByteArray digest(const QString& path) {
         QFile f(path);
         f.open(QIODevice::ReadOnly);
         return QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256);
     }
-    bool registersEnabled() const
-    {
-        return m_win->menu("Registrid1")->menuAction()->isEnabled();
-    }
+    bool registersEnabled() const { return m_win->menu("Registrid1")->menuAction()->isEnabled(); }
 
     QTemporaryDir m_program, m_data, m_files;
     std::unique_ptr<app::AppEnvironment> m_env;

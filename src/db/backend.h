@@ -1,0 +1,60 @@
+#pragma once
+
+// The engine behind Database and Statement: SQLite for a register file, libpq for a register on
+// a PostgreSQL server. Only src/db sees this.
+#include "database.h"
+
+#include <memory>
+
+namespace palvik::db::detail {
+
+class StatementBackend {
+public:
+    virtual ~StatementBackend() = default;
+    virtual void bind(int index, const QVariant& value) = 0;
+    virtual bool step() = 0;
+    virtual void reset() = 0;
+    virtual bool isReadOnly() const = 0;
+    virtual int columnCount() const = 0;
+    virtual QString columnName(int i) const = 0;
+    virtual QVariant value(int i) const = 0;
+    virtual bool isNull(int i) const = 0;
+    virtual qint64 integer(int i) const = 0;
+    virtual QString text(int i) const = 0;
+};
+
+class Backend {
+public:
+    virtual ~Backend() = default;
+    virtual Engine engine() const = 0;
+    // `retry` (may point to an empty function) is asked when the register stays busy.
+    virtual std::unique_ptr<StatementBackend> prepare(const QString& jetSql,
+                                                      const BusyRetry* retry) = 0;
+    virtual void executeNative(const QString& sql) = 0;
+    virtual bool isReadOnly() const = 0;
+    virtual void setBusyTimeout(int ms) = 0;
+    // Starts a write transaction that holds the register's write lock.
+    virtual void begin(const BusyRetry* retry) = 0;
+    virtual void commit(const BusyRetry* retry) = 0;
+    virtual void rollback() = 0;
+    virtual bool inTransaction() const = 0;
+    virtual sqlite3* handle() const { return nullptr; }
+};
+
+struct Opened {
+    std::unique_ptr<Backend> backend;
+    QString error;
+    bool needsPassword = false;
+};
+
+Opened openSqlite(const QString& path, Database::OpenMode mode, int busyTimeoutMs);
+Opened openServer(const QString& uri, Database::OpenMode mode, int busyTimeoutMs,
+                  const QString& password);
+
+// SQLite's result codes, which DbError carries for both engines.
+inline constexpr int kCodeError = 1;
+inline constexpr int kCodeBusy = 5;
+inline constexpr int kCodeReadOnly = 8;
+inline constexpr int kCodeIoError = 10;
+
+} // namespace palvik::db::detail

@@ -1,0 +1,248 @@
+// The SQLite engine: a register file.
+#include "backend.h"
+#include "sqlite_functions.h"
+
+#include <QUrl>
+
+#include <sqlite3.h>
+
+static_assert(palvik::db::detail::kCodeBusy == SQLITE_BUSY);
+static_assert(palvik::db::detail::kCodeReadOnly == SQLITE_READONLY);
+
+namespace palvik::db::detail {
+namespace {
+
+QString errorText(sqlite3* db) {
+    return QString::fromUtf8(sqlite3_errmsg(db));
+}
+
+bool isBusyCode(int code) {
+    const int primary = code & 0xff;
+    return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
+}
+
+class SqliteStatement : public StatementBackend {
+public:
+    SqliteStatement(sqlite3* db, const QString& jetSql, const BusyRetry* retry)
+        : m_db(db), m_retry(retry) {
+        const QByteArray sql = translateJet(jetSql).toUtf8();
+        const char* tail = nullptr;
+        // Preparing reads the schema, so it too can find the register held by another program.
+        while (sqlite3_prepare_v2(db, sql.constData(), static_cast<int>(sql.size()), &m_stmt,
+                                  &tail) != SQLITE_OK) {
+            const int code = sqlite3_errcode(db);
+            if (!isBusyCode(code))
+                throw DbError(errorText(db), code);
+            waitOrGiveUp(code);
+        }
+        if (!m_stmt)
+            throw DbError(QStringLiteral("empty statement"));
+        // One statement per call: nothing may ride along after the first one.
+        for (; tail && *tail; ++tail) {
+            if (*tail != ';' && !QChar::isSpace(static_cast<unsigned char>(*tail))) {
+                sqlite3_finalize(m_stmt);
+                m_stmt = nullptr;
+                throw DbError(QStringLiteral("only one statement may be sent at a time"));
+            }
+        }
+    }
+
+    ~SqliteStatement() override { sqlite3_finalize(m_stmt); }
+
+    void bind(int index, const QVariant& value) override {
+        int rc;
+        if (value.isNull()) {
+            rc = sqlite3_bind_null(m_stmt, index);
+        } else {
+            switch (value.typeId()) {
+            case QMetaType::Int:
+            case QMetaType::LongLong:
+            case QMetaType::UInt:
+            case QMetaType::Bool:
+                rc = sqlite3_bind_int64(m_stmt, index, value.toLongLong());
+                break;
+            case QMetaType::Double:
+                rc = sqlite3_bind_double(m_stmt, index, value.toDouble());
+                break;
+            default: {
+                const QByteArray t = value.toString().toUtf8();
+                rc = sqlite3_bind_text(m_stmt, index, t.constData(), static_cast<int>(t.size()),
+                                       SQLITE_TRANSIENT);
+            }
+            }
+        }
+        if (rc != SQLITE_OK)
+            throw DbError(errorText(m_db), rc);
+    }
+
+    bool step() override {
+        for (;;) {
+            const int rc = sqlite3_step(m_stmt);
+            if (rc == SQLITE_ROW) {
+                m_stepped = true;
+                return true;
+            }
+            if (rc == SQLITE_DONE)
+                return false;
+            const QString message = errorText(m_db);
+            sqlite3_reset(m_stmt);
+            if (!isBusyCode(rc))
+                throw DbError(message, rc);
+            // Running the statement again is safe only where it has neither delivered a row nor
+            // written inside a transaction: outside one (the BEGIN that opens one included).
+            if (m_stepped)
+                throw DbError(busyMessage(), rc);
+            waitOrGiveUp(rc);
+        }
+    }
+
+    void reset() override {
+        sqlite3_reset(m_stmt);
+        sqlite3_clear_bindings(m_stmt);
+        m_stepped = false;
+    }
+
+    // BEGIN IMMEDIATE takes the write lock, so it counts as writing.
+    bool isReadOnly() const override { return sqlite3_stmt_readonly(m_stmt) != 0; }
+    int columnCount() const override { return sqlite3_column_count(m_stmt); }
+    QString columnName(int i) const override {
+        return QString::fromUtf8(sqlite3_column_name(m_stmt, i));
+    }
+    bool isNull(int i) const override { return sqlite3_column_type(m_stmt, i) == SQLITE_NULL; }
+    qint64 integer(int i) const override { return sqlite3_column_int64(m_stmt, i); }
+
+    QString text(int i) const override {
+        const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(m_stmt, i));
+        return t ? QString::fromUtf8(t, sqlite3_column_bytes(m_stmt, i)) : QString();
+    }
+
+    QVariant value(int i) const override {
+        switch (sqlite3_column_type(m_stmt, i)) {
+        case SQLITE_INTEGER:
+            return QVariant(static_cast<qlonglong>(sqlite3_column_int64(m_stmt, i)));
+        case SQLITE_FLOAT:
+            return QVariant(sqlite3_column_double(m_stmt, i));
+        case SQLITE_TEXT:
+            return QVariant(text(i));
+        case SQLITE_BLOB: {
+            const auto* b = static_cast<const char*>(sqlite3_column_blob(m_stmt, i));
+            return QVariant(QByteArray(b, sqlite3_column_bytes(m_stmt, i)));
+        }
+        default:
+            return QVariant();
+        }
+    }
+
+private:
+    // The register stayed busy: returns when the user wants to wait again, else throws.
+    void waitOrGiveUp(int code) const {
+        if (!sqlite3_get_autocommit(m_db) || !m_retry || !*m_retry)
+            throw DbError(busyMessage(), code);
+        if (!(*m_retry)())
+            throw BusyCancelled();
+    }
+
+    sqlite3* m_db = nullptr;
+    sqlite3_stmt* m_stmt = nullptr;
+    const BusyRetry* m_retry = nullptr;
+    bool m_stepped = false; // a row has been delivered since the last reset
+};
+
+class SqliteBackend : public Backend {
+public:
+    explicit SqliteBackend(sqlite3* db) : m_db(db) {}
+    ~SqliteBackend() override { sqlite3_close_v2(m_db); }
+
+    Engine engine() const override { return Engine::Sqlite; }
+    sqlite3* handle() const override { return m_db; }
+
+    std::unique_ptr<StatementBackend> prepare(const QString& jetSql,
+                                              const BusyRetry* retry) override {
+        return std::make_unique<SqliteStatement>(m_db, jetSql, retry);
+    }
+
+    void executeNative(const QString& sql) override {
+        char* error = nullptr;
+        if (sqlite3_exec(m_db, sql.toUtf8().constData(), nullptr, nullptr, &error) != SQLITE_OK) {
+            const QString message = QString::fromUtf8(error ? error : "");
+            sqlite3_free(error);
+            throw DbError(message, sqlite3_errcode(m_db));
+        }
+    }
+
+    bool isReadOnly() const override { return sqlite3_db_readonly(m_db, "main") == 1; }
+    void setBusyTimeout(int ms) override { sqlite3_busy_timeout(m_db, ms); }
+
+    void begin(const BusyRetry* retry) override { run(QStringLiteral("BEGIN IMMEDIATE"), retry); }
+
+    void commit(const BusyRetry* retry) override {
+        // A COMMIT that finds readers still busy may be run again; the transaction stays open.
+        for (;;) {
+            try {
+                run(QStringLiteral("COMMIT"), retry);
+                return;
+            } catch (const DbError& e) {
+                if (!e.isBusy() || !retry || !*retry)
+                    throw;
+                if (!(*retry)()) {
+                    rollback();
+                    throw BusyCancelled();
+                }
+            }
+        }
+    }
+
+    void rollback() override {
+        if (inTransaction())
+            run(QStringLiteral("ROLLBACK"), nullptr);
+    }
+
+    bool inTransaction() const override { return !sqlite3_get_autocommit(m_db); }
+
+private:
+    void run(const QString& sql, const BusyRetry* retry) {
+        SqliteStatement st(m_db, sql, retry);
+        while (st.step()) {
+        }
+    }
+
+    sqlite3* m_db;
+};
+
+} // namespace
+
+Opened openSqlite(const QString& path, Database::OpenMode mode, int busyTimeoutMs) {
+    QByteArray name = path.toUtf8();
+    int flags = SQLITE_OPEN_NOMUTEX;
+    switch (mode) {
+    case Database::OpenMode::ReadWrite:
+        flags |= SQLITE_OPEN_READWRITE;
+        break;
+    case Database::OpenMode::ReadWriteUri:
+        flags |= SQLITE_OPEN_READWRITE | SQLITE_OPEN_URI;
+        name = QUrl::fromLocalFile(path).toString(QUrl::FullyEncoded).toUtf8();
+        break;
+    case Database::OpenMode::ReadOnly:
+        flags |= SQLITE_OPEN_READONLY;
+        break;
+    case Database::OpenMode::Create:
+        flags |= SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+        break;
+    }
+    sqlite3* db = nullptr;
+    int rc = sqlite3_open_v2(name.constData(), &db, flags, nullptr);
+    if (rc == SQLITE_OK)
+        rc = palvik::sqlfn::registerAll(db);
+    Opened out;
+    if (rc != SQLITE_OK) {
+        out.error = db ? errorText(db) : QString::fromUtf8(sqlite3_errstr(rc));
+        sqlite3_close(db);
+        return out;
+    }
+    sqlite3_busy_timeout(db, busyTimeoutMs);
+    sqlite3_extended_result_codes(db, 0);
+    out.backend = std::make_unique<SqliteBackend>(db);
+    return out;
+}
+
+} // namespace palvik::db::detail
