@@ -89,7 +89,7 @@ int rawRebuild(sqlite3* db) {
     std::unordered_map<qint64, qint64> setOf;
     std::unordered_map<qint64, int> members;
     {
-        Raw ids(db, QStringLiteral("SELECT ID FROM PV_Vara"));
+        Raw ids(db, QStringLiteral("SELECT ID FROM PV_Vara ORDER BY ID"));
         while (ids.row())
             assets.push_back(ids.integer(0));
         Raw sets(db, QStringLiteral("SELECT ID, TarkvaraKomplektID FROM PV_Vara"));

@@ -3,7 +3,8 @@
 # only on a Unix socket inside DIR (no TCP port) and holds the database `palvik`, owned by the
 # ordinary role `palvik`; `stop DIR` stops it and removes DIR. initdb refuses root, so under root
 # (CI) the server runs as Debian's unprivileged `postgres` user. The role `palvik_lukk` may log in
-# and is given rights by the tests that need a role that may only read.
+# and is given rights by the tests that need a role that may only read; `palvik_parool` must give
+# its password "Kala&Co" (every other role is trusted on the socket).
 #
 # Without the server programs, `start` fails under CI (CI=true) and elsewhere only warns: the
 # server runs of the tests then report themselves skipped.
@@ -49,6 +50,8 @@ start)
     as_server "$bindir/initdb" -D "$dir/data" -U palvik_admin --auth=trust -E UTF8 \
         --locale=C.UTF-8 --no-sync >"$dir/initdb.log" 2>&1 ||
         { cat "$dir/initdb.log" >&2; exit 1; }
+    { echo "local all palvik_parool scram-sha-256"; cat "$dir/data/pg_hba.conf"; } \
+        >"$dir/pg_hba.conf" && as_server cp "$dir/pg_hba.conf" "$dir/data/pg_hba.conf"
     # Nothing here needs to survive a crash: no fsync, no full-page writes.
     if ! as_server "$bindir/pg_ctl" -D "$dir/data" -l "$dir/server.log" -w -t 60 \
         -o "-c listen_addresses='' -k $dir -c fsync=off -c synchronous_commit=off \
@@ -59,6 +62,7 @@ start)
     "$bindir/psql" -X -q -v ON_ERROR_STOP=1 -h "$dir" -U palvik_admin -d postgres <<'SQL'
 CREATE ROLE palvik LOGIN;
 CREATE ROLE palvik_lukk LOGIN;
+CREATE ROLE palvik_parool LOGIN PASSWORD 'Kala&Co';
 CREATE DATABASE palvik OWNER palvik;
 SQL
     echo "PostgreSQL test server on $dir"

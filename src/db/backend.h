@@ -39,6 +39,11 @@ public:
     virtual void rollback() = 0;
     virtual bool inTransaction() const = 0;
     virtual sqlite3* handle() const { return nullptr; }
+    // A bulk path for Database::insertRows; false where the engine has none.
+    virtual bool copyIn(const QString&, const QStringList&,
+                        const std::function<bool(QVariantList&)>&) {
+        return false;
+    }
 };
 
 struct Opened {

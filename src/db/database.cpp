@@ -200,6 +200,38 @@ Statement& Database::cached(const QString& jetSql) {
     return *it->second;
 }
 
+void Database::insertRows(const QString& table, const QStringList& columns,
+                          const std::function<bool(QVariantList&)>& next) {
+    if (!m_backend)
+        throw DbError(QStringLiteral("no database is open"));
+    if (isReadOnly())
+        throw DbError(readOnlyMessage(), detail::kCodeReadOnly);
+    try {
+        if (m_backend->copyIn(table, columns, next))
+            return;
+    } catch (const DbError& e) {
+        m_lastError = e.message();
+        throw;
+    }
+    QStringList marks;
+    for (qsizetype i = 0; i < columns.size(); ++i)
+        marks << QStringLiteral("?");
+    Statement insert = prepare(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                                   .arg(table, columns.join(u','), marks.join(u',')));
+    QVariantList row;
+    try {
+        while (next(row)) {
+            insert.reset();
+            for (qsizetype i = 0; i < columns.size(); ++i)
+                insert.bind(int(i + 1), i < row.size() ? row[i] : QVariant());
+            insert.step();
+        }
+    } catch (const DbError& e) {
+        m_lastError = e.message();
+        throw;
+    }
+}
+
 void Database::execute(const QString& jetSql) {
     Statement st = prepare(jetSql);
     try {

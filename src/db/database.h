@@ -138,6 +138,11 @@ public:
     Statement prepare(const QString& jetSql);
     // A statement kept for the life of the connection, for work repeated per row of a batch.
     Statement& cached(const QString& jetSql);
+    // Appends rows to `table` inside the caller's transaction: `next` fills a row with the values
+    // of `columns` and returns false when there are no more. A server takes them as one COPY, a
+    // file through one prepared INSERT.
+    void insertRows(const QString& table, const QStringList& columns,
+                    const std::function<bool(QVariantList&)>& next);
 
     // Write transactions take the write lock at once, so a second program waits instead of
     // failing half way.

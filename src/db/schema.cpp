@@ -217,8 +217,7 @@ int structureMarker(Database& db) {
     return db.value(QStringLiteral("PRAGMA user_version")).toInt();
 }
 
-void createStructure(Database& db, const QString& organisation) {
-    Transaction tx(db);
+void writeStructure(Database& db, const QString& organisation) {
     const bool server = db.engine() == Engine::Postgres;
     if (server) {
         if (holdsRegisterTables(db))
@@ -237,7 +236,25 @@ void createStructure(Database& db, const QString& organisation) {
         db.execute(QStringLiteral("PRAGMA application_id = %1").arg(kApplicationId));
         db.execute(QStringLiteral("PRAGMA user_version = %1").arg(kStructureVersion));
     }
+}
+
+void createStructure(Database& db, const QString& organisation) {
+    Transaction tx(db);
+    writeStructure(db, organisation);
     tx.commit();
+}
+
+void dropServerRegister(Database& db) {
+    for (const QString& table : serverTableNames())
+        db.executeNative(QStringLiteral("DROP TABLE IF EXISTS %1 CASCADE").arg(table));
+    // The register's functions (their operators go with them) and its collation.
+    const ResultSet functions =
+        db.query(QStringLiteral("SELECT oid::regprocedure::text FROM pg_proc WHERE pronamespace = "
+                                "current_schema()::regnamespace AND left(proname, 4) = 'jet_'"));
+    for (const QVariantList& row : functions.rows)
+        db.executeNative(
+            QStringLiteral("DROP FUNCTION IF EXISTS %1 CASCADE").arg(row[0].toString()));
+    db.executeNative(QStringLiteral("DROP COLLATION IF EXISTS et"));
 }
 
 void createRegister(const QString& path, const QString& organisation) {

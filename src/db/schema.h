@@ -41,6 +41,11 @@ QStringList creationStatements(const QString& organisation);
 // refused; the structure marker is the row "Struktuur" of PV_Meta instead of the file's
 // application id and user version.
 void createStructure(Database& db, const QString& organisation);
+// The same inside the caller's transaction.
+void writeStructure(Database& db, const QString& organisation);
+// Removes a register from the server's current schema: its tables, functions and collation
+// (inside the caller's transaction).
+void dropServerRegister(Database& db);
 
 // Creates a new register with the structure and first rows: a file, which must not exist yet,
 // or a server database (URI) that holds no register tables yet.

@@ -36,6 +36,47 @@ bool isRetriedState(const QByteArray& state) {
     return state == "40001" || state == "40P01";
 }
 
+// One value in COPY's text format: \N for Null, backslash escapes in text.
+void appendCopyValue(QByteArray& out, const QVariant& v) {
+    if (!v.isValid() || v.isNull()) {
+        out += "\\N";
+        return;
+    }
+    switch (v.typeId()) {
+    case QMetaType::Bool:
+        out += v.toBool() ? '1' : '0';
+        return;
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+    case QMetaType::UInt:
+        out += QByteArray::number(v.toLongLong());
+        return;
+    case QMetaType::Double:
+        out += QByteArray::number(v.toDouble(), 'g', 17);
+        return;
+    default:
+        break;
+    }
+    for (const char c : v.toString().toUtf8()) {
+        switch (c) {
+        case '\\':
+            out += "\\\\";
+            break;
+        case '\t':
+            out += "\\t";
+            break;
+        case '\n':
+            out += "\\n";
+            break;
+        case '\r':
+            out += "\\r";
+            break;
+        default:
+            out += c;
+        }
+    }
+}
+
 struct Failure {
     DbError error;
     QByteArray state;
@@ -147,6 +188,48 @@ public:
     void rollback() override {
         if (inTransaction())
             PQclear(PQexec(m_conn, "ROLLBACK"));
+    }
+
+    bool copyIn(const QString& table, const QStringList& columns,
+                const std::function<bool(QVariantList&)>& next) override {
+        PGconn* conn = connection();
+        const QByteArray sql = QStringLiteral("COPY %1 (%2) FROM STDIN")
+                                   .arg(table.toLower(), columns.join(u',').toLower())
+                                   .toUtf8();
+        PGresult* res = PQexec(conn, sql.constData());
+        if (PQresultStatus(res) != PGRES_COPY_IN)
+            throw failure(res).error;
+        PQclear(res);
+        QByteArray buffer;
+        QVariantList row;
+        bool ok = true;
+        while (ok && next(row)) {
+            for (qsizetype i = 0; i < columns.size(); ++i) {
+                if (i > 0)
+                    buffer += '\t';
+                appendCopyValue(buffer, i < row.size() ? row[i] : QVariant());
+            }
+            buffer += '\n';
+            if (buffer.size() >= (1 << 16)) {
+                ok = PQputCopyData(conn, buffer.constData(), int(buffer.size())) == 1;
+                buffer.clear();
+            }
+        }
+        if (ok && !buffer.isEmpty())
+            ok = PQputCopyData(conn, buffer.constData(), int(buffer.size())) == 1;
+        PQputCopyEnd(conn, ok ? nullptr : "client failed");
+        std::optional<DbError> error;
+        while (PGresult* r = PQgetResult(conn)) {
+            if (PQresultStatus(r) != PGRES_COMMAND_OK && !error)
+                error = failure(r).error;
+            else
+                PQclear(r);
+        }
+        if (error)
+            throw *error;
+        if (!ok)
+            throw DbError(serverText(PQerrorMessage(conn)), kCodeError);
+        return true;
     }
 
     bool inTransaction() const override {

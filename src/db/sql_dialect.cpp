@@ -271,7 +271,13 @@ public:
         while (second < n && m_tokens[second].kind == Kind::Space)
             ++second;
         qsizetype begin = 0;
-        if (isWord(first, "CREATE") && isWord(second, "TABLE")) {
+        if (m_server && isWord(first, "BEGIN") &&
+            (isWord(second, "IMMEDIATE") || isWord(second, "EXCLUSIVE") ||
+             isWord(second, "DEFERRED"))) {
+            // SQLite's lock modes; on the server a transaction starts plainly.
+            put(u"BEGIN");
+            begin = second + 1;
+        } else if (isWord(first, "CREATE") && isWord(second, "TABLE")) {
             qsizetype open = second;
             while (open < n && m_tokens[open].kind != Kind::Open)
                 ++open;

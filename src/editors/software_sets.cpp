@@ -188,7 +188,9 @@ int rebuildSoftwareSets(db::Connection& conn, const RebuildProgress& progress) {
 
     std::vector<qint64> assets;
     {
-        db::Statement st = db.prepare(QStringLiteral("SELECT ID FROM PV_Vara;"));
+        // In ID order: which sets the walk deletes and makes depends on the order, and a table
+        // without ORDER BY comes in whatever order the engine stores it.
+        db::Statement st = db.prepare(QStringLiteral("SELECT ID FROM PV_Vara ORDER BY ID;"));
         while (st.step())
             assets.push_back(st.integer(0));
     }

@@ -6,14 +6,14 @@
 
 namespace palvik::registers {
 
-SortOrder buildSortOrder(int tag, const SortKeys& keys, const std::vector<GridColumn>& grid)
-{
+SortOrder buildSortOrder(int tag, const SortKeys& keys, const std::vector<GridColumn>& grid) {
     SortOrder out;
     QStringList usedFields;
     for (int k = 0; k < 3; ++k) {
         if (keys.column[k] <= 0)
             continue;
-        const QString dir = keys.direction[k] == 1 ? QStringLiteral(" ASC") : QStringLiteral(" DESC");
+        const QString dir =
+            keys.direction[k] == 1 ? QStringLiteral(" ASC") : QStringLiteral(" DESC");
         for (int i = 0; i < static_cast<int>(grid.size()); ++i) {
             const GridColumn& c = grid[i];
             if (!c.visible || c.catalogueNr != keys.column[k] || usedFields.contains(c.field))
@@ -34,12 +34,12 @@ SortOrder buildSortOrder(int tag, const SortKeys& keys, const std::vector<GridCo
     }
     out.parSort.replace(QStringLiteral("Omadusi"), QStringLiteral("Count(PV_Klass_Omadus.Jrk)"));
     if (tag == kTagVara)
-        out.parSort.replace(QStringLiteral("Kommentaar"), QStringLiteral("Mid(PV_Vara.Kommentaar,1,100)"));
+        out.parSort.replace(QStringLiteral("Kommentaar"),
+                            QStringLiteral("Mid(PV_Vara.Kommentaar,1,100)"));
     return out;
 }
 
-SortKeys titleClick(const SortKeys& keys, int catalogueNr)
-{
+SortKeys titleClick(const SortKeys& keys, int catalogueNr) {
     SortKeys k = keys;
     if (catalogueNr == keys.column[0]) {
         k.direction[0] = keys.direction[0] != 1 ? 1 : 0;
@@ -54,13 +54,11 @@ SortKeys titleClick(const SortKeys& keys, int catalogueNr)
     return k;
 }
 
-bool isUnsortableField(const QString& field)
-{
+bool isUnsortableField(const QString& field) {
     return field.contains(QStringLiteral("Expr"));
 }
 
-QString engineOrderBy(int tag, const QString& parSort)
-{
+QString engineOrderBy(int tag, const QString& parSort) {
     if (parSort.isEmpty())
         return parSort;
     const auto entries = catalogueEntries(tag);
@@ -81,8 +79,7 @@ QString engineOrderBy(int tag, const QString& parSort)
     return items.join(QStringLiteral(", "));
 }
 
-QString ListQuery::filter(const QString& extra) const
-{
+QString ListQuery::filter(const QString& extra) const {
     QString out;
     if (!parWhere1.isEmpty() || !parWhere2.isEmpty() || !extra.isEmpty()) {
         out += tag == kTagKlass ? QStringLiteral(" HAVING") : QStringLiteral(" WHERE");
@@ -99,18 +96,22 @@ QString ListQuery::filter(const QString& extra) const
     return out;
 }
 
-QString ListQuery::orderBy() const
-{
-    return parSort.isEmpty() ? QString() : QStringLiteral(" ORDER BY ") + engineOrderBy(tag, parSort);
+QString ListQuery::orderBy() const {
+    // The register's ID comes last: rows that the chosen keys leave equal, and a list without
+    // keys, come in one order on every engine, not in whatever order a plan reads them.
+    const QString id = mainTable(tag) + QStringLiteral(".ID");
+    if (mainTable(tag).isEmpty())
+        return parSort.isEmpty() ? QString()
+                                 : QStringLiteral(" ORDER BY ") + engineOrderBy(tag, parSort);
+    return QStringLiteral(" ORDER BY ") +
+           (parSort.isEmpty() ? id : engineOrderBy(tag, parSort) + QStringLiteral(", ") + id);
 }
 
-QString ListQuery::text() const
-{
+QString ListQuery::text() const {
     return parSelect + filter(QString()) + orderBy() + u';';
 }
 
-QString ListQuery::idQuery() const
-{
+QString ListQuery::idQuery() const {
     QString q = QStringLiteral("SELECT PV_Vara.ID FROM PV_Klass, PV_Vara, PV_Asukoht, PV_Kasutaja, "
                                "PV_Osakond, PV_TarkvaraKomplekt WHERE ");
     QString parts = parWhere1;
@@ -120,13 +121,11 @@ QString ListQuery::idQuery() const
     return q + parts + u';';
 }
 
-QString ListQuery::orderedIds(const QString& idHead) const
-{
+QString ListQuery::orderedIds(const QString& idHead) const {
     return idHead + filter(QString()) + orderBy() + u';';
 }
 
-QString ListQuery::rowsOf(const QString& idList) const
-{
+QString ListQuery::rowsOf(const QString& idList) const {
     // The ID list must drive the plan: without statistics SQLite prefers an index of the
     // condition (Maha) and reads the whole list for one chunk. A unary plus hides the condition
     // from the planner; it still filters.

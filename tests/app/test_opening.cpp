@@ -13,6 +13,7 @@ class Opening : public test::MainWindowTest {};
 
 TEST_F(Opening, RegisterNamedOnTheCommandLineOpensWithoutQuestions)
 {
+    PALVIK_FILE_REGISTER_ONLY("a file named relative to the current folder");
     const QString path = makeRegister("firma.kvx", "Kala & Co 'OÜ'");
     // Named relative to the current folder, as `Palvik firma.kvx` from a shell.
     const QString before = QDir::currentPath();
@@ -30,6 +31,7 @@ TEST_F(Opening, RegisterNamedOnTheCommandLineOpensWithoutQuestions)
 
 TEST_F(Opening, BadFilesAreRefusedAndLeftUntouched)
 {
+    PALVIK_FILE_REGISTER_ONLY("broken and foreign files, compared byte for byte");
     const QString good = makeRegister("hea.kvx");
     struct Case {
         const char* name;
@@ -133,6 +135,7 @@ TEST_F(Opening, PasswordIsAskedUntilRightOrCancelled)
 
 TEST_F(Opening, ReadOnlyFileGetsWritableAgain)
 {
+    PALVIK_FILE_REGISTER_ONLY("file permissions");
     const QString path = makeRegister("kaitstud.kvx");
     QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup);
     auto& w = started({path});
@@ -143,6 +146,8 @@ TEST_F(Opening, ReadOnlyFileGetsWritableAgain)
 
 TEST_F(Opening, AFileThatCannotBeMadeWritableOpensReadOnly)
 {
+    PALVIK_FILE_REGISTER_ONLY("file permissions (a server role that may only read: "
+                              "OpeningServer.ARoleThatMayOnlyReadOpensReadOnly)");
     const QString path = makeRegister("plaat.kvx", "Arhiiv");
     QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup);
     const QByteArray before = digest(path);
@@ -173,7 +178,7 @@ TEST_F(Opening, ARegisterHeldByAnotherProgramIsBusyNotBroken)
     const QString path = makeRegister("hoitud.kvx");
     db::Database other;
     ASSERT_TRUE(other.open(path, db::Database::OpenMode::ReadWrite));
-    other.execute("BEGIN EXCLUSIVE");
+    test::holdForReaders(other, "PV_Ettevote");
     const QString question = db::busyMessage() + "\n\nKas proovida uuesti?";
 
     // "Proovi uuesti" waits again; "Loobu" gives up without calling the file damaged.

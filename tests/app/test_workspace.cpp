@@ -191,7 +191,9 @@ TEST_F(Workspace, LaunchAndCopyReportFailures)
     EXPECT_FALSE(w.Alusta(m_files.filePath("pole/olemas.exe")));
     EXPECT_EQ(w.prompts().shown().last().text, "Avamine ebaõnnestus!");
     EXPECT_THROW(w.Kopeeri(m_files.filePath("pole.kvx"), m_files.filePath("x.kvx")), db::FileError);
-    const QString src = makeRegister("a.kvx");
+    // A register file as the copied file, whichever engine the run's registers use.
+    const QString src = m_files.filePath("a.kvx");
+    db::createRegister(src, "Test OÜ");
     EXPECT_TRUE(w.Kopeeri(src, m_files.filePath("b.kvx")));
     EXPECT_EQ(digest(src), digest(m_files.filePath("b.kvx")));
 

@@ -1,6 +1,7 @@
 #include "database.h"
 #include "sql_dialect.h"
 #include "temp_register.h"
+#include "test_engine.h"
 
 #include <QProcess>
 #include <QStringList>
@@ -45,14 +46,21 @@ TEST(Engine, JetFunctions)
         {"iif(0,'a','b')", "b"},
         {"IIf(2,'a','b')", "a"},
         {"iif(NULL,'a','b')", "b"},
-        {"iif((SELECT 1 WHERE 0), 5, 0)", "0"},
+        {"iif((SELECT 1 WHERE 1=0), 5, 0)", "0"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(text(d, QString::fromStdString(c.expr)).toStdString(), c.expected) << c.expr;
-    // Infinity and NaN are no amount: Null, never "inf" or "nan".
-    for (const char* expr : {"Format(1e308*10,'0.00')", "Format(-1e308*10,'0.00')",
-                             "Format(1e308*10-1e308*10,'0.00')"})
-        EXPECT_TRUE(d.value(QStringLiteral("SELECT ") + expr).isNull()) << expr;
+    // Infinity and NaN are no amount: Null, never "inf" or "nan". The server refuses to
+    // overflow, so there they are made by name.
+    const QStringList infinite =
+        test::onServer()
+            ? QStringList{"Format(CAST('Infinity' AS double precision),'0.00')",
+                          "Format(CAST('-Infinity' AS double precision),'0.00')",
+                          "Format(CAST('NaN' AS double precision),'0.00')"}
+            : QStringList{"Format(1e308*10,'0.00')", "Format(-1e308*10,'0.00')",
+                          "Format(1e308*10-1e308*10,'0.00')"};
+    for (const QString& expr : infinite)
+        EXPECT_TRUE(d.value(QStringLiteral("SELECT ") + expr).isNull()) << expr.toStdString();
 }
 
 // Jet's &: a Null part counts as empty text, a join of Nulls only stays Null, numbers join as
@@ -181,7 +189,9 @@ TEST(Engine, ErrorsCarrySqliteTextAndOneStatementOnly)
         d.execute("SELECT Nope FROM PV_Vara");
         FAIL() << "no error";
     } catch (const db::DbError& e) {
-        EXPECT_TRUE(e.message().contains("no such column: Nope")) << e.what();
+        // The engine's own text: "no such column: Nope", or the server's "column "nope" does
+        // not exist".
+        EXPECT_TRUE(e.message().contains("Nope", Qt::CaseInsensitive)) << e.what();
         EXPECT_EQ(d.lastError(), e.message());
     }
     EXPECT_THROW(d.execute("DELETE FROM PV_Osakond; DELETE FROM PV_Klass"), db::DbError);
@@ -220,6 +230,7 @@ TEST(Engine, MemoKeepsTextThatLooksLikeANumber)
 
 TEST(Engine, LoadableExtensionServesTheSqliteShell)
 {
+    PALVIK_FILE_REGISTER_ONLY("the extension serves the sqlite3 shell on a register file");
     test::TempRegister reg;
     reg.conn().Kasklus("INSERT INTO PV_Osakond (ID, Osakonna_nimi) VALUES (2, 'Õppeosakond')");
     reg.conn().close();

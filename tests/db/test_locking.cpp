@@ -1,6 +1,7 @@
 // A register that another program holds, and a register that cannot be written.
 #include "database.h"
 #include "temp_register.h"
+#include "test_engine.h"
 
 #include <gtest/gtest.h>
 
@@ -20,6 +21,7 @@ int assetCount(db::Database& d) {
     return d.value("SELECT Count(*) FROM PV_Vara").toInt();
 }
 
+
 } // namespace
 
 TEST(Locking, AHeldRegisterWaitsAsksAndRetries) {
@@ -27,7 +29,7 @@ TEST(Locking, AHeldRegisterWaitsAsksAndRetries) {
     auto& d = reg.db();
     d.setBusyTimeout(50);
     OtherProgram other(reg.path());
-    other.db.execute("BEGIN EXCLUSIVE"); // a long save elsewhere: even reading must wait
+    test::holdForReaders(other.db, "PV_Vara");
 
     // Reading: the question comes after the wait; giving up ends the command quietly.
     int asked = 0;
@@ -46,7 +48,7 @@ TEST(Locking, AHeldRegisterWaitsAsksAndRetries) {
     EXPECT_EQ(asked, 2);
 
     // Writing: the write lock is taken first, so nothing is written half way.
-    other.db.execute("BEGIN IMMEDIATE");
+    other.db.begin();
     d.setBusyRetry([] { return false; });
     try {
         db::Transaction tx(d);
@@ -63,7 +65,7 @@ TEST(Locking, AHeldRegisterWaitsAsksAndRetries) {
     EXPECT_FALSE(d.inTransaction());
 
     // Without anyone to ask, a busy register is still told as busy, never as a broken one.
-    other.db.execute("BEGIN EXCLUSIVE");
+    test::holdForReaders(other.db, "PV_Vara");
     try {
         assetCount(d);
         FAIL() << "read through an exclusive lock";
@@ -75,6 +77,7 @@ TEST(Locking, AHeldRegisterWaitsAsksAndRetries) {
 }
 
 TEST(Locking, ACommitThatFindsReadersWaitsAndCanBeRetried) {
+    PALVIK_FILE_REGISTER_ONLY("only a file's rollback journal makes a commit wait for readers");
     test::TempRegister reg;
     auto& d = reg.db();
     d.setBusyTimeout(50);

@@ -3,6 +3,7 @@
 #include "schema.h"
 #include "sql_dialect.h"
 #include "temp_register.h"
+#include "test_engine.h"
 
 #include <QFile>
 
@@ -32,21 +33,30 @@ TEST(Schema, NewRegisterHoldsExactlyTheFirstRows)
     EXPECT_EQ(c.Lahter("Asukoht FROM PV_Asukoht WHERE Aktiivne=1"), "Kontor");
     EXPECT_EQ(c.Lahter("Osakonna_nimi FROM PV_Osakond"), "-");
     EXPECT_TRUE(c.isPalvikRegister());
-    EXPECT_EQ(c.Lahter("Vaartus FROM PV_Meta WHERE Nimi='ICU'").isEmpty(), false);
+    EXPECT_EQ(c.structureVersion(), db::kStructureVersion);
+    // A file keeps the ICU version its text indexes were built with; the server keeps its
+    // collation's version itself.
+    if (!test::onServer())
+        EXPECT_EQ(c.Lahter("Vaartus FROM PV_Meta WHERE Nimi='ICU'").isEmpty(), false);
 }
 
 TEST(Schema, CreationStopsLoudlyAndLeavesNoHalfStructure)
 {
     QTemporaryDir dir;
-    const QString path = dir.filePath("half.kvx");
+    const QString path = test::registerLocation(dir.path(), "half.kvx");
     db::Database d;
     ASSERT_TRUE(d.open(path, db::Database::OpenMode::Create));
     // A table of the structure already exists: the sequence must fail, not report success.
     d.execute("CREATE TABLE PV_Klass (X LONG)");
     EXPECT_THROW(db::createStructure(d, "Test"), db::DbError);
-    EXPECT_EQ(d.rowCount("SELECT name FROM sqlite_master WHERE name LIKE 'PV_%'"), 1);
-    // createRegister never overwrites an existing file.
+    const char* tables = test::onServer()
+                             ? "SELECT tablename FROM pg_tables WHERE schemaname=current_schema()"
+                             : "SELECT name FROM sqlite_master WHERE type<>'index'";
+    EXPECT_EQ(d.rowCount(tables), 1);
+    EXPECT_FALSE(d.inTransaction());
+    // createRegister never overwrites an existing file or a database holding register tables.
     EXPECT_THROW(db::createRegister(path, "Test"), db::DbError);
+    EXPECT_EQ(d.rowCount(tables), 1);
 }
 
 TEST(Schema, TextLengthsComeFromTheTableDefinitions)

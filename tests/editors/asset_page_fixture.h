@@ -1,5 +1,7 @@
 #pragma once
 
+#include "test_engine.h"
+
 #include "TframeSeade2.h"
 #include "asset_register.h"
 #include "main_window_fixture.h"
@@ -44,6 +46,10 @@ protected:
     // Selects the entry of a drop-down list by typing its first letters, as a user does.
     void choose(const char* combo, const QString& start);
     QString value(const QString& expression) { return m_win->Lahter(expression); }
+    // The first column of every row of a query, joined.
+    QString joined(const QString& select, const QString& separator) {
+        return test::joined(m_win->connection().database(), select, separator);
+    }
     QString snapshot();
     QStringList shown() const { return m_win->prompts().shownTexts(); }
     int pageCount() const { return m_win->PageControl1()->count(); }

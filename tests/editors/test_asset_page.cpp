@@ -157,8 +157,8 @@ TEST_F(AssetPage, ANewAssetIsValidatedFieldByFieldAndSavedOnce) {
     save();
     EXPECT_TRUE(shown().isEmpty()) << shown().join('|').toStdString();
     EXPECT_EQ(pageCount(), 1);
-    EXPECT_EQ(value("Tootja || '/' || KlassID || '/' || AsukohtID || '/' || KasutajaID || '/' || "
-                    "Valuuta || '/' || Kuup_ost FROM PV_Vara WHERE ID=4"),
+    EXPECT_EQ(value("Tootja & '/' & KlassID & '/' & AsukohtID & '/' & KasutajaID & '/' & "
+                    "Valuuta & '/' & Kuup_ost FROM PV_Vara WHERE ID=4"),
               "Lenovo/2/2/2/EEK/20130201");
     EXPECT_EQ(value("Raha_soetus FROM PV_Vara WHERE ID=4"), "1250");
     EXPECT_EQ(value("Count(*) FROM PV_Kasutus WHERE VaraID=4"), "1");
@@ -268,10 +268,11 @@ TEST_F(AssetPage, MovementRowsFollowTheFieldsAboveThem) {
     QTest::keyClicks(find("comboTootja"), "Dell");
     save();
     ASSERT_EQ(pageCount(), 1) << shown().join('|').toStdString();
-    EXPECT_EQ(value("Group_Concat(Jrk || ':' || Kuup || ':' || AsukohtID, ' ') FROM PV_Kasutus "
-                    "WHERE VaraID=4"),
+    EXPECT_EQ(joined("SELECT Jrk & ':' & Kuup & ':' & AsukohtID FROM PV_Kasutus WHERE VaraID=4 "
+                     "ORDER BY Jrk",
+                     " "),
               "1:20130201:2 2:0:2 3:0:1");
-    EXPECT_EQ(value("AsukohtID || '/' || KasutajaID FROM PV_Vara WHERE ID=4"), "1/1");
+    EXPECT_EQ(value("AsukohtID & '/' & KasutajaID FROM PV_Vara WHERE ID=4"), "1/1");
 }
 
 TEST_F(AssetPage, RefreshedListsKeepTheirRecords) {
@@ -340,7 +341,7 @@ TEST_F(AssetPage, ABusyRegisterEndsTheSaveWithEverythingKept) {
     type("uus");
     db::Database other;
     ASSERT_TRUE(other.open(m_path, db::Database::OpenMode::ReadWrite));
-    other.execute("BEGIN IMMEDIATE"); // a long save in a second program
+    other.begin(); // a long save in a second program
     w.prompts().clearShown();
     save(); // "Proovi uuesti" is not answered: "Loobu"
     ASSERT_EQ(pageCount(), 2);
@@ -373,13 +374,14 @@ TEST_F(AssetPage, ACopyTakesItsSourceButNoHistory) {
     // Parameters, software and notes were never shown: the copy still takes them.
     save();
     ASSERT_EQ(pageCount(), 1) << shown().join('|').toStdString();
-    EXPECT_EQ(value("IP || '/' || Nimi || '/' || Kommentaar || '/' || Parameetrid || '/' || Maha "
+    EXPECT_EQ(value("IP & '/' & Nimi & '/' & Kommentaar & '/' & Parameetrid & '/' & Maha "
                     "FROM PV_Vara WHERE ID=4"),
               "10.0.0.5/pc-5/Märkus/i5/0");
-    EXPECT_EQ(value("Group_Concat(Nimetus, ',') FROM PV_Vara_Omadus WHERE VaraID=4"),
+    EXPECT_EQ(joined("SELECT Nimetus FROM PV_Vara_Omadus WHERE VaraID=4 ORDER BY Jrk", ","),
               "CPU,Ekraan,RAM");
-    EXPECT_EQ(value("Group_Concat(TarkvaraID || '.' || OEM, ',') FROM PV_Vara_Tarkvara WHERE "
-                    "VaraID=4"),
+    EXPECT_EQ(joined("SELECT TarkvaraID & '.' & OEM FROM PV_Vara_Tarkvara WHERE VaraID=4 ORDER BY "
+                     "TarkvaraID",
+                     ","),
               "1.0,3.1");
     EXPECT_EQ(value("Count(*) FROM PV_Hooldus WHERE VaraID=4"), "0");
     EXPECT_EQ(value("Count(*) FROM PV_Fail WHERE VaraID=4"), "0");
@@ -426,7 +428,7 @@ TEST_F(AssetPage, WriteOffFieldsFollowTheirBoxes) {
     EXPECT_EQ(page()->tabState(AssetTab::Maha), TabState::Changed);
     save();
     ASSERT_EQ(pageCount(), 1) << shown().join('|').toStdString();
-    EXPECT_EQ(value("Maha || Kuup_maha || Havit || Kuup_havit FROM PV_Vara WHERE ID=3"), "0000");
+    EXPECT_EQ(value("Maha & Kuup_maha & Havit & Kuup_havit FROM PV_Vara WHERE ID=3"), "0000");
 }
 
 TEST_F(AssetPage, FilesAreCopiedUnderAFreeName) {
@@ -476,7 +478,7 @@ TEST_F(AssetPage, FilesAreCopiedUnderAFreeName) {
     EXPECT_EQ(column(grid, 1), QStringList({"1:arve.pdf", "2:a(2).txt"}));
     save();
     ASSERT_EQ(pageCount(), 1);
-    EXPECT_EQ(value("Group_Concat(Jrk || Nimi, ',') FROM PV_Fail WHERE VaraID=1"),
+    EXPECT_EQ(joined("SELECT Jrk & Nimi FROM PV_Fail WHERE VaraID=1 ORDER BY Jrk", ","),
               "1arve.pdf,2a(2).txt");
 }
 
@@ -537,7 +539,7 @@ TEST_F(AssetPage, SoftwareClicksCycleAndSetTheSet) {
     save();
     ASSERT_EQ(pageCount(), 2) << shown().join('|').toStdString();
     EXPECT_EQ(value("TarkvaraArv FROM PV_Vara WHERE ID=1"), "2");
-    EXPECT_EQ(value("Programmid || '/' || Pr FROM PV_TarkvaraKomplekt WHERE ID=(SELECT "
+    EXPECT_EQ(value("Programmid & '/' & Pr FROM PV_TarkvaraKomplekt WHERE ID=(SELECT "
                     "TarkvaraKomplektID FROM PV_Vara WHERE ID=1)"),
               "<12>O<2>/Acrobat, Zip OEM");
     Q_UNUSED(w);
@@ -553,7 +555,7 @@ TEST_F(AssetPage, AClassWithoutSoftwareTakesTheTitlesAway) {
     EXPECT_EQ(p->tabState(AssetTab::Tarkvara), TabState::Changed);
     save();
     ASSERT_EQ(pageCount(), 1) << shown().join('|').toStdString();
-    EXPECT_EQ(value("TarkvaraArv || '/' || KlassID FROM PV_Vara WHERE ID=1"), "0/3");
+    EXPECT_EQ(value("TarkvaraArv & '/' & KlassID FROM PV_Vara WHERE ID=1"), "0/3");
     EXPECT_EQ(value("Count(*) FROM PV_Vara_Tarkvara WHERE VaraID=1"), "0");
     EXPECT_EQ(value("Programmid FROM PV_TarkvaraKomplekt WHERE ID=(SELECT TarkvaraKomplektID "
                     "FROM PV_Vara WHERE ID=1)"),
@@ -607,7 +609,7 @@ TEST_F(AssetPage, TheFinderFillsTheMovementRow) {
     EXPECT_EQ(column(grid, 3), QStringList{"1:Uus Töötaja"});
     save();
     ASSERT_EQ(pageCount(), 1) << shown().join('|').toStdString();
-    EXPECT_EQ(value("KasutajaID || '/' || AsukohtID FROM PV_Vara WHERE ID=2"), "7/1");
+    EXPECT_EQ(value("KasutajaID & '/' & AsukohtID FROM PV_Vara WHERE ID=2"), "7/1");
 }
 
 TEST_F(AssetPage, PastedAmountsFollowTheKeyRules) {
@@ -629,8 +631,10 @@ TEST_F(AssetPage, PastedAmountsFollowTheKeyRules) {
 }
 
 TEST_F(AssetPage, AReadOnlyRegisterCannotBeSaved) {
-    const QString path = makeRegister("ainult.kvx");
+    QString path = makeRegister("ainult.kvx");
     test::fillAssetRegister(path);
+    if (test::onServer())
+        path = test::readingRole(path); // a role that may only read
     QFile::setPermissions(path, QFile::ReadOwner);
     auto& w = window({path}, [](app::UiPrompts& p) { p.answerNext(true); });
     w.setMakeWritable([](const QString&) { return false; });

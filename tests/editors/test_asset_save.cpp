@@ -2,6 +2,7 @@
 #include "asset_load.h"
 #include "asset_register.h"
 #include "asset_save.h"
+#include "test_engine.h"
 #include "golden.h"
 
 #include <gtest/gtest.h>
@@ -183,12 +184,14 @@ TEST(AssetSave, RowsAsTheGridHoldsThem) {
     EXPECT_EQ(reg.value("Parameetrid FROM PV_Vara WHERE ID=4"), "a, c");
     EXPECT_EQ(reg.value("IP FROM PV_Vara WHERE ID=4"), " ");
     EXPECT_EQ(
-        reg.value("Group_Concat(Jrk || '=' || Vaartus, '|') FROM PV_Vara_Omadus WHERE VaraID=4"),
+        test::joined(reg.db(),
+                     "SELECT Jrk & '=' & Vaartus FROM PV_Vara_Omadus WHERE VaraID=4 ORDER BY Jrk",
+                     "|"),
         "1=a|3=c|4= ");
-    EXPECT_EQ(reg.value("Jrk || Tyyp || Teostaja || Alates || Korraline FROM PV_Hooldus WHERE "
+    EXPECT_EQ(reg.value("Jrk & Tyyp & Teostaja & Alates & Korraline FROM PV_Hooldus WHERE "
                         "VaraID=4"),
               "2  00");
-    EXPECT_EQ(reg.value("AsukohtID || '/' || KasutajaID FROM PV_Vara WHERE ID=4"), "2/2");
+    EXPECT_EQ(reg.value("AsukohtID & '/' & KasutajaID FROM PV_Vara WHERE ID=4"), "2/2");
 
     // An empty purchase value is no amount; the current place is the newest movement's.
     AssetRecord second = newAsset();
@@ -202,23 +205,23 @@ TEST(AssetSave, NotesOnlyLeavesPlacesAndChildrenAlone) {
     test::AssetRegister reg;
     AssetRecord r = loaded(reg);
     const QString children = reg.value(
-        "(SELECT Count(*) FROM PV_Kasutus WHERE VaraID=1) || (SELECT Count(*) FROM PV_Hooldus "
-        "WHERE VaraID=1) || (SELECT Count(*) FROM PV_Vara_Omadus WHERE VaraID=1)");
+        "(SELECT Count(*) FROM PV_Kasutus WHERE VaraID=1) & (SELECT Count(*) FROM PV_Hooldus "
+        "WHERE VaraID=1) & (SELECT Count(*) FROM PV_Vara_Omadus WHERE VaraID=1)");
     r.notes = "uus";
     r.setState(AssetTab::Markmed, TabState::Changed);
     const auto out = editors::saveAsset(reg.conn(), r, kToday);
     ASSERT_TRUE(out.saved);
-    EXPECT_EQ(reg.value("Kommentaar || AsukohtID || KasutajaID || Maha FROM PV_Vara WHERE ID=1"),
+    EXPECT_EQ(reg.value("Kommentaar & AsukohtID & KasutajaID & Maha FROM PV_Vara WHERE ID=1"),
               "uus330");
-    EXPECT_EQ(reg.value("(SELECT Count(*) FROM PV_Kasutus WHERE VaraID=1) || (SELECT Count(*) "
-                        "FROM PV_Hooldus WHERE VaraID=1) || (SELECT Count(*) FROM PV_Vara_Omadus "
+    EXPECT_EQ(reg.value("(SELECT Count(*) FROM PV_Kasutus WHERE VaraID=1) & (SELECT Count(*) "
+                        "FROM PV_Hooldus WHERE VaraID=1) & (SELECT Count(*) FROM PV_Vara_Omadus "
                         "WHERE VaraID=1)"),
               children);
     // A write-off change also tells the software lists (licence counts skip written-off assets).
     r.writeOff = {};
     r.setState(AssetTab::Maha, TabState::Changed);
     EXPECT_EQ(editors::saveAsset(reg.conn(), r, kToday).refreshTags, QList<int>({10, 16}));
-    EXPECT_EQ(reg.value("Maha || Kuup_maha || Maha_pohjus || Havit FROM PV_Vara WHERE ID=1"),
+    EXPECT_EQ(reg.value("Maha & Kuup_maha & Maha_pohjus & Havit FROM PV_Vara WHERE ID=1"),
               "00 0");
 }
 
@@ -268,8 +271,7 @@ TEST(AssetSave, RecordsGoneMeanwhileStopTheSave) {
 
 TEST(AssetSave, AFailingStatementLeavesEveryTableAsBefore) {
     test::AssetRegister reg;
-    reg.sql("CREATE TRIGGER stop_kasutus BEFORE INSERT ON PV_Kasutus BEGIN "
-            "SELECT RAISE(ABORT, 'kasutus refused'); END");
+    test::addFault(reg.db(), "PV_Kasutus", "BEFORE INSERT", "kasutus refused");
     const QString before = reg.snapshot();
     AssetRecord existing = loaded(reg);
     setAll(existing, TabState::Changed);
@@ -282,7 +284,7 @@ TEST(AssetSave, AFailingStatementLeavesEveryTableAsBefore) {
     AssetRecord fresh = newAsset();
     EXPECT_THROW(editors::saveAsset(reg.conn(), fresh, kToday), db::DbError);
     EXPECT_EQ(reg.snapshot(), before);
-    reg.sql("DROP TRIGGER stop_kasutus");
+    test::dropFault(reg.db(), "PV_Kasutus");
     ASSERT_TRUE(editors::saveAsset(reg.conn(), fresh, kToday).saved);
     EXPECT_EQ(reg.count("PV_Vara"), 4);
 }

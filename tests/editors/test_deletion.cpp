@@ -1,6 +1,7 @@
 #include "connection.h"
 #include "deletion.h"
 #include "temp_register.h"
+#include "test_engine.h"
 
 #include <QStringList>
 
@@ -220,24 +221,26 @@ TEST_F(Deletion, FailureAnywhereDeletesNothing) {
     const struct {
         int tag;
         qint64 id;
-        const char* trigger;
+        const char* event;
+        const char* table;
+        const char* when;
     } cases[] = {
-        {10, 5, "BEFORE DELETE ON PV_Hooldus"},             // the last dependent table
-        {10, 5, "BEFORE DELETE ON PV_Vara"},                // the record itself
-        {22, 2, "BEFORE UPDATE ON PV_Vara WHEN NEW.ID=15"}, // half way through the summaries
-        {22, 2, "BEFORE DELETE ON PV_Inventuur"},
+        {10, 5, "BEFORE DELETE", "PV_Hooldus", ""},        // the last dependent table
+        {10, 5, "BEFORE DELETE", "PV_Vara", ""},           // the record itself
+        {22, 2, "BEFORE UPDATE", "PV_Vara", "NEW.ID=15"}, // half way through the summaries
+        {22, 2, "BEFORE DELETE", "PV_Inventuur", ""},
     };
     for (const auto& c : cases) {
-        sql(QStringLiteral("CREATE TRIGGER fault %1 BEGIN SELECT RAISE(ABORT, 'fault'); END")
-                .arg(QLatin1String(c.trigger)));
-        EXPECT_THROW(deleteRecord(m_reg.conn(), c.tag, c.id), db::DbError) << c.trigger;
+        const std::string trigger = std::string(c.event) + " ON " + c.table + " " + c.when;
+        test::addFault(m_reg.db(), c.table, c.event, "fault", c.when);
+        EXPECT_THROW(deleteRecord(m_reg.conn(), c.tag, c.id), db::DbError) << trigger;
         EXPECT_FALSE(m_reg.db().inTransaction());
-        EXPECT_EQ(childRows(5), (QList<int>{2, 1, 1, 1, 1, 1})) << c.trigger;
-        EXPECT_EQ(count("Count(*) FROM PV_Vara"), 11) << c.trigger;
-        EXPECT_EQ(count("Count(*) FROM PV_Inventuur"), 2) << c.trigger;
-        EXPECT_EQ(count("Count(*) FROM PV_Inventuur_Abi WHERE InventuurID=2"), 11) << c.trigger;
-        EXPECT_EQ(count("Sum(InventuurArv) FROM PV_Vara"), 12) << c.trigger;
-        sql("DROP TRIGGER fault");
+        EXPECT_EQ(childRows(5), (QList<int>{2, 1, 1, 1, 1, 1})) << trigger;
+        EXPECT_EQ(count("Count(*) FROM PV_Vara"), 11) << trigger;
+        EXPECT_EQ(count("Count(*) FROM PV_Inventuur"), 2) << trigger;
+        EXPECT_EQ(count("Count(*) FROM PV_Inventuur_Abi WHERE InventuurID=2"), 11) << trigger;
+        EXPECT_EQ(count("Sum(InventuurArv) FROM PV_Vara"), 12) << trigger;
+        test::dropFault(m_reg.db(), c.table);
     }
 
     EXPECT_TRUE(deleteRecord(m_reg.conn(), 22, 2).deleted);

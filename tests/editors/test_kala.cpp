@@ -73,7 +73,8 @@ TEST_F(Kala, AFailureReachesTheErrorBoxAndWritesNothing) {
     w.action("Kala1")->trigger();
     ASSERT_EQ(w.prompts().shown().size(), 1);
     EXPECT_EQ(w.prompts().shown().first().kind, Kind::Error);
-    EXPECT_TRUE(w.prompts().shown().first().text.contains("PV_Vara_Tarkvara"));
+    EXPECT_TRUE(
+        w.prompts().shown().first().text.contains("PV_Vara_Tarkvara", Qt::CaseInsensitive));
     EXPECT_FALSE(w.connection().database().inTransaction());
     EXPECT_EQ(value("Count(*) FROM PV_TarkvaraKomplekt"), "0");
     EXPECT_EQ(value("Sum(InventuurArv) FROM PV_Vara"), "15");

@@ -1,5 +1,6 @@
 #include "kustuta.h"
 #include "main_window_fixture.h"
+#include "test_engine.h"
 #include "wait_watcher.h"
 
 #include <QApplication>
@@ -195,7 +196,7 @@ TEST_F(Kustuta, DatabaseErrorIsShownAndDeletesNothing) {
     auto& w = open();
     assetWithChildren(5);
     openLists(w, {10});
-    sql("CREATE TRIGGER fault BEFORE DELETE ON PV_Hooldus BEGIN SELECT RAISE(ABORT, 'rike'); END");
+    test::addFault(w.connection().database(), "PV_Hooldus", "BEFORE DELETE", "rike");
     w.prompts().answerNext(true);
     w.prompts().answerNext(true);
 

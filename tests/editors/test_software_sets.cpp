@@ -2,7 +2,9 @@
 #include "database.h"
 #include "software_sets.h"
 #include "sql_dialect.h"
+#include "register_copy.h"
 #include "temp_register.h"
+#include "test_engine.h"
 
 #include <QFile>
 #include <QStringList>
@@ -289,7 +291,7 @@ protected:
     // The rebuild as the main window's loop states it: one assignment after the other.
     static void oneByOne(db::Connection& c) {
         db::Transaction tx(c.database());
-        const auto assets = c.database().query("SELECT ID FROM PV_Vara;");
+        const auto assets = c.database().query("SELECT ID FROM PV_Vara ORDER BY ID;");
         for (const auto& row : assets.rows) {
             const qint64 id = row.value(0).toLongLong();
             c.InventuurMuuda(id);
@@ -311,8 +313,8 @@ protected:
 };
 
 TEST_F(FullRebuild, EndsAsAssigningOneByOne) {
-    const QString copy = m_reg.dir() + "/naive.kvx";
-    ASSERT_TRUE(QFile::copy(m_reg.path(), copy));
+    const QString copy = test::registerLocation(m_reg.dir(), "naive.kvx");
+    db::copyRegister(m_reg.path(), copy, false);
     QStringList expected;
     {
         db::Connection naive;

@@ -81,6 +81,12 @@ const char* const kAssets[] = {
 
 } // namespace
 
+int stocktakingNoteLength(db::Database& db)
+{
+    // A file takes more than the declared length, a server does not.
+    return db.engine() == db::Engine::Postgres ? 250 : 300;
+}
+
 void fillAssetFixture(db::Database& db)
 {
     db::Transaction tx(db);
@@ -92,7 +98,7 @@ void fillAssetFixture(db::Database& db)
     db.execute(QStringLiteral("UPDATE PV_Vara SET Kommentaar=%1 WHERE ID=1")
                    .arg(db::quoted(QString(40000, QChar(u'ä')))));
     db.execute(QStringLiteral("UPDATE PV_Inventuur SET Markmed=%1 WHERE ID=1")
-                   .arg(db::quoted(QString(300, QChar(u'm')))));
+                   .arg(db::quoted(QString(stocktakingNoteLength(db), QChar(u'm')))));
     tx.commit();
 }
 

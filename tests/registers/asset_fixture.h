@@ -13,8 +13,11 @@ namespace palvik::test {
 // A small register with assets of every kind the asset list and its conditions show: classes,
 // departments, users, locations, titles and software sets, parameters, maintenance, movements,
 // files, stocktakings. Assets 1 to 3 are listed; asset 4 refers to a class that does not exist.
-// Asset 1 has a 40,000-character comment, stocktaking 1 a 300-character note.
+// Asset 1 has a 40,000-character comment, stocktaking 1 a note of stocktakingNoteLength().
 void fillAssetFixture(db::Database& db);
+// The length of stocktaking 1's note: longer than every list cut up to 250 in a file (300),
+// the column's whole length (250) on a server, which holds no more.
+int stocktakingNoteLength(db::Database& db);
 
 // The list query as the list page assembles it (the given columns shown, `condition` as the
 // condition form hands it over), ordered by ID.

@@ -83,7 +83,7 @@ TEST_F(ColumnSqlEngine, MemoColumnsAreCutToTheKommPikkLength) {
         EXPECT_EQ(shown, QString(length, QChar(u'ä')));
         // The stocktaking notes are never cut.
         const auto inv = list(kTagInventuur, visible(kTagInventuur), 1, setting);
-        EXPECT_EQ(cell(inv, 1, 5).toString().size(), 300);
+        EXPECT_EQ(cell(inv, 1, 5).toString().size(), palvik::test::stocktakingNoteLength(m_reg.db()));
     }
 }
 

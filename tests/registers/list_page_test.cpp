@@ -113,7 +113,8 @@ TEST_F(ListPage, AssetListHidesWrittenOffAssetsAndShowsValues)
     TframeSeade* p = page(10);
     EXPECT_EQ(p->parWhere2(), " Maha=0");
     EXPECT_EQ(p->Memo1(), "Maha kantud: 0<br>");
-    EXPECT_EQ(p->commandText(), p->parSelect() + " WHERE" + p->parWhere1() + " AND Maha=0;");
+    EXPECT_EQ(p->commandText(),
+              p->parSelect() + " WHERE" + p->parWhere1() + " AND Maha=0 ORDER BY PV_Vara.ID;");
     EXPECT_EQ(column(p, 2), QStringList({"HP", "Dell", "Lenovo"}));
     EXPECT_EQ(column(p, 16), QStringList({"01.02.2013", "15.03.2012", "31.12.2012"}));
     EXPECT_EQ(column(p, 14).first(), "12,50");
@@ -190,7 +191,8 @@ TEST_F(ListPage, SortTextsSentForTheClassAndSoftwareLists)
     TframeSeade* classes = page(14);
     classes->titleClick(3); // "Omadusi"
     EXPECT_EQ(classes->parSort(), "Count(PV_Klass_Omadus.Jrk) ASC");
-    EXPECT_TRUE(classes->commandText().endsWith(" ORDER BY Count(PV_Klass_Omadus.Jrk) ASC;"));
+    EXPECT_TRUE(
+        classes->commandText().endsWith(" ORDER BY Count(PV_Klass_Omadus.Jrk) ASC, PV_Klass.ID;"));
     EXPECT_EQ(column(classes, 4), QStringList({"0", "1", "2"}));
     classes->setCondition(" Count(PV_Klass_Omadus.Jrk)>1", "Omadusi >1<br>");
     EXPECT_TRUE(classes->commandText().contains("GROUP BY PV_Klass.ID, PV_Klass.Nimetus, PV_Klass.Tarkvara, "
@@ -360,7 +362,9 @@ TEST_F(ListPage, CommandsOnEmptyListsAndEngineErrors)
     EXPECT_TRUE(classes->findChild<QPushButton*>("btnStatistika")->isHidden());
     classes->setCondition(" Puudub=1", "");
     EXPECT_EQ(w.prompts().shown().last().kind, app::UiPrompts::Kind::Error);
-    EXPECT_TRUE(w.prompts().shown().last().text.contains("no such column: Puudub"));
+    // The engine's own text: "no such column: Puudub", or the server's "column "puudub" does
+    // not exist".
+    EXPECT_TRUE(w.prompts().shown().last().text.contains("Puudub", Qt::CaseInsensitive));
     EXPECT_EQ(classes->model()->rowCount(), 0);
     classes->setCondition("", "");
     EXPECT_EQ(classes->model()->rowCount(), 3);
@@ -548,8 +552,10 @@ TEST_F(ListPage, GridKeysRunTheirCommands)
 
 TEST_F(ListPage, ReadOnlyRegisterOffersNoWritingCommands)
 {
-    const QString path = makeRegister("ainult.kvx");
+    QString path = makeRegister("ainult.kvx");
     fill(path);
+    if (test::onServer())
+        path = test::readingRole(path); // a role that may only read
     QFile::setPermissions(path, QFile::ReadOwner);
     m_env = std::make_unique<app::AppEnvironment>(m_program.path(), m_data.path(), "tester");
     m_env->store().IniSetIntegerValue("Yldine", "Riistvara", 0);

@@ -22,9 +22,7 @@ void fillReportFixture(db::Database& db) {
         "Raha_soetus, Valuuta, Kuup_ost, Kuup_garantii, IP, Nimi, Parameetrid, Kommentaar, Maha, "
         "Havit, AsukohtID, KasutajaID, TarkvaraKomplektID) VALUES (1, 2, 'Dell', '<Dell>', "
         "'INV-1', 'SN1', 'Arve 5', 'Arvutimaailm', 1250, 'EUR', 20130201, 20150201, '10.0.0.1', "
-        "'PC1', 'CPU: i5; RAM: 8 GB', 'Rida üks' || char(13) || char(10) || 'Rida kaks' || "
-        "char(10) "
-        "|| 'kuni <40 °C', 0, 0, 2, 2, 1)",
+        "'PC1', 'CPU: i5; RAM: 8 GB', 'Rida üks\r\nRida kaks\nkuni <40 °C', 0, 0, 2, 2, 1)",
         "INSERT INTO PV_Vara (ID, KlassID, Tootja, Mudel, Invent_nr, Raha_soetus, Valuuta, "
         "Kuup_ost, "
         "Maha, Kuup_maha, Maha_pohjus, Maha_dok, Havit, Kuup_havit, Havit_dok, AsukohtID, "
@@ -63,8 +61,7 @@ void fillReportFixture(db::Database& db) {
         "20140101, 'Uus kasutaja')",
         "INSERT INTO PV_Fail (VaraID, Jrk, Nimi) VALUES (1, 1, 'arve.pdf')",
         "INSERT INTO PV_Inventuur (ID, InvNimi, KuupAlgus, KuupLopp, Teostaja, Markmed) VALUES (1, "
-        "'Aastainventuur 2013', 20131201, 20131215, 'Komisjon', 'Üks' || char(13) || char(10) || "
-        "'kaks')",
+        "'Aastainventuur 2013', 20131201, 20131215, 'Komisjon', 'Üks\r\nkaks')",
         "INSERT INTO PV_Inventuur (ID, InvNimi, KuupAlgus, KuupLopp, Teostaja, Markmed) VALUES (2, "
         "'Vaheinventuur', 20140601, 0, 'Mari', ' ')",
         "INSERT INTO PV_Inventuur_Abi (InventuurID, VaraID, Olemas) VALUES (1, 1, 1)",

@@ -1,6 +1,8 @@
 #include "test_engine.h"
 
+#include "connection.h"
 #include "database.h"
+#include "sql_dialect.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -53,6 +55,18 @@ QString asRole(const QString& uri, const QString& role) {
     return out.replace(start, at - start, role);
 }
 
+QString readingRole(const QString& uri) {
+    db::Database d;
+    QString error;
+    if (!d.open(uri, db::Database::OpenMode::ReadWrite, &error))
+        throw db::DbError(error);
+    const QString schema = schemaOf(uri);
+    d.executeNative(QStringLiteral("GRANT USAGE ON SCHEMA %1 TO palvik_lukk; GRANT SELECT ON ALL "
+                                   "TABLES IN SCHEMA %1 TO palvik_lukk")
+                        .arg(schema));
+    return asRole(uri, QStringLiteral("palvik_lukk"));
+}
+
 QString schemaOf(const QString& uri) {
     const QString key = QStringLiteral("search_path%3D");
     const qsizetype at = uri.indexOf(key);
@@ -61,6 +75,50 @@ QString schemaOf(const QString& uri) {
 
 QString registerLocation(const QString& dir, const QString& name) {
     return onServer() ? freshServerLocation() : QDir(dir).filePath(name);
+}
+
+void holdForReaders(db::Database& other, const QString& table) {
+    if (onServer()) {
+        other.begin();
+        other.execute(QStringLiteral("LOCK TABLE %1 IN ACCESS EXCLUSIVE MODE").arg(table));
+    } else {
+        other.execute(QStringLiteral("BEGIN EXCLUSIVE"));
+    }
+}
+
+void addFault(db::Database& d, const QString& table, const QString& event, const QString& message,
+              const QString& when) {
+    const QString name = QStringLiteral("fault_") + table.toLower();
+    if (onServer()) {
+        d.executeNative(
+            QStringLiteral("CREATE FUNCTION %1() RETURNS trigger LANGUAGE plpgsql AS $$BEGIN "
+                           "RAISE EXCEPTION %2; END$$; CREATE TRIGGER %1 %3 ON %4 FOR EACH ROW "
+                           "%5 EXECUTE FUNCTION %1()")
+                .arg(name, db::quoted(message), event, table,
+                     when.isEmpty() ? QString() : QStringLiteral("WHEN (%1)").arg(when)));
+    } else {
+        d.executeNative(QStringLiteral("CREATE TRIGGER %1 %2 ON %3 %4 BEGIN SELECT RAISE(ABORT, "
+                                       "%5); END")
+                            .arg(name, event, table,
+                                 when.isEmpty() ? QString() : QStringLiteral("WHEN ") + when,
+                                 db::quoted(message)));
+    }
+}
+
+void dropFault(db::Database& d, const QString& table) {
+    const QString name = QStringLiteral("fault_") + table.toLower();
+    if (onServer())
+        d.executeNative(
+            QStringLiteral("DROP TRIGGER %1 ON %2; DROP FUNCTION %1()").arg(name, table));
+    else
+        d.executeNative(QStringLiteral("DROP TRIGGER %1").arg(name));
+}
+
+QString joined(db::Database& d, const QString& select, const QString& separator) {
+    QStringList parts;
+    for (const auto& row : d.query(select).rows)
+        parts << db::fieldText(row.value(0));
+    return parts.join(separator);
 }
 
 } // namespace palvik::test

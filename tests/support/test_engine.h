@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+namespace palvik::db {
+class Database;
+}
+
 namespace palvik::test {
 
 // The engine of this run of a test program. PALVIK_TEST_ENGINE=postgres puts every register that
@@ -18,12 +22,35 @@ QString serverBaseUri(const QString& role = QStringLiteral("palvik"));
 QString freshServerLocation();
 // The URI of an existing server location as another role.
 QString asRole(const QString& uri, const QString& role);
+// The same server register for the role palvik_lukk, which is given the right to read it and no
+// more.
+QString readingRole(const QString& uri);
 // The schema of a server location.
 QString schemaOf(const QString& uri);
 // Where a new register named `name` lives: that file in `dir`, or a fresh server location.
 QString registerLocation(const QString& dir, const QString& name);
 
+// Another program's long save that even reading `table` must wait for: on a file an exclusive
+// lock, on a server (whose readers never wait for writers) a lock of that table. Ended by
+// other.rollback().
+void holdForReaders(db::Database& other, const QString& table);
+
+// A fault for tests of failing writes: `event` ("BEFORE DELETE", "BEFORE INSERT", …) on `table`
+// fails with `message`, for every row or (with `when`, a condition on NEW) for some. One fault
+// per table; dropFault removes it.
+void addFault(db::Database& d, const QString& table, const QString& event, const QString& message,
+              const QString& when = QString());
+void dropFault(db::Database& d, const QString& table);
+
+// The first column of every row of `select`, joined with `separator` (Null as empty text).
+QString joined(db::Database& d, const QString& select, const QString& separator);
+
 } // namespace palvik::test
+
+// For a test of what only a server register has (roles, URIs): it says so on the file run.
+#define PALVIK_SERVER_REGISTER_ONLY(why)                                                           \
+    if (!palvik::test::onServer())                                                                 \
+    GTEST_SKIP() << "server registers only: " << (why)
 
 // For a test about register files themselves (permissions, copies of the file, the SQLite
 // shell): it says so and does nothing on the server run.

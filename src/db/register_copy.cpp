@@ -1,0 +1,128 @@
+#include "register_copy.h"
+
+#include "database.h"
+#include "schema.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <cstdio>
+
+namespace palvik::db {
+namespace {
+
+constexpr qint64 kProgressStep = 5000;
+
+QStringList columnsOf(const TableDef& t) {
+    QStringList out;
+    for (const ColumnDef& c : t.columns)
+        out << QLatin1String(c.name);
+    return out;
+}
+
+void openOrThrow(Database& db, const QString& name, Database::OpenMode mode) {
+    QString error;
+    if (!db.open(name, mode, &error))
+        throw DbError(
+            QStringLiteral("Andmebaasi ei saa avada: %1\n%2").arg(withoutPassword(name), error));
+}
+
+// Copies the rows of every table inside the target's open transaction.
+std::vector<TableRows> copyRows(Database& from, Database& to, const CopyProgress& progress) {
+    std::vector<TableRows> counts;
+    for (const TableDef& t : schemaTables()) {
+        const QString table = QLatin1String(t.name);
+        const QStringList columns = columnsOf(t);
+        const qint64 total =
+            from.value(QStringLiteral("SELECT Count(*) FROM ") + table).toLongLong();
+        // The first rows that the structure brings are the source's to give.
+        to.execute(QStringLiteral("DELETE FROM ") + table);
+        Statement rows =
+            from.prepare(QStringLiteral("SELECT %1 FROM %2").arg(columns.join(u','), table));
+        qint64 done = 0;
+        if (progress)
+            progress(table, 0, total);
+        to.insertRows(table, columns, [&](QVariantList& row) {
+            if (!rows.step())
+                return false;
+            row.clear();
+            for (int i = 0; i < columns.size(); ++i)
+                row << rows.value(i);
+            if (++done % kProgressStep == 0 && progress)
+                progress(table, done, total);
+            return true;
+        });
+        if (progress)
+            progress(table, done, total);
+        const qint64 written =
+            to.value(QStringLiteral("SELECT Count(*) FROM ") + table).toLongLong();
+        if (written != total || done != total)
+            throw DbError(QStringLiteral("Tabeli %1 ridade arv ei klapi: allikas %2, koopia %3.")
+                              .arg(table)
+                              .arg(total)
+                              .arg(written));
+        counts.push_back({table, written});
+    }
+    return counts;
+}
+
+} // namespace
+
+std::vector<TableRows> copyRegister(const QString& source, const QString& target, bool replace,
+                                    const CopyProgress& progress) {
+    Database from;
+    openOrThrow(from, source, Database::OpenMode::ReadOnly);
+    const int version = structureMarker(from);
+    if (version <= 0)
+        throw DbError(
+            QStringLiteral("Allikas ei ole Palviku andmebaas: %1").arg(withoutPassword(source)));
+    if (version > kStructureVersion)
+        throw DbError(QStringLiteral("Andmebaas on loodud programmi uuema versiooniga!"));
+    const QString organisation =
+        from.value(QStringLiteral("SELECT Ettevote FROM PV_Ettevote WHERE Rida=1")).toString();
+
+    const bool server = isServerUri(target);
+    if (!server && QFileInfo(source).absoluteFilePath() == QFileInfo(target).absoluteFilePath())
+        throw DbError(QStringLiteral("Allikas ja sihtkoht on sama fail."));
+    if (!server && QFileInfo::exists(target) && !replace)
+        throw DbError(QStringLiteral("Fail on juba olemas: %1").arg(target));
+    // A file is written beside its target and renamed when complete.
+    const QString written = server ? target : target + QStringLiteral(".palvik-copy~");
+    if (!server)
+        QFile::remove(written);
+
+    std::vector<TableRows> counts;
+    {
+        Database to;
+        openOrThrow(to, written,
+                    server ? Database::OpenMode::ReadWrite : Database::OpenMode::Create);
+        if (to.isReadOnly())
+            throw DbError(readOnlyMessage());
+        try {
+            Transaction tx(to);
+            if (server && holdsRegisterTables(to)) {
+                if (!replace)
+                    throw DbError(QStringLiteral("Sihtkohas on juba andmebaas: %1")
+                                      .arg(withoutPassword(target)));
+                dropServerRegister(to);
+            }
+            writeStructure(to, organisation);
+            counts = copyRows(from, to, progress);
+            tx.commit();
+            prepareOpenedRegister(to);
+        } catch (...) {
+            to.close();
+            if (!server)
+                QFile::remove(written);
+            throw;
+        }
+    }
+    if (!server && std::rename(QFile::encodeName(written).constData(),
+                               QFile::encodeName(target).constData()) != 0) {
+        QFile::remove(written);
+        throw DbError(QStringLiteral("Faili ei saa kirjutada: %1").arg(target));
+    }
+    return counts;
+}
+
+} // namespace palvik::db

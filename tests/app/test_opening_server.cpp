@@ -1,0 +1,167 @@
+// Opening a register that lives on a PostgreSQL server: the same checks and messages as for a
+// file, a role's rights instead of file permissions, and the URI remembered without a password.
+#include "main_window_fixture.h"
+
+#include <QDialog>
+#include <QInputDialog>
+
+using namespace palvik;
+
+namespace {
+
+// Everything a check could have written: the register's tables and indexes with their row
+// counts.
+QStringList serverState(const QString& uri) {
+    db::Database d;
+    EXPECT_TRUE(d.open(uri, db::Database::OpenMode::ReadOnly));
+    QStringList out;
+    const auto rs = d.query("SELECT c.relname, c.relkind FROM pg_class c WHERE c.relnamespace = "
+                            "current_schema()::regnamespace ORDER BY c.relname");
+    for (const auto& row : rs.rows) {
+        QString item = row[0].toString();
+        if (row[1].toString() == "r")
+            item += '=' + d.value("SELECT Count(*) FROM " + row[0].toString()).toString();
+        out << item;
+    }
+    return out;
+}
+
+} // namespace
+
+class OpeningServer : public test::MainWindowTest {
+protected:
+    void SetUp() override { PALVIK_SERVER_REGISTER_ONLY("a register on a server"); }
+};
+
+TEST_F(OpeningServer, AUriOnTheCommandLineOpensAndIsRememberedWithoutPassword) {
+    const QString uri = makeRegister("firma", "Kala & Co 'OÜ'");
+    // A password in the URI serves the connection but is never written down.
+    QString withPassword = uri;
+    withPassword.replace("postgresql://palvik@", "postgresql://palvik:salajane@");
+    auto& w = started({withPassword});
+    ASSERT_TRUE(w.isConnected());
+    EXPECT_EQ(w.windowTitle(), "Tormiko Palvik. Kala & Co 'OÜ'.");
+    EXPECT_TRUE(registersEnabled());
+    EXPECT_TRUE(w.prompts().shown().isEmpty());
+    EXPECT_EQ(m_env->store().IniGetStringValue("Andmebaas", "Nimi", ""), uri);
+    EXPECT_EQ(m_env->store().IniGetStringValue("Andmebaas", "Ettevote", ""), "Kala & Co 'OÜ'");
+    QFile settings(m_env->store().path());
+    ASSERT_TRUE(settings.open(QIODevice::ReadOnly));
+    EXPECT_FALSE(settings.readAll().contains("salajane"));
+
+    // Remembered: offered by name at the next start, with the URI in parentheses.
+    auto& again = started({}, [](app::UiPrompts& p) { p.answerNext(true); });
+    EXPECT_EQ(again.prompts().shown().first().text,
+              "Kas avada järgmine andmebaas: \nKala & Co 'OÜ'\n(" + uri + ")");
+    EXPECT_TRUE(again.isConnected());
+}
+
+TEST_F(OpeningServer, ForeignAndNewerDatabasesAreRefusedUntouched) {
+    struct Case {
+        const char* name;
+        std::function<void(const QString&)> make;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"empty", [](const QString&) {}, "Vigane andmebaasi struktuur!"},
+        {"foreign",
+         [](const QString& uri) {
+             // Another program's tables, in the server's own dialect.
+             db::Database d;
+             ASSERT_TRUE(d.open(uri, db::Database::OpenMode::ReadWrite));
+             d.executeNative("CREATE TABLE pv_ettevote (rida integer, aken varchar(50)); "
+                             "INSERT INTO pv_ettevote VALUES (1, 'x')");
+         },
+         "Vigane andmebaasi struktuur!"},
+        {"newer structure",
+         [](const QString& uri) {
+             db::createRegister(uri, "Uuem");
+             run(uri, "UPDATE PV_Meta SET Vaartus='2' WHERE Nimi='Struktuur'");
+             run(uri, "DROP INDEX ix_vara_tootja");
+         },
+         "Andmebaas on loodud programmi uuema versiooniga!"},
+        {"newer version",
+         [](const QString& uri) {
+             db::createRegister(uri, "Uuem");
+             run(uri, "UPDATE PV_Ettevote SET Versioon=2 WHERE Rida=1");
+             run(uri, "DROP INDEX ix_vara_tootja");
+         },
+         "Andmebaas on loodud programmi uuema versiooniga!"},
+    };
+    for (const Case& c : cases) {
+        const QString uri = test::freshServerLocation();
+        c.make(uri);
+        const QStringList before = serverState(uri);
+        auto& w = started({uri});
+        EXPECT_FALSE(w.isConnected()) << c.name;
+        EXPECT_EQ(w.windowTitle(), "Tormiko Palvik") << c.name;
+        EXPECT_EQ(w.prompts().shownTexts(), QStringList{c.message}) << c.name;
+        m_win.reset();
+        EXPECT_EQ(serverState(uri), before) << c.name << " was written to";
+    }
+}
+
+TEST_F(OpeningServer, ARoleThatMayOnlyReadOpensReadOnly) {
+    const QString uri = makeRegister("arhiiv", "Arhiiv");
+    const QString reader = test::readingRole(uri);
+    const QStringList before = serverState(uri);
+
+    auto& w = started({reader});
+    ASSERT_TRUE(w.isConnected());
+    EXPECT_TRUE(w.isReadOnly());
+    EXPECT_EQ(w.windowTitle(), "Tormiko Palvik. Arhiiv. (ainult lugemiseks)");
+    // Told once; the list opens and reads as on any register.
+    ASSERT_EQ(w.prompts().shown().size(), 1);
+    EXPECT_TRUE(w.prompts().shown()[0].text.contains("ainult lugemiseks"));
+    EXPECT_FALSE(w.action("Kala1")->isEnabled());
+    EXPECT_EQ(w.Lahter("Asukoht FROM PV_Asukoht WHERE ID=1"), "Kontor");
+    EXPECT_EQ(w.Ridu("ID FROM PV_Vara"), 0);
+    try {
+        w.Kasklus("UPDATE PV_Asukoht SET Asukoht='Ladu'");
+        ADD_FAILURE() << "a read-only register took a write";
+    } catch (const db::DbError& e) {
+        EXPECT_EQ(e.message(), db::readOnlyMessage());
+    }
+    m_win.reset();
+    EXPECT_EQ(serverState(uri), before);
+}
+
+TEST_F(OpeningServer, APasswordTheServerAsksForIsAskedAndKeptNowhere) {
+    const QString uri = makeRegister("parool", "Parooliga");
+    const QString schema = test::schemaOf(uri);
+    run(uri, QStringLiteral("GRANT USAGE ON SCHEMA %1 TO palvik_parool").arg(schema));
+    run(uri, QStringLiteral("GRANT SELECT, INSERT, UPDATE, DELETE ON ALL TABLES IN SCHEMA %1 TO "
+                            "palvik_parool")
+                 .arg(schema));
+    const QString asRole = test::asRole(uri, "palvik_parool");
+    qunsetenv("PGPASSWORD");
+
+    // Cancelled: nothing opens, and no other question follows.
+    auto& cancelled =
+        started({asRole}, [](app::UiPrompts& p) { p.dialogNext([](QDialog& d) { d.reject(); }); });
+    EXPECT_FALSE(cancelled.isConnected());
+    EXPECT_EQ(cancelled.prompts().shownTexts(), QStringList{"frmServeriParool"});
+
+    auto& w = started({asRole}, [&](app::UiPrompts& p) {
+        p.dialogNext([&](QDialog& d) {
+            auto& input = dynamic_cast<QInputDialog&>(d);
+            EXPECT_EQ(input.textEchoMode(), QLineEdit::Password);
+            EXPECT_TRUE(input.labelText().contains(asRole));
+            input.setTextValue("Kala&Co");
+            input.accept();
+        });
+    });
+    ASSERT_TRUE(w.isConnected());
+    EXPECT_EQ(w.windowTitle(), "Tormiko Palvik. Parooliga.");
+    EXPECT_EQ(m_env->store().IniGetStringValue("Andmebaas", "Nimi", ""), asRole);
+    QFile settings(m_env->store().path());
+    ASSERT_TRUE(settings.open(QIODevice::ReadOnly));
+    EXPECT_FALSE(settings.readAll().contains("Kala&Co"));
+
+    // libpq's own sources come first: with PGPASSWORD nobody is asked.
+    qputenv("PGPASSWORD", "Kala&Co");
+    auto& fromEnvironment = started({asRole});
+    qunsetenv("PGPASSWORD");
+    EXPECT_TRUE(fromEnvironment.isConnected());
+    EXPECT_TRUE(fromEnvironment.prompts().shown().isEmpty());
+}
