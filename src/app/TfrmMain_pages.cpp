@@ -127,6 +127,13 @@ void TfrmMain::closePage(QWidget* page)
     PageControl1Change();
 }
 
+void TfrmMain::setPageCaption(QWidget* page, const QString& caption)
+{
+    const int i = m_pages->indexOf(page);
+    if (i >= 0)
+        m_pages->setTabText(i, QString(caption).replace(u'&', QStringLiteral("&&")));
+}
+
 void TfrmMain::moveActivePageTo(int index)
 {
     const int from = m_pages->currentIndex();
