@@ -2,6 +2,7 @@
 // separated.
 #include "connection.h"
 #include "list_bench.h"
+#include "master_data_bench.h"
 #include "schema.h"
 #include "software_sets_bench.h"
 #include "sqlite_functions.h"
@@ -71,6 +72,7 @@ int main(int argc, char** argv)
         bench.runAll(print);
         palvik::bench::runStatisticsAndCsv(conn.database(), raw, runs, print);
         palvik::bench::runSoftwareSetsAndFinder(path, conn, raw, runs, print);
+        palvik::bench::runMasterData(path, conn, raw, bench, runs, print);
         const double rss = palvik::bench::peakRssMb();
         print({QStringLiteral("peak-rss-mb"), rss, rss});
     } catch (const std::exception& e) {
