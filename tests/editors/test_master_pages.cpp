@@ -8,11 +8,13 @@
 #include "master_data_page.h"
 #include "master_data_pages.h"
 #include "row_grid.h"
+#include "sql_dialect.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -188,6 +190,13 @@ TEST_F(MasterPages, ClassEditorSavesTheCellBeingTypedAndTheListShowsIt) {
     EXPECT_FALSE(child("btnVarad")->isVisible());
     auto* grid = child<editors::RowGrid>("sgPara");
     EXPECT_EQ(grid->rowCount(), 100);
+    // A column width set in the header is kept, at most the grid's width less 100.
+    for (int width : {150, 2000}) {
+        grid->horizontalHeader()->resizeSection(0, width);
+        QTest::mouseRelease(grid->horizontalHeader()->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+        EXPECT_EQ(w.env().store().IniGetIntegerValue("Nimekiri14_1", "l1", 0),
+                  std::min(width, grid->width() - 100));
+    }
     EXPECT_EQ(grid->verticalHeaderItem(2)->text(), "3.");
     ASSERT_NE(typeInCell(grid, 3, 0, "GPU"), nullptr);
     save(); // the cell is still open
@@ -279,6 +288,13 @@ TEST_F(MasterPages, TitleCountsTotalsAndBalance) {
     save(); // the open cell counts
     EXPECT_EQ(w.Lahter("Litsentse FROM PV_Tarkvara WHERE ID=5"), "22");
     EXPECT_EQ(w.Ridu("* FROM PV_Tarkvara_Abi WHERE TarkvaraID=5"), 3);
+
+    // A comment of many lines and any length comes back from a save as it was.
+    const QString comment = QString("Litsentsid: vaata lepingut\nnr 2012/77; ").repeated(40);
+    w.Kasklus("UPDATE PV_Tarkvara SET Kommentaar=" + db::quoted(comment) + " WHERE ID=5");
+    w.UusLeht(17, 5);
+    save();
+    EXPECT_EQ(w.Lahter("Kommentaar FROM PV_Tarkvara WHERE ID=5"), comment);
 
     // Many installations, few licences; and a copy totals its empty grid.
     w.Kasklus("UPDATE PV_Tarkvara SET Litsentse=0 WHERE ID=7");
@@ -433,6 +449,8 @@ TEST_F(MasterPages, EditorsShowTheirAssetsAndTheDepartmentItsUsers) {
     auto* users = static_cast<TframeSeade*>(
         static_cast<editors::TframeOsakond*>(current())->btnKasutajadClick());
     ASSERT_EQ(currentTag(), 18);
+    EXPECT_EQ(child<QComboBox>("ComboBox1")->currentIndex(), 3); // "x", equals
+    EXPECT_EQ(child<QLineEdit>("txtOsakond")->text(), "IT");
     EXPECT_EQ(users->model()->rowCount(), w.Ridu("ID FROM PV_Kasutaja WHERE OsakondID=2"));
     EXPECT_EQ(users->model()->rowCount(), 2);
 }
