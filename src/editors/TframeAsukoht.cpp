@@ -55,12 +55,7 @@ TframeAsukoht::TframeAsukoht(app::TfrmMain& main)
     m_varad->hide();
     form()->addWidget(m_varad, 4, 1, Qt::AlignLeft);
 
-    auto* caption = new QLabel(QStringLiteral("Kasutajad"), this);
-    caption->setObjectName(QStringLiteral("lblAsu"));
-    m_links = new LinkList(main, caption, this);
-    form()->addWidget(caption, 5, 1);
-    form()->addWidget(m_links, 6, 1, 1, 2);
-    form()->setRowStretch(6, 1);
+    m_links = addLinks(5, QStringLiteral("Kasutajad"));
 
     connect(m_asu, &QLineEdit::textEdited, this, &TframeAsukoht::txtAsuChange);
     connect(m_comboAsu, &QComboBox::currentIndexChanged, this, [this] {
@@ -133,9 +128,7 @@ void TframeAsukoht::txtAsuChange() {
 }
 
 void TframeAsukoht::btnVaradClick() {
-    m_main.guarded([this] {
-        registers::showAssetsOf(m_main, registers::AssetsOf::Asukoht, m_loplikVana->text());
-    });
+    showAssets(registers::AssetsOf::Asukoht, m_loplikVana->text());
 }
 
 SaveResult TframeAsukoht::save() {

@@ -59,14 +59,9 @@ TframeKasutaja::TframeKasutaja(app::TfrmMain& main)
     m_varad->hide();
     form()->addWidget(m_varad, 5, 1, Qt::AlignLeft);
 
-    auto* caption = new QLabel(QStringLiteral("Asukohad"), this);
-    caption->setObjectName(QStringLiteral("lblAsu"));
-    m_links = new LinkList(main, caption, this);
-    form()->addWidget(caption, 6, 1);
-    form()->addWidget(m_links, 7, 1, 1, 2);
-    form()->setRowStretch(7, 1);
+    m_links = addLinks(6, QStringLiteral("Asukohad"));
 
-    connect(m_nimi, &QLineEdit::textEdited, this, &TframeKasutaja::txtNimiChange);
+    followName(m_nimi, m_varad);
     connect(m_refill, &QToolButton::clicked, this,
             [this] { m_main.guarded([this] { Osakond(departmentId()); }); });
     connect(m_varad, &QPushButton::clicked, this, &TframeKasutaja::btnVaradClick);
@@ -107,14 +102,8 @@ bool TframeKasutaja::Alusta(qint64 number) {
     return true;
 }
 
-void TframeKasutaja::txtNimiChange() {
-    m_varad->hide();
-    showCaption(m_nimi->text());
-}
-
 void TframeKasutaja::btnVaradClick() {
-    m_main.guarded(
-        [this] { registers::showAssetsOf(m_main, registers::AssetsOf::Kasutaja, m_openedName); });
+    showAssets(registers::AssetsOf::Kasutaja, m_openedName);
 }
 
 SaveResult TframeKasutaja::save() {

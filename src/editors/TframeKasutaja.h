@@ -31,8 +31,6 @@ protected:
     void refusedOn(Field field) override;
 
 private:
-    void txtNimiChange();
-
     QLineEdit* m_nimi;
     QLineEdit* m_isikukood;
     QComboBox* m_osakond;

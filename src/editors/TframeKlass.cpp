@@ -47,7 +47,7 @@ TframeKlass::TframeKlass(app::TfrmMain& main) : MasterDataPage(main, QStringLite
     form()->addWidget(m_grid, 4, 0, 1, -1, Qt::AlignLeft);
     form()->setRowStretch(4, 1);
 
-    connect(m_nimi, &QLineEdit::textEdited, this, &TframeKlass::txtNimiChange);
+    followName(m_nimi, m_varad);
     connect(m_varad, &QPushButton::clicked, this, &TframeKlass::btnVaradClick);
     connect(m_grid, &RowGrid::edited, this, [this] { m_parametersChanged = true; });
     connect(m_grid, &RowGrid::headerReleased, this, &TframeKlass::storeWidth);
@@ -81,11 +81,6 @@ bool TframeKlass::Alusta(qint64 number) {
     return true;
 }
 
-void TframeKlass::txtNimiChange() {
-    m_varad->hide();
-    showCaption(m_nimi->text());
-}
-
 void TframeKlass::storeWidth() {
     int width = m_grid->columnWidth(0);
     if (width > maxParameterWidth()) {
@@ -96,8 +91,7 @@ void TframeKlass::storeWidth() {
 }
 
 void TframeKlass::btnVaradClick() {
-    m_main.guarded(
-        [this] { registers::showAssetsOf(m_main, registers::AssetsOf::Klass, m_openedName); });
+    showAssets(registers::AssetsOf::Klass, m_openedName);
 }
 
 void TframeKlass::beforeSave() {

@@ -27,7 +27,6 @@ protected:
     void beforeSave() override;
 
 private:
-    void txtNimiChange();
     void storeWidth();
     int maxParameterWidth() const;
 

@@ -37,7 +37,7 @@ TframeOsakond::TframeOsakond(app::TfrmMain& main)
     form()->addLayout(buttons, 1, 1, 1, 2);
     form()->setRowStretch(2, 1);
 
-    connect(m_nimi, &QLineEdit::textEdited, this, &TframeOsakond::txtNimiChange);
+    followName(m_nimi, m_varad);
     connect(m_varad, &QPushButton::clicked, this, &TframeOsakond::btnVaradClick);
     connect(m_kasutajad, &QPushButton::clicked, this, [this] { btnKasutajadClick(); });
 }
@@ -57,14 +57,8 @@ bool TframeOsakond::Alusta(qint64 number) {
     return true;
 }
 
-void TframeOsakond::txtNimiChange() {
-    m_varad->hide();
-    showCaption(m_nimi->text());
-}
-
 void TframeOsakond::btnVaradClick() {
-    m_main.guarded(
-        [this] { registers::showAssetsOf(m_main, registers::AssetsOf::Osakond, m_openedName); });
+    showAssets(registers::AssetsOf::Osakond, m_openedName);
 }
 
 QWidget* TframeOsakond::btnKasutajadClick() {

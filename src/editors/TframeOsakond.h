@@ -23,8 +23,6 @@ protected:
     QWidget* control(Field field) const override;
 
 private:
-    void txtNimiChange();
-
     QLineEdit* m_nimi;
     QPushButton* m_varad;
     QPushButton* m_kasutajad;

@@ -86,7 +86,7 @@ TframeTarkvara::TframeTarkvara(app::TfrmMain& main)
     form()->addWidget(m_grid, 6, 0, 1, -1, Qt::AlignLeft);
     form()->setRowStretch(6, 1);
 
-    connect(m_nimi, &QLineEdit::textEdited, this, &TframeTarkvara::txtNimiChange);
+    followName(m_nimi, m_varad);
     connect(m_varad, &QPushButton::clicked, this, &TframeTarkvara::btnVaradClick);
     // A count written back (Enter, another cell, a row command, "Salvesta") renews the total.
     connect(m_grid, &RowGrid::edited, this, [this](int column) {
@@ -148,11 +148,6 @@ void TframeTarkvara::ArvutaJaak() {
     m_litsentse2->setText(licenceBalance(m_total, m_usage.nonOem));
 }
 
-void TframeTarkvara::txtNimiChange() {
-    m_varad->hide();
-    showCaption(m_nimi->text());
-}
-
 void TframeTarkvara::storeWidths() {
     int count = m_grid->columnWidth(kCount);
     if (count > m_grid->width() - 100) {
@@ -165,8 +160,7 @@ void TframeTarkvara::storeWidths() {
 }
 
 void TframeTarkvara::btnVaradClick() {
-    m_main.guarded(
-        [this] { registers::showAssetsOf(m_main, registers::AssetsOf::Tarkvara, m_openedName); });
+    showAssets(registers::AssetsOf::Tarkvara, m_openedName);
 }
 
 void TframeTarkvara::beforeSave() {

@@ -42,7 +42,6 @@ protected:
     void beforeSave() override;
 
 private:
-    void txtNimiChange();
     void storeWidths();
 
     QLineEdit* m_nimi;

@@ -4,14 +4,6 @@
 #include "sql_dialect.h"
 
 namespace palvik::editors {
-namespace {
-
-QString flag(bool on) {
-    return on ? QStringLiteral("1") : QStringLiteral("0");
-}
-
-} // namespace
-
 std::optional<ClassRecord> loadClass(db::Connection& conn, qint64 number) {
     ClassRecord r;
     r.number = number;
@@ -19,25 +11,19 @@ std::optional<ClassRecord> loadClass(db::Connection& conn, qint64 number) {
         r.parametersChanged = true;
         return r;
     }
-    const QString id = db::sqlNumber(qAbs(number));
-    const db::ResultSet klass =
-        conn.database().query(QStringLiteral("SELECT * FROM PV_Klass WHERE ID=") + id + u';');
-    if (klass.rows.empty())
+    const std::optional<RecordRow> klass = readRecord(conn, QStringLiteral("Klass"), qAbs(number));
+    if (!klass)
         return std::nullopt;
-    const QVariantList& row = klass.rows.front();
-    const auto column = [&](const char* name) {
-        return row.value(klass.columns.indexOf(QLatin1String(name)));
-    };
-    r.name = db::fieldText(column("Nimetus"));
+    r.name = klass->text("Nimetus");
     if (isExisting(number)) {
-        r.software = column("Tarkvara").toInt() == 1;
-        r.active = column("Aktiivne").toInt() != 0;
+        r.software = klass->value("Tarkvara").toInt() == 1;
+        r.active = klass->value("Aktiivne").toInt() != 0;
     } else {
         r.parametersChanged = true;
     }
     const db::ResultSet params =
-        conn.database().query(QStringLiteral("SELECT * FROM PV_Klass_Omadus WHERE KlassID=") + id +
-                              QStringLiteral(" ORDER BY Jrk;"));
+        conn.database().query(QStringLiteral("SELECT * FROM PV_Klass_Omadus WHERE KlassID=") +
+                              db::sqlNumber(qAbs(number)) + QStringLiteral(" ORDER BY Jrk;"));
     const int nimet = params.columns.indexOf(QStringLiteral("Nimet"));
     for (const auto& p : params.rows)
         r.parameters << db::fieldText(p.value(nimet));
@@ -57,7 +43,7 @@ SaveResult saveClass(db::Connection& conn, const ClassRecord& record) {
         return refused(QStringLiteral("Selline nimetus on juba kasutusel!"));
 
     SaveResult result;
-    result.id = existing ? record.number : conn.UusNr(QStringLiteral("Klass"));
+    result.id = savedId(conn, record.number, QStringLiteral("Klass"));
     const QString id = db::sqlNumber(result.id);
     if (existing) {
         if (!record.software &&
@@ -67,14 +53,15 @@ SaveResult saveClass(db::Connection& conn, const ClassRecord& record) {
                 id + QStringLiteral(" LIMIT 1")) > 0)
             return refused(QStringLiteral("Selle klassi juures on tarkvara juba kasutatud!"));
         conn.Kasklus(QStringLiteral("UPDATE PV_Klass SET Nimetus=") + db::quoted(name) +
-                     QStringLiteral(", Tarkvara=") + flag(record.software) +
-                     QStringLiteral(", Aktiivne=") + flag(record.active) +
+                     QStringLiteral(", Tarkvara=") + sqlFlag(record.software) +
+                     QStringLiteral(", Aktiivne=") + sqlFlag(record.active) +
                      QStringLiteral(" WHERE ID=") + id);
     } else {
         conn.Kasklus(QStringLiteral("INSERT INTO PV_Klass (ID, Nimetus, Tarkvara, Aktiivne) "
                                     "VALUES (") +
                      id + QStringLiteral(", ") + db::quoted(name) + QStringLiteral(", ") +
-                     flag(record.software) + QStringLiteral(", ") + flag(record.active) + u')');
+                     sqlFlag(record.software) + QStringLiteral(", ") + sqlFlag(record.active) +
+                     u')');
     }
 
     if (record.parametersChanged) {

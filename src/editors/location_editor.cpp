@@ -59,17 +59,15 @@ std::optional<LocationRecord> loadLocation(db::Connection& conn, qint64 number) 
     r.number = number;
     if (number == 0)
         return r;
-    const db::ResultSet rows = conn.database().query(
-        QStringLiteral("SELECT * FROM PV_Asukoht WHERE ID=") + db::sqlNumber(qAbs(number)) + u';');
-    if (rows.rows.empty())
+    const std::optional<RecordRow> row = readRecord(conn, QStringLiteral("Asukoht"), qAbs(number));
+    if (!row)
         return std::nullopt;
-    const QVariantList& row = rows.rows.front();
-    const QString path = db::fieldText(row.value(rows.columns.indexOf(QStringLiteral("Asukoht"))));
+    const QString path = row->text("Asukoht");
     r.parentPath = parentPathOf(path);
     r.storedParent = r.parentPath;
     r.ownName = ownNameOf(path);
     if (isExisting(number)) {
-        r.active = row.value(rows.columns.indexOf(QStringLiteral("Aktiivne"))).toInt() != 0;
+        r.active = row->value("Aktiivne").toInt() != 0;
         r.pathAsOpened = path;
     }
     return r;
@@ -135,9 +133,9 @@ SaveResult saveLocation(db::Connection& conn, const LocationRecord& record) {
     }
 
     SaveResult result;
-    result.id = existing ? record.number : conn.UusNr(QStringLiteral("Asukoht"));
+    result.id = savedId(conn, record.number, QStringLiteral("Asukoht"));
     const QString id = db::sqlNumber(result.id);
-    const QString active = record.active ? QStringLiteral("1") : QStringLiteral("0");
+    const QString active = sqlFlag(record.active);
     if (existing)
         conn.Kasklus(QStringLiteral("UPDATE PV_Asukoht SET Asukoht=") + db::quoted(path) +
                      QStringLiteral(", Aktiivne=") + active + QStringLiteral(" WHERE ID=") + id);

@@ -16,6 +16,31 @@ SaveResult refused(const QString& message, Field field) {
     return r;
 }
 
+QVariant RecordRow::value(const char* column) const {
+    return m_values.value(m_columns.indexOf(QLatin1String(column)));
+}
+
+QString RecordRow::text(const char* column) const {
+    return db::fieldText(value(column));
+}
+
+std::optional<RecordRow> readRecord(db::Connection& conn, const QString& tableWord, qint64 id) {
+    db::ResultSet rows =
+        conn.database().query(QStringLiteral("SELECT * FROM PV_") + tableWord +
+                              QStringLiteral(" WHERE ID=") + db::sqlNumber(id) + u';');
+    if (rows.rows.empty())
+        return std::nullopt;
+    return RecordRow(std::move(rows.columns), std::move(rows.rows.front()));
+}
+
+qint64 savedId(db::Connection& conn, qint64 number, const QString& tableWord) {
+    return isExisting(number) ? number : conn.UusNr(tableWord);
+}
+
+QString sqlFlag(bool on) {
+    return on ? QStringLiteral("1") : QStringLiteral("0");
+}
+
 bool recordExists(db::Connection& conn, const QString& tableWord, qint64 id) {
     return conn.Ridu(QStringLiteral("ID FROM PV_") + tableWord + QStringLiteral(" WHERE ID=") +
                      db::sqlNumber(id)) > 0;

@@ -2,7 +2,10 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
+#include <QVariant>
 
+#include <optional>
 #include <vector>
 
 namespace palvik::db {
@@ -41,6 +44,29 @@ struct RecordLink {
     qint64 id = 0;
     QString text;
 };
+
+// One row of "SELECT * FROM PV_" + tableWord + " WHERE ID=" + id, its columns by name.
+class RecordRow {
+public:
+    RecordRow(QStringList columns, QVariantList values)
+        : m_columns(std::move(columns)), m_values(std::move(values)) {}
+    QVariant value(const char* column) const;
+    // The value as the program shows text; "" for Null.
+    QString text(const char* column) const;
+
+private:
+    QStringList m_columns;
+    QVariantList m_values;
+};
+
+// The record `id` of "PV_" + tableWord; nullopt when it does not exist.
+std::optional<RecordRow> readRecord(db::Connection& conn, const QString& tableWord, qint64 id);
+
+// The ID a save writes under: an existing record's own, else one more than the table's largest.
+qint64 savedId(db::Connection& conn, qint64 number, const QString& tableWord);
+
+// A flag as SQL: "1" or "0".
+QString sqlFlag(bool on);
 
 // True when the record `id` of "PV_" + tableWord exists.
 bool recordExists(db::Connection& conn, const QString& tableWord, qint64 id);

@@ -2,6 +2,7 @@
 
 #include "TframeNupud2.h"
 #include "TfrmMain.h"
+#include "assets_of.h"
 #include "database.h"
 
 #include <QCheckBox>
@@ -16,6 +17,13 @@ namespace palvik::editors {
 namespace {
 
 constexpr int kLinkRowHeight = 18;
+
+template <typename W> W* named(W* widget, const QString& name, const QString& hint) {
+    widget->setObjectName(name);
+    widget->setToolTip(hint);
+    widget->setStatusTip(hint);
+    return widget;
+}
 
 } // namespace
 
@@ -149,10 +157,7 @@ QLineEdit* MasterDataPage::addEdit(int row, const QString& caption, const QStrin
 
 QLineEdit* MasterDataPage::addEdit(int row, QLabel* caption, const QString& name,
                                    const QString& hint, int maxLength) {
-    auto* edit = new QLineEdit(this);
-    edit->setObjectName(name);
-    edit->setToolTip(hint);
-    edit->setStatusTip(hint);
+    auto* edit = named(new QLineEdit(this), name, hint);
     edit->setMaxLength(maxLength);
     edit->setFixedWidth(320);
     caption->setBuddy(edit);
@@ -163,19 +168,12 @@ QLineEdit* MasterDataPage::addEdit(int row, QLabel* caption, const QString& name
 
 QCheckBox* MasterDataPage::addCheck(const QString& name, const QString& caption,
                                     const QString& hint) {
-    auto* box = new QCheckBox(caption, this);
-    box->setObjectName(name);
-    box->setToolTip(hint);
-    box->setStatusTip(hint);
-    return box;
+    return named(new QCheckBox(caption, this), name, hint);
 }
 
 QPushButton* MasterDataPage::addButton(const QString& name, const QString& caption,
                                        const QString& hint) {
-    auto* button = new QPushButton(caption, this);
-    button->setObjectName(name);
-    button->setToolTip(hint);
-    button->setStatusTip(hint);
+    auto* button = named(new QPushButton(caption, this), name, hint);
     button->setAutoDefault(false);
     return button;
 }
@@ -183,6 +181,27 @@ QPushButton* MasterDataPage::addButton(const QString& name, const QString& capti
 LinkLabel* MasterDataPage::pickerLabel(const QString& caption, int number, const QString& hint) {
     return new LinkLabel(
         m_main, caption, hint, [this, number] { m_main.Valikuaken(number); }, this);
+}
+
+LinkList* MasterDataPage::addLinks(int row, const QString& caption) {
+    auto* label = new QLabel(caption, this);
+    label->setObjectName(QStringLiteral("lblAsu"));
+    auto* links = new LinkList(m_main, label, this);
+    m_form->addWidget(label, row, 1);
+    m_form->addWidget(links, row + 1, 1, 1, 2);
+    m_form->setRowStretch(row + 1, 1);
+    return links;
+}
+
+void MasterDataPage::followName(QLineEdit* name, QWidget* assetsButton) {
+    connect(name, &QLineEdit::textEdited, this, [this, assetsButton](const QString& text) {
+        assetsButton->hide();
+        showCaption(text);
+    });
+}
+
+void MasterDataPage::showAssets(registers::AssetsOf kind, const QString& name) {
+    m_main.guarded([&] { registers::showAssetsOf(m_main, kind, name); });
 }
 
 void MasterDataPage::keyPressEvent(QKeyEvent* event) {

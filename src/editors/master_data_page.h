@@ -20,7 +20,8 @@ class TfrmMain;
 
 namespace palvik::registers {
 class TframeNupud2;
-}
+enum class AssetsOf;
+} // namespace palvik::registers
 
 namespace palvik::editors {
 
@@ -102,6 +103,14 @@ protected:
     QPushButton* addButton(const QString& name, const QString& caption, const QString& hint);
     // A caption that opens the value picker of `number`.
     LinkLabel* pickerLabel(const QString& caption, int number, const QString& hint);
+    // The caption `lblAsu` in column 1 of `row` and the links below it, which take the height
+    // left over.
+    LinkList* addLinks(int row, const QString& caption);
+    // Typing a name hides the button that shows the record's assets; an existing record's tab
+    // follows the name.
+    void followName(QLineEdit* name, QWidget* assetsButton);
+    // A new asset list of the record's assets.
+    void showAssets(registers::AssetsOf kind, const QString& name);
 
     void keyPressEvent(QKeyEvent* event) override;
 

@@ -103,9 +103,9 @@ SaveResult saveTitle(db::Connection& conn, const TitleRecord& record) {
     const qint64 licences =
         record.acquisitionsChanged ? licenceTotal(record.acquisitions) : record.licences;
     SaveResult result;
-    result.id = existing ? record.number : conn.UusNr(QStringLiteral("Tarkvara"));
+    result.id = savedId(conn, record.number, QStringLiteral("Tarkvara"));
     const QString id = db::sqlNumber(result.id);
-    const QString active = record.active ? QStringLiteral("1") : QStringLiteral("0");
+    const QString active = sqlFlag(record.active);
     if (existing)
         conn.Kasklus(QStringLiteral("UPDATE PV_Tarkvara SET Nimi=") + db::quoted(name) +
                      QStringLiteral(", Kommentaar=") + db::quoted(comment) +

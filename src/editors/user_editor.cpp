@@ -27,20 +27,15 @@ std::optional<UserRecord> loadUser(db::Connection& conn, qint64 number) {
     r.number = number;
     if (number == 0)
         return r;
-    const db::ResultSet rows = conn.database().query(
-        QStringLiteral("SELECT * FROM PV_Kasutaja WHERE ID=") + db::sqlNumber(qAbs(number)) + u';');
-    if (rows.rows.empty())
+    const std::optional<RecordRow> row = readRecord(conn, QStringLiteral("Kasutaja"), qAbs(number));
+    if (!row)
         return std::nullopt;
-    const QVariantList& row = rows.rows.front();
-    const auto column = [&](const char* name) {
-        return row.value(rows.columns.indexOf(QLatin1String(name)));
-    };
-    r.name = db::fieldText(column("Kasutaja_Nimi")).trimmed();
-    r.personalCode = db::fieldText(column("Isikukood")).trimmed();
-    r.job = db::fieldText(column("Amet")).trimmed();
-    r.departmentId = column("OsakondID").toLongLong();
+    r.name = row->text("Kasutaja_Nimi").trimmed();
+    r.personalCode = row->text("Isikukood").trimmed();
+    r.job = row->text("Amet").trimmed();
+    r.departmentId = row->value("OsakondID").toLongLong();
     if (isExisting(number))
-        r.active = column("Aktiivne").toInt() != 0;
+        r.active = row->value("Aktiivne").toInt() != 0;
     return r;
 }
 
@@ -71,12 +66,12 @@ SaveResult saveUser(db::Connection& conn, const UserRecord& record) {
         return refused(kNameTaken);
 
     SaveResult result;
-    result.id = existing ? record.number : conn.UusNr(QStringLiteral("Kasutaja"));
+    result.id = savedId(conn, record.number, QStringLiteral("Kasutaja"));
     const QString id = db::sqlNumber(result.id);
     const QString code = db::quoted(db::storedText(record.personalCode));
     const QString department = db::sqlNumber(record.departmentId);
     const QString job = db::quoted(db::storedText(record.job));
-    const QString active = record.active ? QStringLiteral("1") : QStringLiteral("0");
+    const QString active = sqlFlag(record.active);
     if (existing)
         conn.Kasklus(QStringLiteral("UPDATE PV_Kasutaja SET Kasutaja_Nimi=") + db::quoted(name) +
                      QStringLiteral(", Isikukood=") + code + QStringLiteral(", OsakondID=") +
@@ -121,7 +116,7 @@ SaveResult saveDepartment(db::Connection& conn, const DepartmentRecord& record) 
         return refused(kNameTaken);
 
     SaveResult result;
-    result.id = existing ? record.number : conn.UusNr(QStringLiteral("Osakond"));
+    result.id = savedId(conn, record.number, QStringLiteral("Osakond"));
     const QString id = db::sqlNumber(result.id);
     if (existing)
         conn.Kasklus(QStringLiteral("UPDATE PV_Osakond SET Osakonna_nimi=") + db::quoted(name) +
