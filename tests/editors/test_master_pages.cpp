@@ -199,10 +199,27 @@ TEST_F(MasterPages, ClassEditorSavesTheCellBeingTypedAndTheListShowsIt) {
     }
     EXPECT_EQ(grid->verticalHeaderItem(2)->text(), "3.");
     ASSERT_NE(typeInCell(grid, 3, 0, "GPU"), nullptr);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(grid->currentRow(), 4); // Enter walks down the one column
+    // The row buttons: CPU down below RAM, then emptied; "Lisa juurde" after the last used row.
+    grid->setCurrentCell(0, 0);
+    child<QPushButton>("btnAlla")->click();
+    EXPECT_EQ(grid->currentRow(), 1);
+    child<QPushButton>("btnKustuta")->click();
+    child<QPushButton>("btnLisa")->click();
+    EXPECT_EQ(grid->currentRow(), 4);
+    ASSERT_NE(typeInCell(grid, 4, 0, "SSD"), nullptr);
     save(); // the cell is still open
     EXPECT_EQ(lastShown(), "");
     EXPECT_EQ(w.Ridu("* FROM PV_Klass WHERE ID=2 AND Nimetus='Lauaarvuti'"), 1);
-    EXPECT_EQ(w.Lahter("Nimet FROM PV_Klass_Omadus WHERE KlassID=2 AND Jrk=4"), "GPU");
+    QStringList stored;
+    for (const auto& row :
+         w.connection()
+             .database()
+             .query("SELECT Jrk, Nimet FROM PV_Klass_Omadus WHERE KlassID=2 ORDER BY Jrk")
+             .rows)
+        stored << row[0].toString() + '|' + row[1].toString();
+    EXPECT_EQ(stored, (QStringList{"1|RAM", "4|GPU", "5|SSD"}));
     // The list is back, re-read, with the saved class current.
     EXPECT_EQ(current(), classes);
     ASSERT_TRUE(QTest::qWaitFor([&] { return classes->DBGrid1()->property("Tag").toInt() == 0; }));
