@@ -37,7 +37,8 @@ LinkLabel::LinkLabel(app::TfrmMain& main, const QString& text, const QString& hi
 }
 
 void LinkLabel::enterEvent(QEnterEvent* event) {
-    m_main.SinineLink(true, this);
+    if (isEnabled())
+        m_main.SinineLink(true, this);
     QLabel::enterEvent(event);
 }
 
@@ -55,6 +56,12 @@ void LinkLabel::mouseReleaseEvent(QMouseEvent* event) {
         return;
     }
     QLabel::mouseReleaseEvent(event);
+}
+
+void LinkLabel::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::EnabledChange)
+        setCursor(isEnabled() ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    QLabel::changeEvent(event);
 }
 
 LinkList::LinkList(app::TfrmMain& main, QLabel* caption, QWidget* parent)

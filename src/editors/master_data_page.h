@@ -26,7 +26,7 @@ enum class AssetsOf;
 namespace palvik::editors {
 
 // A label that opens something: drawn as a link under the pointer, runs `clicked` on a left
-// click.
+// click; a disabled one is a plain caption.
 class LinkLabel : public QLabel {
     Q_OBJECT
 public:
@@ -37,6 +37,7 @@ protected:
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     app::TfrmMain& m_main;
