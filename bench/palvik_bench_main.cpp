@@ -4,6 +4,7 @@
 #include "connection.h"
 #include "list_bench.h"
 #include "report_bench.h"
+#include "master_data_bench.h"
 #include "schema.h"
 #include "software_sets_bench.h"
 #include "sqlite_functions.h"
@@ -79,6 +80,7 @@ int main(int argc, char** argv)
         palvik::bench::runStatisticsAndCsv(conn.database(), raw, runs, print);
         palvik::bench::runSoftwareSetsAndFinder(path, conn, raw, runs, print);
         palvik::bench::runAssetEditor(path, raw, runs, print);
+        palvik::bench::runMasterData(path, conn, raw, bench, runs, print);
         const double rss = palvik::bench::peakRssMb();
         print({QStringLiteral("peak-rss-mb"), rss, rss});
     } catch (const std::exception& e) {

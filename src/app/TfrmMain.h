@@ -108,6 +108,8 @@ public:
     QWidget* activePage() const;
     int pageTag(QWidget* page) const;
     void closePage(QWidget* page);
+    // The tab caption of a page (an editor shows its record's name); shown as given.
+    void setPageCaption(QWidget* page, const QString& caption);
     void moveActivePageTo(int index);
     // The record ID an editor just saved, read once by the list that becomes active.
     int takeSavedId();

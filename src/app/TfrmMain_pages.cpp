@@ -127,6 +127,13 @@ void TfrmMain::closePage(QWidget* page)
     PageControl1Change();
 }
 
+void TfrmMain::setPageCaption(QWidget* page, const QString& caption)
+{
+    const int i = m_pages->indexOf(page);
+    if (i >= 0)
+        m_pages->setTabText(i, QString(caption).replace(u'&', QStringLiteral("&&")));
+}
+
 void TfrmMain::moveActivePageTo(int index)
 {
     const int from = m_pages->currentIndex();
@@ -150,7 +157,10 @@ void TfrmMain::PageControl1Change()
         menu(QStringLiteral("Tegevused1"))->menuAction()->setEnabled(false);
         return;
     }
-    // The items' shortcuts (Ctrl+S) follow the page as the menu does.
+    // Any open page has its commands, however it was opened; the items' shortcuts (Ctrl+S)
+    // follow the page as the menu does.
+    menu(QStringLiteral("Tegevused1"))->setEnabled(true);
+    menu(QStringLiteral("Tegevused1"))->menuAction()->setEnabled(true);
     Tegevused1Click();
     QWidget* page = activePage();
     if (tags::isList(pageTag(page)))
