@@ -50,8 +50,8 @@ TfrmAruanne::TfrmAruanne(app::TfrmMain& main, const QString& title, const QStrin
     setWindowTitle(title);
     setWindowState(Qt::WindowMaximized);
     printer()->setDocName(title);
-    printer()->setFullPage(true); // no printer margins: the printout measures from the edge
     printer()->setPageLayout(page);
+    printer()->setFullPage(true); // no printer margins: the printout measures from the edge
     hookPrintAction();
 }
 
