@@ -72,6 +72,8 @@ Barcode encodeBarcode(Symbology symbology, const QString& code) {
     symbol->output_options |= BARCODE_NO_QUIET_ZONES;
     if (!out.linear && !isAscii(code))
         symbol->eci = kUtf8Eci;
+    if (symbology == Symbology::DataMatrix)
+        symbol->option_3 = DM_SQUARE; // the shape every reader knows
     const QByteArray data = code.toUtf8();
     const int result = ZBarcode_Encode_and_Buffer_Vector(
         symbol.get(), reinterpret_cast<const unsigned char*>(data.constData()), int(data.size()),

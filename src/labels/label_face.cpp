@@ -9,7 +9,9 @@ namespace palvik::labels {
 namespace {
 
 constexpr double kPxPerMm = 100; // text is measured and drawn in pixels of 0.01 mm
-constexpr double kMaxModuleMm = 0.5;
+// Wider modules read more easily, but a linear code grows long and its bars look coarse.
+constexpr double kMaxBarMm = 0.5;
+constexpr double kMaxModuleMm = 1.0;
 constexpr double kGapMm = 0.5;
 constexpr double kMinBarMm = 3;       // shorter bars are refused
 constexpr double kWantedBarMm = 5;    // text lines give way until the bars are this tall
@@ -63,7 +65,7 @@ QString LabelFitter::elided(const QString& text, double fontMm, double widthMm) 
 double LabelFitter::moduleFor(int modulesWide, int modulesHigh, const QSizeF& room) const {
     const double byWidth = room.width() / (modulesWide + 2 * m_quiet);
     if (m_symbology == Symbology::Code128)
-        return std::min(kMaxModuleMm, byWidth);
+        return std::min(kMaxBarMm, byWidth);
     const double byHeight = room.height() / (modulesHigh + 2 * m_quiet);
     return std::min({kMaxModuleMm, byWidth, byHeight});
 }
@@ -145,6 +147,7 @@ std::optional<LabelFace> LabelFitter::fit(const Barcode& code, const QString& co
         face.lines.push_back(
             {elided(shown[i], m_fontMm, inner.right() - textLeft),
              QRectF(textLeft, inner.top() + i * line, inner.right() - textLeft, line), m_fontMm});
+    codeRect.moveTop(face.quiet.bottom()); // right under the symbol's quiet zone
     if (!face.lines.empty())
         codeRect.setLeft(face.symbol.left()); // under the symbol's left edge
     face.code = codeLine(codeText, codeRect);

@@ -36,8 +36,9 @@ struct LabelFace {
 };
 
 // Fits the parts of a label into a label of one size: the symbol as large as the room allows
-// (modules no wider than 0.5 mm), the code under it, the text lines where the symbol leaves room
-// (above a linear code, beside a 2D code), shortened with an ellipsis when they are too long.
+// (bars up to 0.5 mm, 2D modules up to 1 mm), the code under it, the text lines where the symbol
+// leaves room (above a linear code, beside a 2D code), shortened with an ellipsis when they are too
+// long.
 class LabelFitter {
 public:
     LabelFitter(const QSizeF& labelMm, Symbology symbology,
