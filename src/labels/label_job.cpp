@@ -51,6 +51,14 @@ QPageLayout pageLayoutOf(const LabelSheet& sheet) {
 LabelJob::LabelJob(std::vector<LabelAsset> assets, QString organisation)
     : m_assets(std::move(assets)), m_organisation(std::move(organisation)) {}
 
+Barcode LabelJob::encode(Symbology symbology, const QString& code) {
+    QElapsedTimer clock;
+    clock.start();
+    Barcode b = encodeBarcode(symbology, code);
+    m_encodingNs += clock.nsecsElapsed();
+    return b;
+}
+
 const std::vector<LabelJob::CodeSize>& LabelJob::sizes(CodeKind code, Symbology symbology) {
     auto& kept = m_sizes[{code, symbology}];
     if (kept.size() == m_assets.size())
@@ -60,7 +68,7 @@ const std::vector<LabelJob::CodeSize>& LabelJob::sizes(CodeKind code, Symbology 
         const QString number = codeOf(a, code);
         CodeSize size;
         if (!number.isEmpty()) {
-            const Barcode b = encodeBarcode(symbology, number);
+            const Barcode b = encode(symbology, number);
             if (b.ok())
                 size = {b.modulesWide, b.modulesHigh};
         }
@@ -111,8 +119,7 @@ std::vector<int> LabelJob::printed(const LabelSheet& sheet, const LabelOptions& 
 
 bool LabelJob::render(QPagedPaintDevice& device, const LabelSheet& sheet, int start,
                       const LabelOptions& options,
-                      const std::function<void(int page, int pages)>& progress,
-                      RenderTimes* times) {
+                      const std::function<void(int page, int pages)>& progress) {
     const std::vector<int> labels = printed(sheet, options);
     const int pages = pageCount(sheet, start, int(labels.size()));
     const LabelFitter fitter(sheet.label, options.symbology);
@@ -122,7 +129,6 @@ bool LabelJob::render(QPagedPaintDevice& device, const LabelSheet& sheet, int st
     // Millimetres from the paper's edge: the device prints the full page.
     const double perMm = device.logicalDpiX() / 25.4;
     int page = 0;
-    QElapsedTimer clock;
     if (progress && pages > 0)
         progress(0, pages);
     for (size_t n = 0; n < labels.size(); ++n) {
@@ -138,10 +144,7 @@ bool LabelJob::render(QPagedPaintDevice& device, const LabelSheet& sheet, int st
         }
         const LabelAsset& asset = m_assets[size_t(labels[n])];
         const QString number = codeOf(asset, options.code);
-        clock.start();
-        const Barcode code = encodeBarcode(options.symbology, number);
-        if (times)
-            times->encodeMs += clock.nsecsElapsed() / 1e6;
+        const Barcode code = encode(options.symbology, number);
         const QStringList lines = {lineText(asset, options.lines[0], m_organisation),
                                    lineText(asset, options.lines[1], m_organisation)};
         const std::optional<LabelFace> face = fitter.fit(code, number, lines);

@@ -42,11 +42,6 @@ bool scannerReadsBack(const QString& code, const editors::ScanSet& set);
 // The paper of a sheet, without printer margins: labels are measured from the paper's edge.
 QPageLayout pageLayoutOf(const LabelSheet& sheet);
 
-// Time spent encoding barcodes during a printout.
-struct RenderTimes {
-    double encodeMs = 0;
-};
-
 // The labels of a list (or of one asset) in its order: which assets get a label and where, what
 // keeps the others out, and the printout. The codes' sizes are encoded once per kind of code and
 // symbology and kept, so changing the sheet or going back to a symbology costs nothing.
@@ -65,8 +60,9 @@ public:
     // told each page before it is painted.
     bool render(QPagedPaintDevice& device, const LabelSheet& sheet, int start,
                 const LabelOptions& options,
-                const std::function<void(int page, int pages)>& progress = {},
-                RenderTimes* times = nullptr);
+                const std::function<void(int page, int pages)>& progress = {});
+    // The time all barcode encoding of this job has taken so far, in milliseconds.
+    double encodingMs() const { return m_encodingNs / 1e6; }
 
 private:
     struct CodeSize {
@@ -74,10 +70,12 @@ private:
         int high = 0;
     };
     const std::vector<CodeSize>& sizes(CodeKind code, Symbology symbology);
+    Barcode encode(Symbology symbology, const QString& code);
 
     std::vector<LabelAsset> m_assets;
     QString m_organisation;
     std::map<std::pair<CodeKind, Symbology>, std::vector<CodeSize>> m_sizes;
+    qint64 m_encodingNs = 0;
 };
 
 } // namespace palvik::labels

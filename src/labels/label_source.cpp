@@ -53,12 +53,16 @@ void readAll(db::Statement& rows, std::vector<LabelAsset>& out,
 
 } // namespace
 
-std::vector<LabelAsset> listAssets(db::Database& db, const registers::ListQuery& list,
-                                   const std::function<void(int)>& progress) {
+QString labelListQuery(const registers::ListQuery& list) {
     // The ID query's own head, its FROM list from the column catalogue, with the label's columns.
     const QString idHead = registers::queryHead(list.tag, {}, 1, 0).selectFrom;
     const QString head = kColumns + idHead.mid(idHead.indexOf(QStringLiteral(" FROM")));
-    db::Statement rows = db.prepare(list.orderedIds(head));
+    return list.orderedIds(head);
+}
+
+std::vector<LabelAsset> listAssets(db::Database& db, const registers::ListQuery& list,
+                                   const std::function<void(int)>& progress) {
+    db::Statement rows = db.prepare(labelListQuery(list));
     std::vector<LabelAsset> out;
     readAll(rows, out, progress);
     return out;

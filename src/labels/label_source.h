@@ -20,6 +20,8 @@ namespace palvik::labels {
 // hundred rows how many are read.
 std::vector<LabelAsset> listAssets(db::Database& db, const registers::ListQuery& list,
                                    const std::function<void(int read)>& progress = {});
+// The statement listAssets runs.
+QString labelListQuery(const registers::ListQuery& list);
 // One asset; empty when it no longer exists.
 std::vector<LabelAsset> assetById(db::Database& db, qint64 id);
 // The organisation's name as the register keeps it.
