@@ -35,6 +35,7 @@ LabelFitter::LabelFitter(const QSizeF& labelMm, Symbology symbology, const QStri
     const double shorter = std::min(labelMm.width(), labelMm.height());
     m_padding = std::clamp(shorter * 0.06, 1.0, 3.0);
     m_fontMm = std::clamp(labelMm.height() * 0.1, 2.0, 3.2);
+    m_line = QFontMetricsF(font(m_fontMm), &m_device).height() / kPxPerMm;
 }
 
 QFont LabelFitter::font(double fontMm) const {
@@ -42,10 +43,6 @@ QFont LabelFitter::font(double fontMm) const {
     f.setPixelSize(std::max(1, qRound(fontMm * kPxPerMm)));
     f.setHintingPreference(QFont::PreferNoHinting);
     return f;
-}
-
-double LabelFitter::lineHeight(double fontMm) const {
-    return QFontMetricsF(font(fontMm), &m_device).height() / kPxPerMm;
 }
 
 double LabelFitter::textWidth(const QString& text, double fontMm) const {
@@ -73,7 +70,7 @@ double LabelFitter::moduleFor(int modulesWide, int modulesHigh, const QSizeF& ro
 bool LabelFitter::fits(int modulesWide, int modulesHigh) const {
     if (modulesWide <= 0 || modulesHigh <= 0)
         return false;
-    const double line = lineHeight(m_fontMm);
+    const double line = m_line;
     const QSizeF room(m_label.width() - 2 * m_padding,
                       m_label.height() - 2 * m_padding - line - kGapMm);
     if (m_symbology == Symbology::Code128 && room.height() < kMinBarMm)
@@ -94,7 +91,7 @@ std::optional<LabelFace> LabelFitter::fit(const Barcode& code, const QString& co
         return std::nullopt;
     const QRectF inner(m_padding, m_padding, m_label.width() - 2 * m_padding,
                        m_label.height() - 2 * m_padding);
-    const double line = lineHeight(m_fontMm);
+    const double line = m_line;
     LabelFace face;
     QRectF codeRect(inner.left(), inner.bottom() - line, inner.width(), line);
     const double above = codeRect.top() - kGapMm; // the symbol ends here

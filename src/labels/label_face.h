@@ -61,7 +61,6 @@ private:
     // Room for the symbol with its quiet zone, and the module that fills it.
     double moduleFor(int modulesWide, int modulesHigh, const QSizeF& room) const;
     QFont font(double fontMm) const;
-    double lineHeight(double fontMm) const;
     FaceText codeLine(const QString& text, const QRectF& room) const;
 
     QSizeF m_label;
@@ -70,6 +69,7 @@ private:
     QString m_family;
     double m_padding;
     double m_fontMm;
+    double m_line;   // the height of a line of text
     QImage m_device; // fonts are measured at 0.01 mm a pixel
 };
 

@@ -252,6 +252,16 @@ TEST_F(LabelDialog, TheEditorsAssetAloneAndTheCasesWithNothingToPrint) {
                ASSERT_EQ(d.job().assets().size(), 1u);
                EXPECT_EQ(d.job().assets()[0].inventory, "INV-1/2");
                EXPECT_EQ(info(d), QStringList{"Kleebiseid: 1, lehti: 1"});
+               // Enter moves to the next control, Escape closes the dialog.
+               QApplication::setActiveWindow(&d);
+               ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+               auto* kood = child<QComboBox>(&d, "comboKood");
+               kood->setFocus();
+               QTest::keyClick(kood, Qt::Key_Return);
+               EXPECT_TRUE(child<QComboBox>(&d, "comboTyyp")->hasFocus());
+               EXPECT_TRUE(d.isVisible());
+               QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+               EXPECT_FALSE(d.isVisible());
            });
 
     // The asset deleted meanwhile; an empty list.
