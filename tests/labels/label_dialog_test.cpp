@@ -42,18 +42,11 @@ protected:
             EXPECT_TRUE(d.open(path, db::Database::OpenMode::ReadWrite));
             test::fillLabelFixture(d);
         }
-        m_env = std::make_unique<app::AppEnvironment>(m_program.path(), m_data.path(), "tester");
-        m_env->store().IniSetIntegerValue("Yldine", "Riistvara", 0);
-        if (settings)
-            settings(m_env->store());
-        m_win.reset();
-        m_win = std::make_unique<app::TfrmMain>(*m_env, QStringList{path});
-        m_win->prompts().setScripted(true);
-        editors::registerAssetEditor(*m_win);
-        registers::registerListPages(*m_win);
-        labels::registerLabels(*m_win);
-        m_win->start();
-        return *m_win;
+        return startedWithPages(path, settings, [](app::TfrmMain& w) {
+            editors::registerAssetEditor(w);
+            registers::registerListPages(w);
+            labels::registerLabels(w);
+        });
     }
     registers::TframeSeade* assets() {
         return static_cast<registers::TframeSeade*>(m_win->UusLeht(10, 0));
