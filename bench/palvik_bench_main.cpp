@@ -2,6 +2,7 @@
 // SQLite, tab separated.
 #include "asset_editor_bench.h"
 #include "connection.h"
+#include "labels_bench.h"
 #include "list_bench.h"
 #include "report_bench.h"
 #include "master_data_bench.h"
@@ -75,6 +76,7 @@ int main(int argc, char** argv)
             std::fflush(stdout);
         };
         palvik::bench::runReports(conn.database(), raw, runs, print);
+        palvik::bench::runLabels(conn.database(), raw, runs, print);
         palvik::bench::ListBench bench(conn.database(), raw, runs);
         bench.runAll(print);
         palvik::bench::runStatisticsAndCsv(conn.database(), raw, runs, print);

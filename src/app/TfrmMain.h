@@ -132,6 +132,14 @@ public:
         return editors::ScanMuuda(code, m_scan.set(set));
     }
 
+    // "Kleebised", the asset labels: whether a page offers them now, and opening them for it; the
+    // labels provide both.
+    using PageTest = std::function<bool(QWidget* page)>;
+    using PageCommand = std::function<void(QWidget* page)>;
+    void setLabels(PageTest offered, PageCommand open);
+    bool labelsOffered(QWidget* page) const { return m_labelsOffered && m_labelsOffered(page); }
+    void Kleebised(QWidget* page);
+
     // Value pickers, opened by number on the active page; the lists provide them.
     using Picker = std::function<void(TfrmMain& main, QWidget* page, int number)>;
     void setPickers(Picker values, Picker dates);
@@ -184,6 +192,8 @@ private:
     editors::ScannerSettings m_scan;
     Picker m_valuePicker;
     Picker m_datePicker;
+    PageTest m_labelsOffered;
+    PageCommand m_labelsOpen;
     std::map<int, PageFactory> m_factories;
     std::map<int, PageStarter> m_starters;
 };

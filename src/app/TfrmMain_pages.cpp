@@ -213,6 +213,9 @@ void TfrmMain::Tegevused1Click()
     action(QStringLiteral("Aruanne2"))->setVisible(editorLike && stripShows("btnPrindi"));
     action(QStringLiteral("CSVfail2"))->setVisible(editorLike && stripShows("btnCSV"));
     action(QStringLiteral("Aruanne3"))->setVisible(tag == tags::Aruanne);
+    QAction* labels = action(QStringLiteral("Kleebised1")); // the asset list and its editor
+    labels->setVisible(m_labelsOpen && (tag == tags::Vara || tag == tags::Vara + 1));
+    labels->setEnabled(labelsOffered(activePage()));
 }
 
 void TfrmMain::forwardCommand(int itemTag)

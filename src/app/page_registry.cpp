@@ -3,6 +3,7 @@
 #include "TframeSeade2.h"
 #include "TframeStatistika.h"
 #include "TfrmMain.h"
+#include "label_command.h"
 #include "list_pages.h"
 #include "master_data_pages.h"
 #include "report_pages.h"
@@ -18,6 +19,7 @@ void registerPages(TfrmMain& main)
     registers::registerStatisticsPage(main);
     registers::registerListPages(main);
     reports::registerReportPage(main);
+    labels::registerLabels(main);
 }
 
 } // namespace palvik::app
