@@ -3,7 +3,9 @@
 #include "TframeSeade2.h"
 #include "TframeStatistika.h"
 #include "TfrmMain.h"
+#include "label_command.h"
 #include "list_pages.h"
+#include "master_data_pages.h"
 #include "report_pages.h"
 
 namespace palvik::app {
@@ -13,9 +15,11 @@ void registerPages(TfrmMain& main)
     // Menu items of pages that do not exist yet stay disabled.
     // Editors first: the lists enable their commands by the editors that exist.
     editors::registerAssetEditor(main);
+    editors::registerMasterDataEditors(main);
     registers::registerStatisticsPage(main);
     registers::registerListPages(main);
     reports::registerReportPage(main);
+    labels::registerLabels(main);
 }
 
 } // namespace palvik::app
