@@ -1,5 +1,8 @@
 // The PostgreSQL engine: a register in a server database, reached through libpq.
 #include "backend.h"
+#include "schema.h"
+
+#include <QHash>
 
 #include <libpq-fe.h>
 
@@ -107,6 +110,7 @@ private:
 
     ServerBackend& m_db;
     QByteArray m_sql;
+    QStringList m_aliases;
     QByteArray m_name;
     quint64 m_generation = 0;
     bool m_readOnly = false;
@@ -335,7 +339,7 @@ bool isReadingStatement(const QByteArray& sql) {
 ServerStatement::ServerStatement(ServerBackend& db, const QString& jetSql, const BusyRetry* retry)
     : m_db(db), m_retry(retry) {
     int parameters = 0;
-    m_sql = translateJet(jetSql, Engine::Postgres, &parameters).toUtf8();
+    m_sql = translateJet(jetSql, Engine::Postgres, &parameters, &m_aliases).toUtf8();
     m_params.resize(size_t(parameters));
     m_readOnly = isReadingStatement(m_sql);
     prepareOnServer();
@@ -469,8 +473,23 @@ int ServerStatement::columnCount() const {
     return PQnfields(described());
 }
 
+// The server folds names to lower case; a column is named as SQLite names it: by its alias as
+// written, or by the register's declared column name.
 QString ServerStatement::columnName(int i) const {
-    return QString::fromUtf8(PQfname(described(), i));
+    const QString name = QString::fromUtf8(PQfname(described(), i));
+    for (const QString& alias : m_aliases)
+        if (alias.compare(name, Qt::CaseInsensitive) == 0)
+            return alias;
+    static const QHash<QString, QString> declared = [] {
+        QHash<QString, QString> names;
+        for (const TableDef& t : schemaTables())
+            for (const ColumnDef& c : t.columns)
+                names.insert(QString::fromLatin1(c.name).toLower(), QString::fromLatin1(c.name));
+        names.insert(QStringLiteral("nimi"), QStringLiteral("Nimi"));
+        names.insert(QStringLiteral("vaartus"), QStringLiteral("Vaartus"));
+        return names;
+    }();
+    return declared.value(name, name);
 }
 
 QVariant ServerStatement::value(int i) const {

@@ -887,8 +887,27 @@ QString translateJet(const QString& sql, Engine engine) {
     return Writer(sql, lex(sql), engine).run();
 }
 
-QString translateJet(const QString& sql, Engine engine, int* parameters) {
-    Writer writer(sql, lex(sql), engine);
+QString translateJet(const QString& sql, Engine engine, int* parameters, QStringList* aliases) {
+    std::vector<Token> tokens = lex(sql);
+    if (aliases) {
+        for (size_t k = 0; k < tokens.size(); ++k) {
+            const Token& t = tokens[k];
+            if (t.kind != Kind::Word ||
+                QStringView(sql).mid(t.pos, t.len).compare(u"AS", Qt::CaseInsensitive) != 0)
+                continue;
+            size_t next = k + 1;
+            while (next < tokens.size() && tokens[next].kind == Kind::Space)
+                ++next;
+            if (next == tokens.size())
+                break;
+            const Token& a = tokens[next];
+            if (a.kind == Kind::Word)
+                *aliases << sql.mid(a.pos, a.len);
+            else if (a.kind == Kind::Name)
+                *aliases << sql.mid(a.pos + 1, a.len - 2);
+        }
+    }
+    Writer writer(sql, std::move(tokens), engine);
     QString out = writer.run();
     if (parameters)
         *parameters = writer.parameters();

@@ -21,8 +21,9 @@ enum class Engine { Sqlite, Postgres };
 // does, `?` becomes `$n`, the Jet column types become the server's, and quoted names are folded
 // to lower case as the server folds plain ones.
 QString translateJet(const QString& sql, Engine engine = Engine::Sqlite);
-// The same, also giving the number of `?` parameters of the statement.
-QString translateJet(const QString& sql, Engine engine, int* parameters);
+// The same, also giving the number of `?` parameters of the statement and the names given with
+// AS as they are spelt (the server gives them back in lower case).
+QString translateJet(const QString& sql, Engine engine, int* parameters, QStringList* aliases);
 
 // Single-quoted SQL literal: inner quotes doubled. Every text value that goes into SQL passes here.
 QString quoted(const QString& text);

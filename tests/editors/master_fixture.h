@@ -4,10 +4,9 @@
 #include "schema.h"
 #include "sql_dialect.h"
 #include "temp_register.h"
+#include "test_engine.h"
 
 #include <QStringList>
-
-#include <sqlite3.h>
 
 #include <gtest/gtest.h>
 
@@ -19,12 +18,6 @@ class MasterRegister : public ::testing::Test {
 protected:
     db::Connection& conn() { return m_reg.conn(); }
     void sql(const QString& statement) { m_reg.db().execute(statement); }
-    // Straight to SQLite, past the dialect: triggers that make a statement fail.
-    void raw(const char* statement) {
-        ASSERT_EQ(sqlite3_exec(m_reg.db().handle(), statement, nullptr, nullptr, nullptr),
-                  SQLITE_OK)
-            << sqlite3_errmsg(m_reg.db().handle());
-    }
     QStringList rows(const QString& select) {
         QStringList out;
         for (const auto& row : m_reg.db().query(select).rows) {

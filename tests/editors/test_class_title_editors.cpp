@@ -138,8 +138,8 @@ TEST_F(ClassEditor, SavesNewCopiedAndExistingClasses) {
 }
 
 TEST_F(ClassEditor, AFailingParameterRowLeavesEverythingAsItWas) {
-    raw("CREATE TRIGGER third BEFORE INSERT ON PV_Klass_Omadus WHEN NEW.Jrk = 3 "
-        "BEGIN SELECT RAISE(ABORT, 'kolmas rida'); END");
+    test::addFault(conn().database(), "PV_Klass_Omadus", "BEFORE INSERT", "kolmas rida",
+                   "NEW.Jrk = 3");
     for (qint64 number : {qint64(2), qint64(0)}) {
         ClassRecord r = *editors::loadClass(conn(), number);
         r.name = "Uus nimi";
@@ -295,8 +295,7 @@ TEST_F(TitleEditor, RefusalsWriteNothing) {
 }
 
 TEST_F(TitleEditor, AFailingSetTextLeavesEverythingAsItWas) {
-    raw("CREATE TRIGGER texts BEFORE UPDATE OF Pr ON PV_TarkvaraKomplekt "
-        "BEGIN SELECT RAISE(ABORT, 'komplekt'); END");
+    test::addFault(conn().database(), "PV_TarkvaraKomplekt", "BEFORE UPDATE OF Pr", "komplekt");
     TitleRecord office = editors::loadTitle(conn(), 5)->record;
     office.name = "Office 2010";
     office.acquisitions = {{"", "1"}};

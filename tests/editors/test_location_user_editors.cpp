@@ -168,8 +168,8 @@ TEST_F(LocationEditor, RefusalsWriteNothing) {
 }
 
 TEST_F(LocationEditor, AFailingDescendantRenameLeavesEverythingAsItWas) {
-    raw("CREATE TRIGGER kapp BEFORE UPDATE ON PV_Asukoht WHEN NEW.Asukoht LIKE '% > Kapp' "
-        "BEGIN SELECT RAISE(ABORT, 'kapp'); END");
+    test::addFault(conn().database(), "PV_Asukoht", "BEFORE UPDATE", "kapp",
+                   "NEW.Asukoht LIKE '% > Kapp'");
     const QStringList before = everything();
     EXPECT_THROW(renamed(2, "Hoone"), db::DbError);
     EXPECT_EQ(everything(), before);

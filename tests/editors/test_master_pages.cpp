@@ -24,7 +24,6 @@
 #include <QTest>
 #include <QToolButton>
 
-#include <sqlite3.h>
 
 using namespace palvik;
 using registers::TframeSeade;
@@ -57,11 +56,11 @@ const char* const kFixture[] = {
 class MasterPages : public test::MainWindowTest {
 protected:
     app::TfrmMain& open(bool readOnly = false) {
-        const QString path = makeRegister(QStringLiteral("m%1.kvx").arg(++m_n));
+        QString path = makeRegister(QStringLiteral("m%1.kvx").arg(++m_n));
         for (const char* sql : kFixture)
             run(path, QString::fromUtf8(sql));
         if (readOnly)
-            QFile::setPermissions(path, QFile::ReadOwner);
+            path = test::readOnlyRegister(path);
         m_env = std::make_unique<app::AppEnvironment>(m_program.path(), m_data.path(), "tester");
         m_env->store().IniSetIntegerValue("Yldine", "Riistvara", 0);
         m_win.reset();
@@ -249,12 +248,8 @@ TEST_F(MasterPages, WarningsAndEngineErrorsKeepThePageWithItsInput) {
     EXPECT_EQ(current(), page);
     EXPECT_EQ(focusName(), "txtNimi");
 
-    sqlite3* db = w.connection().database().handle();
-    ASSERT_EQ(sqlite3_exec(db,
-                           "CREATE TRIGGER no BEFORE INSERT ON PV_Klass_Omadus "
-                           "BEGIN SELECT RAISE(ABORT, 'parameetrit ei saa'); END",
-                           nullptr, nullptr, nullptr),
-              SQLITE_OK);
+    test::addFault(w.connection().database(), "PV_Klass_Omadus", "BEFORE INSERT",
+                   "parameetrit ei saa");
     retype("txtNimi", "Printer");
     save();
     EXPECT_EQ(w.prompts().shown().last().kind, Kind::Error);
@@ -267,7 +262,7 @@ TEST_F(MasterPages, WarningsAndEngineErrorsKeepThePageWithItsInput) {
     EXPECT_EQ(w.Ridu("* FROM PV_Klass WHERE Nimetus='Printer'"), 0);
 
     // Once the engine takes it, the same input saves.
-    sqlite3_exec(db, "DROP TRIGGER no", nullptr, nullptr, nullptr);
+    test::dropFault(w.connection().database(), "PV_Klass_Omadus");
     save();
     EXPECT_EQ(w.Lahter("Nimet FROM PV_Klass_Omadus INNER JOIN PV_Klass ON KlassID=ID WHERE "
                        "Nimetus='Printer'"),

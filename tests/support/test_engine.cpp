@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QUrl>
 
@@ -67,6 +68,13 @@ QString readingRole(const QString& uri) {
     return asRole(uri, QStringLiteral("palvik_lukk"));
 }
 
+QString readOnlyRegister(const QString& path) {
+    if (onServer())
+        return readingRole(path);
+    QFile::setPermissions(path, QFile::ReadOwner);
+    return path;
+}
+
 QString schemaOf(const QString& uri) {
     const QString key = QStringLiteral("search_path%3D");
     const qsizetype at = uri.indexOf(key);
@@ -95,7 +103,9 @@ void addFault(db::Database& d, const QString& table, const QString& event, const
                            "RAISE EXCEPTION %2; END$$; CREATE TRIGGER %1 %3 ON %4 FOR EACH ROW "
                            "%5 EXECUTE FUNCTION %1()")
                 .arg(name, db::quoted(message), event, table,
-                     when.isEmpty() ? QString() : QStringLiteral("WHEN (%1)").arg(when)));
+                     when.isEmpty() ? QString()
+                                    : QStringLiteral("WHEN (%1)")
+                                          .arg(db::translateJet(when, db::Engine::Postgres))));
     } else {
         d.executeNative(QStringLiteral("CREATE TRIGGER %1 %2 ON %3 %4 BEGIN SELECT RAISE(ABORT, "
                                        "%5); END")

@@ -25,6 +25,9 @@ QString asRole(const QString& uri, const QString& role);
 // The same server register for the role palvik_lukk, which is given the right to read it and no
 // more.
 QString readingRole(const QString& uri);
+// The register made read-only as its engine allows: a file loses its write permission, a server
+// register is handed to palvik_lukk (readingRole). Returns where to open it.
+QString readOnlyRegister(const QString& path);
 // The schema of a server location.
 QString schemaOf(const QString& uri);
 // Where a new register named `name` lives: that file in `dir`, or a fresh server location.
