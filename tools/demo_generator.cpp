@@ -642,12 +642,17 @@ DemoSummary writeDemoRegister(const QString& path, const DemoOptions& options) {
     QString error;
     if (!db.open(path, db::Database::OpenMode::ReadWrite, &error))
         throw db::DbError(error);
+    const bool server = db.engine() == db::Engine::Postgres;
     // The whole register is one transaction: keep it in memory instead of spilling to the file.
-    db.execute(QStringLiteral("PRAGMA cache_size=-524288"));
+    if (!server)
+        db.execute(QStringLiteral("PRAGMA cache_size=-524288"));
     // Filling tables without their lookup indexes and building the indexes afterwards, as
     // opening a register does, is several times faster than updating them row by row.
-    const auto indexes = db.query(QStringLiteral(
-        "SELECT name FROM sqlite_master WHERE type='index' AND name LIKE 'ix!_%' ESCAPE '!'"));
+    const auto indexes = db.query(
+        server ? QStringLiteral("SELECT indexname FROM pg_indexes WHERE schemaname = "
+                                "current_schema() AND left(indexname, 3) = 'ix_'")
+               : QStringLiteral("SELECT name FROM sqlite_master WHERE type='index' AND name LIKE "
+                                "'ix!_%' ESCAPE '!'"));
     for (const QVariantList& row : indexes.rows)
         db.execute(QStringLiteral("DROP INDEX ") + row[0].toString());
     DemoWriter writer(db, options);

@@ -1,4 +1,5 @@
-// palvik-demo OUT.kvx [--assets N] [--seed S]: writes a demo register.
+// palvik-demo OUT.kvx|URI [--assets N] [--seed S]: writes a demo register into a new file or an
+// empty server database.
 #include "database.h"
 #include "demo_generator.h"
 
@@ -12,7 +13,7 @@
 namespace {
 
 int usage() {
-    std::fputs("Kasutus: palvik-demo VÄLJUND.kvx [--assets N] [--seed S]\n", stderr);
+    std::fputs("Kasutus: palvik-demo VÄLJUND.kvx|postgresql://… [--assets N] [--seed S]\n", stderr);
     return 2;
 }
 
@@ -41,7 +42,7 @@ int main(int argc, char** argv) {
     }
     if (out.isEmpty())
         return usage();
-    if (QFileInfo::exists(out)) {
+    if (!palvik::db::isServerUri(out) && QFileInfo::exists(out)) {
         std::fprintf(stderr, "Fail on juba olemas: %s\n", qPrintable(out));
         return 1;
     }
@@ -51,8 +52,8 @@ int main(int argc, char** argv) {
         const auto s = palvik::tools::writeDemoRegister(out, options);
         std::printf("%s: %d vara, %d kasutajat, %d asukohta, %d tarkvarakomplekti, "
                     "%d inventuuririda (%.1f s)\n",
-                    qPrintable(out), s.assets, s.users, s.locations, s.softwareSets,
-                    s.stocktakingRows, timer.elapsed() / 1000.0);
+                    qPrintable(palvik::db::withoutPassword(out)), s.assets, s.users, s.locations,
+                    s.softwareSets, s.stocktakingRows, timer.elapsed() / 1000.0);
     } catch (const palvik::db::DbError& e) {
         std::fprintf(stderr, "%s\n", qPrintable(e.message()));
         return 1;

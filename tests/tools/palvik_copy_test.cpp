@@ -1,0 +1,220 @@
+// palvik-copy as administrators run it: a register moved to the other engine and back keeps every
+// row, a destination that holds a register is refused, and the exit code tells the outcome.
+#include "database.h"
+#include "demo_generator.h"
+#include "schema.h"
+#include "test_engine.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <sqlite3.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace db = palvik::db;
+using palvik::test::onServer;
+using palvik::test::registerLocation;
+
+namespace {
+
+QString tool(const QString& name) {
+    return qEnvironmentVariable("PALVIK_TEST_BIN", QCoreApplication::applicationDirPath()) + u'/' +
+           name;
+}
+
+struct ToolRun {
+    int exitCode = -1;
+    QString out;
+    QString err;
+};
+
+// Runs a tool with no terminal and stdin closed: it must never wait for input.
+ToolRun run(const QString& program, const QStringList& args) {
+    QProcess p;
+    p.setProgram(tool(program));
+    p.setArguments(args);
+    p.start();
+    p.closeWriteChannel();
+    if (!p.waitForFinished(120000)) {
+        p.kill();
+        p.waitForFinished();
+        return {};
+    }
+    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
+            QString::fromUtf8(p.readAllStandardOutput()),
+            QString::fromUtf8(p.readAllStandardError())};
+}
+
+std::unique_ptr<db::Database> openRegister(const QString& where) {
+    auto d = std::make_unique<db::Database>();
+    QString error;
+    if (!d->open(where, db::Database::OpenMode::ReadWrite, &error))
+        throw db::DbError(error);
+    return d;
+}
+
+// Every row of a table as text tagged with its value's kind (a number stays apart from the
+// same digits as text, Null apart from ""), sorted.
+QStringList tableRows(db::Database& d, const db::TableDef& t) {
+    QStringList columns;
+    for (const db::ColumnDef& c : t.columns)
+        columns << QLatin1String(c.name);
+    QStringList rows;
+    for (const QVariantList& row :
+         d.query(QStringLiteral("SELECT %1 FROM %2").arg(columns.join(u','), t.name)).rows) {
+        QStringList fields;
+        for (const QVariant& v : row) {
+            if (v.isNull())
+                fields << QStringLiteral("null");
+            else if (v.typeId() == QMetaType::QString)
+                fields << QStringLiteral("t:") + v.toString();
+            else if (v.typeId() == QMetaType::Double)
+                fields << QStringLiteral("r:") + QString::number(v.toDouble(), 'g', 17);
+            else
+                fields << QStringLiteral("i:") + QString::number(v.toLongLong());
+        }
+        rows << fields.join(QChar(0x1f));
+    }
+    std::sort(rows.begin(), rows.end());
+    return rows;
+}
+
+// The file's own description: table definitions, application_id and structure version.
+QStringList fileStructure(const QString& path) {
+    sqlite3* h = nullptr;
+    QStringList out;
+    if (sqlite3_open_v2(QFile::encodeName(path).constData(), &h, SQLITE_OPEN_READONLY, nullptr) !=
+        SQLITE_OK) {
+        sqlite3_close(h);
+        return out;
+    }
+    for (const char* sql : {"SELECT sql FROM sqlite_master WHERE type = 'table' ORDER BY name",
+                            "PRAGMA application_id", "PRAGMA user_version"}) {
+        sqlite3_stmt* st = nullptr;
+        sqlite3_prepare_v2(h, sql, -1, &st, nullptr);
+        while (sqlite3_step(st) == SQLITE_ROW)
+            out << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
+        sqlite3_finalize(st);
+    }
+    sqlite3_close(h);
+    return out;
+}
+
+class PalvikCopy : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(m_dir.isValid());
+        m_source = m_dir.filePath(QStringLiteral("allikas.kvx"));
+        palvik::tools::DemoOptions options;
+        options.assets = 150;
+        options.seed = 5;
+        palvik::tools::writeDemoRegister(m_source, options);
+        // Values that a careless copy changes: text with tabs, line breaks and backslashes
+        // (the server's bulk format escapes them), digits kept as text, Null, a fraction.
+        auto d = openRegister(m_source);
+        d->execute(QStringLiteral("UPDATE PV_Vara SET Kommentaar = 'a\tb\\\\n\nÕÄÖÜ šž', "
+                                  "Seeria_nr = '0012', Raha_soetus = 1234.5678 WHERE ID = 1"));
+        d->execute(QStringLiteral("UPDATE PV_Vara SET Kommentaar = Null, IP = '\\N' WHERE ID = 2"));
+    }
+
+    QTemporaryDir m_dir;
+    QString m_source;
+};
+
+TEST_F(PalvikCopy, RoundTripThroughTheOtherEngineKeepsEveryRow) {
+    const QString middle = registerLocation(m_dir.path(), QStringLiteral("keskel.kvx"));
+    const QString back = m_dir.filePath(QStringLiteral("tagasi.kvx"));
+    const ToolRun there = run(QStringLiteral("palvik-copy"), {m_source, middle});
+    ASSERT_EQ(there.exitCode, 0) << qPrintable(there.err);
+    const ToolRun home = run(QStringLiteral("palvik-copy"), {middle, back});
+    ASSERT_EQ(home.exitCode, 0) << qPrintable(home.err);
+    EXPECT_TRUE(home.out.contains(QStringLiteral("18 tabelit"))) << qPrintable(home.out);
+
+    auto source = openRegister(m_source);
+    auto mid = openRegister(middle);
+    auto copy = openRegister(back);
+    EXPECT_EQ(mid->engine(), onServer() ? db::Engine::Postgres : db::Engine::Sqlite);
+    for (const db::TableDef& t : db::schemaTables()) {
+        const QStringList expected = tableRows(*source, t);
+        EXPECT_EQ(tableRows(*mid, t), expected) << t.name;
+        EXPECT_EQ(tableRows(*copy, t), expected) << t.name;
+    }
+    EXPECT_EQ(copy->value(QStringLiteral("SELECT Count(*) FROM PV_Vara")).toInt(), 150);
+    // Back in a file it is the register the program makes, not merely the same rows.
+    copy.reset();
+    const QStringList made = fileStructure(m_source);
+    ASSERT_FALSE(made.isEmpty());
+    EXPECT_EQ(fileStructure(back), made);
+}
+
+TEST_F(PalvikCopy, RefusesADestinationHoldingARegisterUnlessReplacing) {
+    const QString target = registerLocation(m_dir.path(), QStringLiteral("siht.kvx"));
+    ASSERT_EQ(run(QStringLiteral("palvik-copy"), {m_source, target}).exitCode, 0);
+    {
+        auto d = openRegister(target);
+        d->execute(QStringLiteral("DELETE FROM PV_Vara WHERE ID > 100"));
+    }
+    const ToolRun refused = run(QStringLiteral("palvik-copy"), {m_source, target});
+    EXPECT_EQ(refused.exitCode, 1);
+    EXPECT_FALSE(refused.err.isEmpty());
+    EXPECT_EQ(openRegister(target)->value(QStringLiteral("SELECT Count(*) FROM PV_Vara")).toInt(),
+              100)
+        << "a refused copy changes nothing";
+
+    const ToolRun replaced = run(QStringLiteral("palvik-copy"), {m_source, target, "--replace"});
+    EXPECT_EQ(replaced.exitCode, 0) << qPrintable(replaced.err);
+    EXPECT_EQ(openRegister(target)->value(QStringLiteral("SELECT Count(*) FROM PV_Vara")).toInt(),
+              150);
+}
+
+TEST_F(PalvikCopy, FailuresAndWrongCommandLinesExitNonZero) {
+    const QString foreign = m_dir.filePath(QStringLiteral("võõras.kvx"));
+    {
+        sqlite3* h = nullptr;
+        sqlite3_open(QFile::encodeName(foreign).constData(), &h);
+        sqlite3_exec(h, "CREATE TABLE t(x)", nullptr, nullptr, nullptr);
+        sqlite3_close(h);
+    }
+    const QString target = registerLocation(m_dir.path(), QStringLiteral("siht.kvx"));
+    const struct {
+        QStringList args;
+        int exitCode;
+    } cases[] = {
+        {{foreign, target}, 1},
+        {{m_dir.filePath(QStringLiteral("puudub.kvx")), target}, 1},
+        {{m_source, m_source, QStringLiteral("--replace")}, 1},
+        {{m_source}, 2},
+        {{m_source, target, QStringLiteral("--tundmatu")}, 2},
+    };
+    for (const auto& c : cases) {
+        const ToolRun r = run(QStringLiteral("palvik-copy"), c.args);
+        EXPECT_EQ(r.exitCode, c.exitCode) << qPrintable(c.args.join(u' '));
+    }
+    // Nothing of a refused copy is left at the destination.
+    if (onServer())
+        EXPECT_FALSE(db::holdsRegisterTables(*openRegister(target)));
+    else
+        EXPECT_FALSE(QFile::exists(target));
+    EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden).filter(QStringLiteral("~")),
+              QStringList());
+}
+
+TEST(PalvikDemo, WritesIntoAnEmptyServerDatabase) {
+    PALVIK_SERVER_REGISTER_ONLY("a URI as the demo register's destination");
+    const QString target = palvik::test::freshServerLocation();
+    const ToolRun r = run(QStringLiteral("palvik-demo"), {target, "--assets", "40"});
+    ASSERT_EQ(r.exitCode, 0) << qPrintable(r.err);
+    auto d = openRegister(target);
+    EXPECT_EQ(db::structureMarker(*d), db::kStructureVersion);
+    EXPECT_EQ(d->value(QStringLiteral("SELECT Count(*) FROM PV_Vara")).toInt(), 40);
+    // A second run finds a register there and leaves it alone.
+    EXPECT_EQ(run(QStringLiteral("palvik-demo"), {target, "--assets", "5"}).exitCode, 1);
+    EXPECT_EQ(d->value(QStringLiteral("SELECT Count(*) FROM PV_Vara")).toInt(), 40);
+}
+
+} // namespace
