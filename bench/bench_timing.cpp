@@ -1,7 +1,9 @@
 #include "bench_timing.h"
 
 #include "database.h"
+#include "sql_dialect.h"
 
+#include <libpq-fe.h>
 #include <sqlite3.h>
 
 #include <algorithm>
@@ -13,6 +15,62 @@ namespace {
 
 // Results are summed here so that the reads cannot be optimised away.
 volatile std::size_t g_rawSink = 0;
+
+PGconn* g_server = nullptr;
+
+void serverExec(const char* sql) {
+    PGresult* res = PQexec(g_server, sql);
+    const ExecStatusType status = PQresultStatus(res);
+    const QString error = QString::fromUtf8(PQerrorMessage(g_server));
+    PQclear(res);
+    if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK)
+        throw db::DbError(error);
+}
+
+// Reads every field of a result as a client would; returns the rows read.
+int readResult(PGresult* res, bool allColumns, std::size_t& sum) {
+    const int rows = PQntuples(res);
+    const int n = allColumns ? PQnfields(res) : std::min(PQnfields(res), 1);
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < n; ++c)
+            if (!PQgetisnull(res, r, c))
+                sum += size_t(PQgetlength(res, r, c)) + size_t(PQgetvalue(res, r, c)[0]);
+    return rows;
+}
+
+// A screen of rows comes through a cursor, as stepping a SQLite statement stops early.
+void serverStep(const QByteArray& sql, int maxRows, bool allColumns) {
+    std::size_t sum = 0;
+    int rows = 0;
+    if (maxRows < 0) {
+        PGresult* res = PQexec(g_server, sql.constData());
+        if (PQresultStatus(res) != PGRES_TUPLES_OK && PQresultStatus(res) != PGRES_COMMAND_OK) {
+            PQclear(res);
+            throw db::DbError(QString::fromUtf8(PQerrorMessage(g_server)));
+        }
+        rows = readResult(res, allColumns, sum);
+        PQclear(res);
+    } else {
+        serverExec("BEGIN");
+        try {
+            serverExec(QByteArray("DECLARE raw_rows NO SCROLL CURSOR FOR " + sql).constData());
+            PGresult* res = PQexec(
+                g_server,
+                QByteArray("FETCH " + QByteArray::number(maxRows) + " FROM raw_rows").constData());
+            if (PQresultStatus(res) != PGRES_TUPLES_OK) {
+                PQclear(res);
+                throw db::DbError(QString::fromUtf8(PQerrorMessage(g_server)));
+            }
+            rows = readResult(res, allColumns, sum);
+            PQclear(res);
+        } catch (...) {
+            PQclear(PQexec(g_server, "ROLLBACK"));
+            throw;
+        }
+        serverExec("COMMIT");
+    }
+    g_rawSink = g_rawSink + sum + size_t(rows);
+}
 
 } // namespace
 
@@ -45,7 +103,29 @@ double measure(int runs, const std::function<void()>& work, const std::function<
     return median(times);
 }
 
+void useRawServer(const QString& uri) {
+    PQfinish(g_server);
+    g_server = PQconnectdb(uri.toUtf8().constData());
+    if (PQstatus(g_server) != CONNECTION_OK)
+        throw db::DbError(QString::fromUtf8(PQerrorMessage(g_server)));
+    // The program's own session settings, so both sides compute the same.
+    serverExec("SET standard_conforming_strings = on");
+    serverExec("SET extra_float_digits = 1");
+}
+
+bool rawOnServer() {
+    return g_server != nullptr;
+}
+
+QByteArray rawSql(const QString& jetSql) {
+    return db::translateJet(jetSql, g_server ? db::Engine::Postgres : db::Engine::Sqlite).toUtf8();
+}
+
 void rawStep(sqlite3* raw, const QByteArray& sql, int maxRows, bool allColumns) {
+    if (g_server) {
+        serverStep(sql, maxRows, allColumns);
+        return;
+    }
     sqlite3_stmt* st = nullptr;
     if (sqlite3_prepare_v2(raw, sql.constData(), int(sql.size()), &st, nullptr) != SQLITE_OK)
         throw db::DbError(QString::fromUtf8(sqlite3_errmsg(raw)));

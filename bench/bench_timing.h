@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QString>
 
 #include <functional>
 #include <vector>
@@ -20,8 +21,17 @@ double measure(int runs, const std::function<void()>& work,
 // Milliseconds of one call without a warm-up, for work too long to repeat (a whole PDF).
 double once(const std::function<void()>& work);
 
-// Prepares already translated SQL on the raw connection, steps `maxRows` rows (all when
-// negative) and reads every column or only the first one. Throws db::DbError on failure.
+// The raw runs of a server register: the same SQL translated for the server and run straight
+// through libpq on a connection of its own, instead of through SQLite's C API. Throws
+// db::DbError when the server cannot be reached.
+void useRawServer(const QString& uri);
+bool rawOnServer();
+// Jet text translated for the engine of the raw runs.
+QByteArray rawSql(const QString& jetSql);
+
+// Prepares already translated SQL on the raw connection (the raw server when one is in use), steps
+// `maxRows` rows (all when negative) and reads every column or only the first one. Throws
+// db::DbError on failure.
 void rawStep(sqlite3* raw, const QByteArray& sql, int maxRows, bool allColumns);
 
 } // namespace palvik::bench

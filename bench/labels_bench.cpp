@@ -46,7 +46,7 @@ void runLabels(db::Database& db, sqlite3* raw, int runs,
                const std::function<void(const Figure&)>& report) {
     const registers::ListQuery list = labelList(db);
     const QString labelQuery = labels::labelListQuery(list);
-    const QByteArray sql = db::translateJet(labelQuery).toUtf8();
+    const QByteArray sql = rawSql(labelQuery);
     const double rawMs = measure(runs, [&] { rawStep(raw, sql, -1, true); });
 
     Figure read{QStringLiteral("labels-read")};

@@ -32,8 +32,7 @@ const QString kAssetCondition = QStringLiteral(" Maha=0");
 volatile std::size_t g_sink = 0;
 
 // The list page's query with every column visible, no condition and no sort.
-ListQuery openQuery(int tag)
-{
+ListQuery openQuery(int tag) {
     const std::vector<bool> visible(registers::catalogue(tag).size(), true);
     const registers::QueryHead head = registers::queryHead(tag, visible, kDateFormat, kKommPikk);
     ListQuery q;
@@ -43,8 +42,7 @@ ListQuery openQuery(int tag)
     return q;
 }
 
-std::vector<registers::GridColumn> catalogueGrid(int tag)
-{
+std::vector<registers::GridColumn> catalogueGrid(int tag) {
     const registers::Catalogue cat = registers::catalogue(tag);
     std::vector<registers::GridColumn> grid;
     for (int c = 0; c < cat.size(); ++c)
@@ -52,16 +50,14 @@ std::vector<registers::GridColumn> catalogueGrid(int tag)
     return grid;
 }
 
-std::unique_ptr<ListModel> allColumnsModel(db::Database& db, int tag)
-{
+std::unique_ptr<ListModel> allColumnsModel(db::Database& db, int tag) {
     auto model = std::make_unique<ListModel>(db, tag);
     model->setVisibleColumns(std::vector<bool>(registers::catalogue(tag).size(), true));
     return model;
 }
 
 // What the view asks for when it paints rows [first, first + count).
-void readRows(const ListModel& model, int first, int count)
-{
+void readRows(const ListModel& model, int first, int count) {
     const int end = std::min(first + count, model.rowCount());
     std::size_t sum = 0;
     for (int r = std::max(first, 0); r < end; ++r)
@@ -70,14 +66,12 @@ void readRows(const ListModel& model, int first, int count)
     g_sink = g_sink + sum;
 }
 
-QByteArray finalSql(const ListQuery& q)
-{
-    return db::translateJet(q.text()).toUtf8();
+QByteArray finalSql(const ListQuery& q) {
+    return bench::rawSql(q.text());
 }
 
 // The asset form's condition with one row set, as the form hands it to the list.
-QString assetCondition(const char* input, int comparison, const QString& text)
-{
+QString assetCondition(const char* input, int comparison, const QString& text) {
     const registers::ConditionForm& form = registers::assetConditionForm();
     auto values = registers::initialValues(form);
     for (size_t i = 0; i < form.rows.size(); ++i) {
@@ -91,8 +85,7 @@ QString assetCondition(const char* input, int comparison, const QString& text)
 
 } // namespace
 
-double peakRssMb()
-{
+double peakRssMb() {
     QFile f(QStringLiteral("/proc/self/status"));
     if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
         return 0;
@@ -105,24 +98,19 @@ double peakRssMb()
 }
 
 ListBench::ListBench(db::Database& db, sqlite3* raw, int runs)
-    : m_db(db), m_raw(raw), m_runs(std::max(runs, 1))
-{
-}
+    : m_db(db), m_raw(raw), m_runs(std::max(runs, 1)) {}
 
 double ListBench::measure(const std::function<void()>& work,
-                          const std::function<void()>& setup) const
-{
+                          const std::function<void()>& setup) const {
     return bench::measure(m_runs, work, setup);
 }
 
-void ListBench::rawStep(const QByteArray& sql, int maxRows, bool allColumns) const
-{
+void ListBench::rawStep(const QByteArray& sql, int maxRows, bool allColumns) const {
     bench::rawStep(m_raw, sql, maxRows, allColumns);
 }
 
 Figure ListBench::assetFirstScreen(const QString& name, const QString& where2,
-                                   const QString& parSort)
-{
+                                   const QString& parSort) {
     ListQuery q = openQuery(registers::kTagVara);
     q.parWhere2 = where2;
     q.parSort = parSort;
@@ -137,8 +125,7 @@ Figure ListBench::assetFirstScreen(const QString& name, const QString& where2,
     return f;
 }
 
-Figure ListBench::assetRowCount(const QString& name, const QString& where2)
-{
+Figure ListBench::assetRowCount(const QString& name, const QString& where2) {
     ListQuery q = openQuery(registers::kTagVara);
     q.parWhere2 = where2;
     auto model = allColumnsModel(m_db, registers::kTagVara);
@@ -153,8 +140,7 @@ Figure ListBench::assetRowCount(const QString& name, const QString& where2)
     return f;
 }
 
-Figure ListBench::assetScrollEnd()
-{
+Figure ListBench::assetScrollEnd() {
     ListQuery q = openQuery(registers::kTagVara);
     q.parWhere2 = kAssetCondition;
     auto model = allColumnsModel(m_db, registers::kTagVara);
@@ -170,8 +156,7 @@ Figure ListBench::assetScrollEnd()
     return f;
 }
 
-Figure ListBench::registerOpen(int tag)
-{
+Figure ListBench::registerOpen(int tag) {
     const ListQuery q = openQuery(tag);
     auto model = allColumnsModel(m_db, tag);
     Figure f{QStringLiteral("list-open-") + registers::registerWord(tag).toLower()};
@@ -184,8 +169,7 @@ Figure ListBench::registerOpen(int tag)
     return f;
 }
 
-void ListBench::runAll(const std::function<void(const Figure&)>& report)
-{
+void ListBench::runAll(const std::function<void(const Figure&)>& report) {
     const auto guarded = [&report](const QString& name, const std::function<Figure()>& fn) {
         try {
             report(fn());
@@ -201,9 +185,8 @@ void ListBench::runAll(const std::function<void(const Figure&)>& report)
     guarded(QStringLiteral("asset-list-first-screen"), [&] {
         return assetFirstScreen(QStringLiteral("asset-list-first-screen"), kAssetCondition, {});
     });
-    guarded(QStringLiteral("asset-list-row-count"), [&] {
-        return assetRowCount(QStringLiteral("asset-list-row-count"), kAssetCondition);
-    });
+    guarded(QStringLiteral("asset-list-row-count"),
+            [&] { return assetRowCount(QStringLiteral("asset-list-row-count"), kAssetCondition); });
     guarded(QStringLiteral("asset-list-condition"), [&] {
         return assetFirstScreen(QStringLiteral("asset-list-condition"),
                                 QStringLiteral(" Maha=0 AND Tootja LIKE '%HP%'"), {});
@@ -219,7 +202,8 @@ void ListBench::runAll(const std::function<void(const Figure&)>& report)
     guarded(QStringLiteral("asset-list-scroll-end"), [&] { return assetScrollEnd(); });
     // Re-running the list after a condition row that tests related rows: an installed title, a
     // parameter value. The values are the register's own, so the lists are not empty.
-    const QString title = m_db.value(QStringLiteral("SELECT Max(Nimi) FROM PV_Tarkvara")).toString();
+    const QString title =
+        m_db.value(QStringLiteral("SELECT Max(Nimi) FROM PV_Tarkvara")).toString();
     guarded(QStringLiteral("asset-condition-software"), [&] {
         return assetFirstScreen(QStringLiteral("asset-condition-software"),
                                 assetCondition("Edit24", 3, title), {});

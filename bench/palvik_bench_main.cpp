@@ -1,18 +1,20 @@
-// palvik-bench REGISTER.kvx [--runs N]: list, statistics, CSV and report timings beside raw
-// SQLite, tab separated.
+// palvik-bench REGISTER.kvx|URI [--runs N]: list, statistics, CSV and report timings beside the
+// same SQL run straight through SQLite's C API (or libpq for a server register), tab separated.
 #include "asset_editor_bench.h"
+#include "bench_timing.h"
 #include "connection.h"
+#include "database.h"
 #include "labels_bench.h"
 #include "list_bench.h"
-#include "report_bench.h"
 #include "master_data_bench.h"
+#include "report_bench.h"
 #include "schema.h"
 #include "software_sets_bench.h"
 #include "sqlite_functions.h"
 #include "stats_csv_bench.h"
 
-#include <QFileInfo>
 #include <QApplication>
+#include <QFileInfo>
 #include <QStringList>
 
 #include <sqlite3.h>
@@ -21,16 +23,14 @@
 
 namespace {
 
-int usage()
-{
-    std::fputs("Usage: palvik-bench REGISTER.kvx [--runs N]\n", stderr);
+int usage() {
+    std::fputs("Usage: palvik-bench REGISTER.kvx|postgresql://... [--runs N]\n", stderr);
     return 2;
 }
 
 } // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     // Reports measure text with the system's fonts and the asset editor is a page of widgets; no
     // display is needed.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
@@ -50,13 +50,15 @@ int main(int argc, char** argv)
         if (!ok || runs < 1)
             return usage();
     }
-    if (path.isEmpty() || !QFileInfo::exists(path))
+    const bool server = palvik::db::isServerUri(path);
+    if (path.isEmpty() || (!server && !QFileInfo::exists(path)))
         return usage();
 
     palvik::db::Connection conn;
     QString detail;
     if (!conn.Yhenda(path, &detail)) {
-        std::fprintf(stderr, "Cannot open %s: %s\n", qPrintable(path), qPrintable(detail));
+        std::fprintf(stderr, "Cannot open %s: %s\n", qPrintable(palvik::db::withoutPassword(path)),
+                     qPrintable(detail));
         return 1;
     }
     sqlite3* raw = nullptr;
@@ -64,8 +66,11 @@ int main(int argc, char** argv)
         // Done once on open by the program, so it is not part of any figure.
         palvik::db::prepareOpenedRegister(conn.database());
         const QByteArray name = path.toUtf8();
-        if (sqlite3_open_v2(name.constData(), &raw, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK ||
-            palvik::sqlfn::registerAll(raw) != SQLITE_OK) {
+        if (server)
+            palvik::bench::useRawServer(path);
+        else if (sqlite3_open_v2(name.constData(), &raw, SQLITE_OPEN_READWRITE, nullptr) !=
+                     SQLITE_OK ||
+                 palvik::sqlfn::registerAll(raw) != SQLITE_OK) {
             std::fprintf(stderr, "Cannot open %s: %s\n", name.constData(),
                          raw ? sqlite3_errmsg(raw) : "out of memory");
             sqlite3_close(raw);
@@ -81,8 +86,14 @@ int main(int argc, char** argv)
         bench.runAll(print);
         palvik::bench::runStatisticsAndCsv(conn.database(), raw, runs, print);
         palvik::bench::runSoftwareSetsAndFinder(path, conn, raw, runs, print);
-        palvik::bench::runAssetEditor(path, raw, runs, print);
-        palvik::bench::runMasterData(path, conn, raw, bench, runs, print);
+        if (server) {
+            std::fputs("asset-editor-*, editor-*: timed on register files only (they save into a "
+                       "scratch copy of the file)\n",
+                       stderr);
+        } else {
+            palvik::bench::runAssetEditor(path, raw, runs, print);
+            palvik::bench::runMasterData(path, conn, raw, bench, runs, print);
+        }
         const double rss = palvik::bench::peakRssMb();
         print({QStringLiteral("peak-rss-mb"), rss, rss});
     } catch (const std::exception& e) {

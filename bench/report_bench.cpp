@@ -65,7 +65,7 @@ void listReport(db::Database& db, sqlite3* raw, int runs,
     Figure build{QStringLiteral("report-list-document")};
     build.programMs = measure(
         runs, [&] { doc = reports::buildReport(db, in, options(), reports::ReportStyle{}); });
-    const QByteArray sql = db::translateJet(in.query).toUtf8();
+    const QByteArray sql = rawSql(in.query);
     build.rawMs = measure(runs, [&] { rawStep(raw, sql, -1, true); });
     std::fprintf(stderr, "report-list-document: %d rows\n", doc.tables[0].rowCount() - 1);
     report(build);
@@ -115,7 +115,7 @@ void assetReport(db::Database& db, sqlite3* raw, int runs,
                  const std::function<void(const Figure&)>& report) {
     const QString busiest = QStringLiteral(
         "SELECT VaraID FROM (SELECT VaraID FROM PV_Hooldus UNION ALL SELECT VaraID FROM PV_Kasutus "
-        "UNION ALL SELECT VaraID FROM PV_Inventuur_Abi) GROUP BY VaraID ORDER BY Count(*) DESC;");
+        "UNION ALL SELECT VaraID FROM PV_Inventuur_Abi) AS h GROUP BY VaraID ORDER BY Count(*) DESC;");
     reports::ReportInputs in;
     in.kind = reports::kKindAsset;
     in.recordId = db.value(busiest).toLongLong();
@@ -129,10 +129,8 @@ void assetReport(db::Database& db, sqlite3* raw, int runs,
         pages = layout.pageCount();
     });
     const QString id = QString::number(in.recordId);
-    const QByteArray sql =
-        db::translateJet(QStringLiteral("SELECT * FROM PV_Hooldus WHERE VaraID=") + id +
-                         QStringLiteral(" ORDER BY Jrk;"))
-            .toUtf8();
+    const QByteArray sql = rawSql(QStringLiteral("SELECT * FROM PV_Hooldus WHERE VaraID=") + id +
+                                  QStringLiteral(" ORDER BY Jrk;"));
     f.rawMs = measure(runs, [&] { rawStep(raw, sql, -1, true); });
     std::fprintf(stderr, "report-asset-most-history: asset %lld, %d rows, %d pages\n", in.recordId,
                  rows, pages);
@@ -180,7 +178,7 @@ void stocktakingReport(db::Database& db, sqlite3* raw, int runs,
         layout.paginate(a4());
         pages = layout.pageCount();
     });
-    const QByteArray sql = db::translateJet(query).toUtf8();
+    const QByteArray sql = rawSql(query);
     f.rawMs = measure(runs, [&] { rawStep(raw, sql, -1, true); });
     std::fprintf(stderr, "report-stocktaking-largest: stocktaking %lld, %d assets, %d pages\n", id,
                  int(in.present.size()), pages);

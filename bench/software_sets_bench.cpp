@@ -296,7 +296,7 @@ Figure finder(db::Database& db, sqlite3* raw, int runs, const QString& name, con
         rows = editors::findUserLocations(db, user, location).size();
         g_sink = g_sink + rows;
     });
-    const QByteArray sql = db::translateJet(editors::finderQuery(user, location)).toUtf8();
+    const QByteArray sql = rawSql(editors::finderQuery(user, location));
     f.rawMs = measure(runs, [&] { rawStep(raw, sql, -1, true); });
     std::fprintf(stderr, "%s: %zu pairs\n", qPrintable(name), rows);
     return f;
@@ -324,6 +324,12 @@ void runSoftwareSetsAndFinder(const QString& registerPath, db::Connection& conn,
         return finder(db, raw, runs, QStringLiteral("finder-search-both"), QStringLiteral("mar"),
                       QStringLiteral("tallinn"));
     });
+    if (rawOnServer()) {
+        std::fputs("software-set-orphans, software-set-rebuild: timed on register files only "
+                   "(their raw runs write to a scratch copy of the file)\n",
+                   stderr);
+        return;
+    }
     guarded(QStringLiteral("software-set-orphans"), [&] {
         return orphanDeletion(QStringLiteral("software-set-orphans"), conn, raw, runs,
                               editors::softwareSetSql().deleteOrphans,

@@ -39,8 +39,7 @@ Figure statistics(db::Database& db, sqlite3* raw, int runs, const QString& name,
     f.programMs = measure(runs, [&] {
         rows = size_t(registers::stats::build(db, codes, kDateFormat, idQuery).rowCount());
     });
-    const QByteArray sql =
-        db::translateJet(registers::stats::statisticsQuery(codes, kDateFormat, idQuery)).toUtf8();
+    const QByteArray sql = rawSql(registers::stats::statisticsQuery(codes, kDateFormat, idQuery));
     f.rawMs = measure(runs, [&] { rawStep(raw, sql, -1, true); });
     std::fprintf(stderr, "%s: %zu grid rows\n", qPrintable(name), rows);
     return f;
@@ -60,7 +59,7 @@ Figure csvFile(db::Database& db, sqlite3* raw, int runs) {
             registers::csv::writeList(out, db, q.text(), columns);
         });
     });
-    const QByteArray sql = db::translateJet(q.text()).toUtf8();
+    const QByteArray sql = rawSql(q.text());
     f.rawMs = measure(runs, [&] { rawStep(raw, sql, -1, true); });
     return f;
 }
