@@ -21,7 +21,6 @@ int assetCount(db::Database& d) {
     return d.value("SELECT Count(*) FROM PV_Vara").toInt();
 }
 
-
 } // namespace
 
 TEST(Locking, AHeldRegisterWaitsAsksAndRetries) {
@@ -116,4 +115,53 @@ TEST(Locking, AReadOnlyRegisterRefusesEveryWrite) {
         }
     }
     EXPECT_FALSE(reg.db().isReadOnly());
+}
+
+TEST(Locking, ADroppedServerConnectionEndsTheCommandAndTheNextOneReconnects) {
+    PALVIK_SERVER_REGISTER_ONLY("a register file has no connection to lose");
+    test::TempRegister reg;
+    auto& d = reg.db();
+    OtherProgram other(reg.path());
+    qint64 pid = d.value("SELECT pg_backend_pid()").toLongLong();
+    const auto dropConnection = [&] {
+        // Terminating only signals the server process: wait until it is gone.
+        other.db.executeNative(QStringLiteral("SELECT pg_terminate_backend(%1, 5000)").arg(pid));
+    };
+
+    // Broken in the middle of a save: the save ends with the message, nothing of it is kept.
+    try {
+        db::Transaction tx(d);
+        d.execute("INSERT INTO PV_Osakond (ID, Osakonna_nimi) VALUES (7, 'Ladu')");
+        dropConnection();
+        d.execute("INSERT INTO PV_Osakond (ID, Osakonna_nimi) VALUES (8, 'Kontor')");
+        tx.commit();
+        FAIL() << "the save went on over a dropped connection";
+    } catch (const db::DbError& e) {
+        EXPECT_TRUE(e.isConnectionLost());
+        EXPECT_TRUE(e.message().startsWith(db::connectionLostMessage())) << qPrintable(e.message());
+    }
+    EXPECT_FALSE(d.inTransaction());
+    EXPECT_EQ(other.db.value("SELECT Count(*) FROM PV_Osakond WHERE ID IN (7, 8)").toInt(), 0);
+
+    // The next command reconnects, prepared statements included, and writes.
+    const qint64 first = pid;
+    pid = d.value("SELECT pg_backend_pid()").toLongLong();
+    EXPECT_NE(pid, first);
+    db::Statement& cached = d.cached("SELECT Count(*) FROM PV_Osakond WHERE ID > ?");
+    cached.bind(1, 0);
+    ASSERT_TRUE(cached.step());
+    cached.reset();
+    dropConnection();
+    EXPECT_THROW(assetCount(d), db::DbError);
+    cached.bind(1, 0);
+    ASSERT_TRUE(cached.step());
+    const qint64 rows = cached.integer(0);
+    cached.reset();
+    {
+        db::Transaction tx(d);
+        d.execute("INSERT INTO PV_Osakond (ID, Osakonna_nimi) VALUES (7, 'Ladu')");
+        tx.commit();
+    }
+    EXPECT_EQ(other.db.value("SELECT Count(*) FROM PV_Osakond WHERE ID > 0").toLongLong(),
+              rows + 1);
 }
