@@ -41,6 +41,7 @@ struct ItemDef {
 // The main menu, in order. Separators are left out.
 const ItemDef kItems[] = {
     {"Fail1", "Avaandmebaas1", "Ava andmebaas", 0, "Ctrl+O"},
+    {"Fail1", "Avaserverist1", "Ava andmebaas serverist", 0, ""},
     {"Fail1", "Vlju1", "Välju programmist", 0, "F10"},
     {"Tegevused1", "Vaata1", "Vaata", 1, ""},
     {"Tegevused1", "Kopeeri1", "Kopeeri", 2, ""},
@@ -159,6 +160,8 @@ void TfrmMain::buildMenus()
 
     connect(action(QStringLiteral("Avaandmebaas1")), &QAction::triggered, this,
             &TfrmMain::Avaandmebaas1Click);
+    connect(action(QStringLiteral("Avaserverist1")), &QAction::triggered, this,
+            &TfrmMain::Avaserverist1Click);
     connect(action(QStringLiteral("Vlju1")), &QAction::triggered, this, [this] { Vlju1Click(); });
     connect(tegevused, &QMenu::aboutToShow, this, &TfrmMain::Tegevused1Click);
     for (QAction* a : tegevused->actions()) {

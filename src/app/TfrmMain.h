@@ -94,6 +94,8 @@ public:
     void setMakeWritable(std::function<bool(const QString&)> fn) { m_makeWritable = std::move(fn); }
     void AvaAndmebaas();
     void Avaandmebaas1Click();
+    // "Fail" › "Ava andmebaas serverist": the server's address in a form, then the same opening.
+    void Avaserverist1Click();
     void kuva(bool connected);
     bool isConnected() const { return m_conn.isOpen(); }
     QString lblAndmebaas() const { return m_dbPath; }
@@ -173,6 +175,8 @@ private:
     void openCandidate(const QString& candidate);
     // The password of a server that asks for one; false when the user gives up.
     bool askServerPassword(const QString& uri, QString& password);
+    // No register pages are open and the user agrees to leave the open register.
+    bool mayChangeRegister();
     bool checkOpened();
     // Enabled states: register commands need a connection and an existing page.
     void updateMenus(bool connected);

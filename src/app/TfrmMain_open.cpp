@@ -1,6 +1,7 @@
 // Choosing, connecting, checking and showing a register.
 #include "TfrmMain.h"
 
+#include "TfrmServer.h"
 #include "TfrmSisestaParool.h"
 #include "password.h"
 #include "schema.h"
@@ -305,15 +306,35 @@ void TfrmMain::kuva(bool connected) {
     hideBusy();
 }
 
-void TfrmMain::Avaandmebaas1Click() {
+bool TfrmMain::mayChangeRegister() {
     if (m_pages->count() > 0) {
         Teade(QStringLiteral("Sulge eelnevat registri alamaknad!"));
-        return;
+        return false;
     }
-    if (isConnected() && !TeadeKys(QStringLiteral("Kas vahetada andmebaas?"), kOpenCaption, true))
+    return !isConnected() ||
+           TeadeKys(QStringLiteral("Kas vahetada andmebaas?"), kOpenCaption, true);
+}
+
+void TfrmMain::Avaandmebaas1Click() {
+    if (!mayChangeRegister())
         return;
     m_openDialogRequest = true;
     AvaAndmebaas();
+}
+
+void TfrmMain::Avaserverist1Click() {
+    if (!mayChangeRegister())
+        return;
+    // The form starts from the remembered server register, if that is one.
+    const QString remembered = m_env.store().IniGetStringValue(QStringLiteral("Andmebaas"),
+                                                               QStringLiteral("Nimi"), QString());
+    TfrmServer form(this,
+                    db::isServerUri(remembered) ? db::serverPlace(remembered) : db::ServerPlace{});
+    if (m_prompts.exec(form) != QDialog::Accepted)
+        return;
+    m_conn.close();
+    m_dbPath.clear();
+    openCandidate(db::serverUri(form.place()));
 }
 
 } // namespace palvik::app

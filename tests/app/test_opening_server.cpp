@@ -4,6 +4,10 @@
 
 #include <QDialog>
 #include <QInputDialog>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "server_uri.h"
 
 using namespace palvik;
 
@@ -164,4 +168,63 @@ TEST_F(OpeningServer, APasswordTheServerAsksForIsAskedAndKeptNowhere) {
     qunsetenv("PGPASSWORD");
     EXPECT_TRUE(fromEnvironment.isConnected());
     EXPECT_TRUE(fromEnvironment.prompts().shown().isEmpty());
+}
+
+TEST_F(OpeningServer, TheServerFormOpensARegisterAndStartsFromTheRememberedOne) {
+    // The form names no schema: the register lives where the role finds it by default, in the
+    // schema named after the role.
+    const QString home = test::serverBaseUri() + "&options=-csearch_path%3Dpalvik";
+    const auto native = [](const QString& sql) {
+        db::Database d;
+        ASSERT_TRUE(d.open(test::serverBaseUri(), db::Database::OpenMode::ReadWrite));
+        d.executeNative(sql);
+    };
+    native("DROP SCHEMA IF EXISTS palvik CASCADE; CREATE SCHEMA palvik");
+    db::createRegister(home, "Serveris OÜ");
+    const QString first = makeRegister("esimene.kvx", "Esimene");
+    auto& w = started({first});
+    ASSERT_TRUE(w.isConnected());
+    const QString socket = qEnvironmentVariable("PALVIK_TEST_PGHOST");
+
+    // Cancelled: the open register stays.
+    w.prompts().answerNext(true);
+    w.prompts().dialogNext([](QDialog& d) { d.reject(); });
+    w.action("Avaserverist1")->trigger();
+    EXPECT_EQ(w.windowTitle(), "Tormiko Palvik. Esimene.");
+
+    w.prompts().answerNext(true);
+    w.prompts().dialogNext([&](QDialog& d) {
+        EXPECT_EQ(d.objectName(), "frmServer");
+        auto* ok = d.findChild<QPushButton*>("btnOK");
+        ASSERT_TRUE(ok);
+        // Filled in from the register open now, which is remembered.
+        auto* database = d.findChild<QLineEdit*>("edtAndmebaas");
+        EXPECT_EQ(database->text(), "palvik");
+        database->clear();
+        EXPECT_FALSE(ok->isEnabled()) << "a database must be named";
+        d.findChild<QLineEdit*>("edtServer")->setText(socket);
+        d.findChild<QLineEdit*>("edtAndmebaas")->setText("palvik");
+        d.findChild<QLineEdit*>("edtKasutaja")->setText("palvik");
+        EXPECT_TRUE(ok->isEnabled());
+        ok->click();
+    });
+    w.action("Avaserverist1")->trigger();
+    ASSERT_TRUE(w.isConnected());
+    EXPECT_EQ(w.windowTitle(), "Tormiko Palvik. Serveris OÜ.");
+    const QString uri = db::serverUri({socket, 0, "palvik", "palvik"});
+    EXPECT_EQ(m_env->store().IniGetStringValue("Andmebaas", "Nimi", ""), uri);
+
+    // Next time the form offers the remembered server.
+    w.prompts().answerNext(true);
+    w.prompts().dialogNext([&](QDialog& d) {
+        EXPECT_EQ(d.findChild<QLineEdit*>("edtServer")->text(), socket);
+        EXPECT_EQ(d.findChild<QLineEdit*>("edtAndmebaas")->text(), "palvik");
+        EXPECT_EQ(d.findChild<QLineEdit*>("edtKasutaja")->text(), "palvik");
+        EXPECT_EQ(d.findChild<QLineEdit*>("edtPort")->text(), "");
+        d.reject();
+    });
+    w.action("Avaserverist1")->trigger();
+    EXPECT_TRUE(w.isConnected());
+    m_win.reset();
+    native("DROP SCHEMA palvik CASCADE");
 }
