@@ -5,12 +5,14 @@ set -euo pipefail
 
 # libqt6opengl6-dev: Qt Charts needs Qt's OpenGL module at configure time, and Debian's
 # qt6-charts-dev does not pull it in. libzint-dev: the labels' barcodes; zbar-tools: their tests
-# read the printed codes back with zbarimg.
+# read the printed codes back with zbarimg. postgresql: the throwaway server of the test run (and
+# of a shared register); libpq-dev: the server engine's client library.
 PACKAGES=(
     build-essential cmake ninja-build pkg-config
     qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
     qt6-multimedia-dev qt6-charts-dev libqt6opengl6-dev libqt6svg6
     libsqlite3-dev sqlite3 libicu-dev
+    postgresql libpq-dev
     libgtest-dev libgmock-dev googletest
     poppler-utils xvfb xauth
     libzint-dev zbar-tools
