@@ -176,6 +176,10 @@ void TfrmMain::buildMenus()
             [this] { Alusta(PrKataloog() + QStringLiteral("Calc")); });
     connect(action(QStringLiteral("Valuutakursid1")), &QAction::triggered, this,
             [this] { Alusta(PrKataloog() + QStringLiteral("Valuuta"), {QStringLiteral("web")}); });
+    connect(action(QStringLiteral("Testiksiskannerit1")), &QAction::triggered, this, [this] {
+        if (m_stocktaking.testScanner)
+            guarded(m_stocktaking.testScanner);
+    });
     connect(action(QStringLiteral("Abi2")), &QAction::triggered, this, [this] {
         Alusta(homePage() + QStringLiteral("?leht=abi"));
     });
@@ -317,6 +321,12 @@ void TfrmMain::LoeScanSeaded()
     m_scan = editors::scannerSettings(
         [&](const QString& key) { return store.IniGetStringValue(section, key, QString()); },
         [&](const QString& key) { return store.IniGetIntegerValue(section, key, 0); });
+}
+
+void TfrmMain::setStocktakingCommands(StocktakingCommands commands)
+{
+    m_stocktaking = std::move(commands);
+    updateMenus(isConnected());
 }
 
 void TfrmMain::setPickers(Picker values, Picker dates)

@@ -130,6 +130,16 @@ public:
         return editors::ScanMuuda(code, m_scan.set(set));
     }
 
+    // Stocktaking commands that other pages offer; the stocktaking pages provide them.
+    struct StocktakingCommands {
+        std::function<void(QWidget* assetList)> sendList; // "Inventuur" of the asset list
+        std::function<void(qint64 assetId)> sendAsset;    // "Saada inventuuri" of one asset
+        std::function<void(QWidget* assetList)> scanList; // "Käsiskän." of the asset list
+        std::function<void()> testScanner;                // "Testi käsiskännerit"
+    };
+    void setStocktakingCommands(StocktakingCommands commands);
+    const StocktakingCommands& stocktakingCommands() const { return m_stocktaking; }
+
     // Value pickers, opened by number on the active page; the lists provide them.
     using Picker = std::function<void(TfrmMain& main, QWidget* page, int number)>;
     void setPickers(Picker values, Picker dates);
@@ -180,6 +190,7 @@ private:
     QWidget* m_busyPanel = nullptr;
     QLabel* m_busyLabel = nullptr;
     editors::ScannerSettings m_scan;
+    StocktakingCommands m_stocktaking;
     Picker m_valuePicker;
     Picker m_datePicker;
     std::map<int, PageFactory> m_factories;

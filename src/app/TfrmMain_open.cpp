@@ -224,9 +224,9 @@ void TfrmMain::updateMenus(bool connected)
     action(QStringLiteral("Kala1"))->setEnabled(connected && !isReadOnly());
     // Database maintenance commands arrive with their own pages.
     for (const char* name : {"Vahetaandmebaasiparooli1", "Andmebaasivarukoopia1", "Uusandmebaas1",
-                             "Taastavarukoopialt1", "Kontrolliuuendusi1", "Eemaldaprogrammarvutist1",
-                             "Testiksiskannerit1"})
+                             "Taastavarukoopialt1", "Kontrolliuuendusi1", "Eemaldaprogrammarvutist1"})
         action(QLatin1String(name))->setEnabled(false);
+    action(QStringLiteral("Testiksiskannerit1"))->setEnabled(bool(m_stocktaking.testScanner));
     if (m_pages->count() == 0) {
         menu(QStringLiteral("Tegevused1"))->setEnabled(false);
         menu(QStringLiteral("Tegevused1"))->menuAction()->setEnabled(false);

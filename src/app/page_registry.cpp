@@ -5,6 +5,7 @@
 #include "TfrmMain.h"
 #include "list_pages.h"
 #include "report_pages.h"
+#include "stocktaking_pages.h"
 
 namespace palvik::app {
 
@@ -13,6 +14,7 @@ void registerPages(TfrmMain& main)
     // Menu items of pages that do not exist yet stay disabled.
     // Editors first: the lists enable their commands by the editors that exist.
     editors::registerAssetEditor(main);
+    stocktaking::registerStocktakingPages(main);
     registers::registerStatisticsPage(main);
     registers::registerListPages(main);
     reports::registerReportPage(main);

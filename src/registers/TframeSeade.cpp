@@ -144,8 +144,9 @@ void TframeSeade::buildStrip()
     // Reports, statistics and stocktaking commands arrive with their own pages.
     button("btnPrindi")->setEnabled(m_main.hasPage(app::tags::Aruanne));
     button("btnStatistika")->setEnabled(m_main.hasPage(app::tags::Statistika));
-    for (const char* name : {"btnInventuur", "btnScan"})
-        button(name)->setEnabled(false);
+    const auto& stocktaking = m_main.stocktakingCommands();
+    button("btnInventuur")->setEnabled(assets && stocktaking.sendList && writable);
+    button("btnScan")->setEnabled(assets && stocktaking.scanList);
 
     connect(button("btnVaata"), &QPushButton::clicked, this, &TframeSeade::btnVaataClick);
     connect(button("btnKopeeri"), &QPushButton::clicked, this, &TframeSeade::btnKopeeriClick);
@@ -155,6 +156,10 @@ void TframeSeade::buildStrip()
     connect(button("btnPrindi"), &QPushButton::clicked, this, &TframeSeade::btnPrindiClick);
     connect(button("btnStatistika"), &QPushButton::clicked, this, &TframeSeade::btnStatistikaClick);
     connect(button("btnCSV"), &QPushButton::clicked, this, &TframeSeade::btnCSVClick);
+    connect(button("btnInventuur"), &QPushButton::clicked, this,
+            [this] { m_main.stocktakingCommands().sendList(this); });
+    connect(button("btnScan"), &QPushButton::clicked, this,
+            [this] { m_main.stocktakingCommands().scanList(this); });
     strip->installEventFilter(this); // a click on the strip's free area writes the CSV file
     connect(sulge, &QPushButton::clicked, this, [this] { m_main.closePage(this); });
 }
