@@ -8,6 +8,7 @@
 #include "software_sets_bench.h"
 #include "sqlite_functions.h"
 #include "stats_csv_bench.h"
+#include "stocktaking_bench.h"
 
 #include <QFileInfo>
 #include <QApplication>
@@ -79,6 +80,7 @@ int main(int argc, char** argv)
         palvik::bench::runStatisticsAndCsv(conn.database(), raw, runs, print);
         palvik::bench::runSoftwareSetsAndFinder(path, conn, raw, runs, print);
         palvik::bench::runAssetEditor(path, raw, runs, print);
+        palvik::bench::runStocktaking(path, runs, print);
         const double rss = palvik::bench::peakRssMb();
         print({QStringLiteral("peak-rss-mb"), rss, rss});
     } catch (const std::exception& e) {

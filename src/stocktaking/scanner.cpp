@@ -12,7 +12,14 @@ bool isBlankCode(const QString& code) {
 }
 
 bool sameIgnoringAsciiCase(const QString& a, const QString& b) {
-    return a.size() == b.size() && asciiLower(a) == asciiLower(b);
+    if (a.size() != b.size())
+        return false;
+    // Compared in place: a scan goes through every row of a large stocktaking.
+    const auto lower = [](char16_t c) { return c >= u'A' && c <= u'Z' ? char16_t(c + 32) : c; };
+    for (qsizetype i = 0; i < a.size(); ++i)
+        if (lower(a[i].unicode()) != lower(b[i].unicode()))
+            return false;
+    return true;
 }
 
 ScanOutcome scanStocktaking(StocktakingModel& rows, int inventoryColumn, int serialColumn,
@@ -32,8 +39,8 @@ ScanOutcome scanStocktaking(StocktakingModel& rows, int inventoryColumn, int ser
     for (int r = 0; r < rows.size(); ++r) {
         const bool hit =
             (!inventory.isEmpty() &&
-             sameIgnoringAsciiCase(rows.cell(r, inventoryColumn), inventory)) ||
-            (!serial.isEmpty() && sameIgnoringAsciiCase(rows.cell(r, serialColumn), serial));
+             sameIgnoringAsciiCase(rows.text(r, inventoryColumn), inventory)) ||
+            (!serial.isEmpty() && sameIgnoringAsciiCase(rows.text(r, serialColumn), serial));
         if (hit) {
             ++out.count;
             out.row = r;

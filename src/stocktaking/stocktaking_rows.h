@@ -55,6 +55,10 @@ public:
 
     // The sort key and search text of a cell: the presence flag for column 1.
     QString cell(int r, int column) const;
+    // A text of columns 2 to 10, without a copy.
+    const QString& text(int r, int column) const {
+        return row(r).cells[size_t(column - kFirstText)];
+    }
     // The model column carrying a title among columns 2 to 10; -1 when none does.
     int textColumn(const QString& title) const;
 
