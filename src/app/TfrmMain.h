@@ -108,6 +108,8 @@ public:
     QWidget* activePage() const;
     int pageTag(QWidget* page) const;
     void closePage(QWidget* page);
+    // The tab caption of a page (an editor shows its record's name); shown as given.
+    void setPageCaption(QWidget* page, const QString& caption);
     void moveActivePageTo(int index);
     // The record ID an editor just saved, read once by the list that becomes active.
     int takeSavedId();
@@ -139,6 +141,13 @@ public:
     };
     void setStocktakingCommands(StocktakingCommands commands);
     const StocktakingCommands& stocktakingCommands() const { return m_stocktaking; }
+    // "Kleebised", the asset labels: whether a page offers them now, and opening them for it; the
+    // labels provide both.
+    using PageTest = std::function<bool(QWidget* page)>;
+    using PageCommand = std::function<void(QWidget* page)>;
+    void setLabels(PageTest offered, PageCommand open);
+    bool labelsOffered(QWidget* page) const { return m_labelsOffered && m_labelsOffered(page); }
+    void Kleebised(QWidget* page);
 
     // Value pickers, opened by number on the active page; the lists provide them.
     using Picker = std::function<void(TfrmMain& main, QWidget* page, int number)>;
@@ -193,6 +202,8 @@ private:
     StocktakingCommands m_stocktaking;
     Picker m_valuePicker;
     Picker m_datePicker;
+    PageTest m_labelsOffered;
+    PageCommand m_labelsOpen;
     std::map<int, PageFactory> m_factories;
     std::map<int, PageStarter> m_starters;
 };

@@ -3,7 +3,9 @@
 #include "TframeSeade2.h"
 #include "TframeStatistika.h"
 #include "TfrmMain.h"
+#include "label_command.h"
 #include "list_pages.h"
+#include "master_data_pages.h"
 #include "report_pages.h"
 #include "stocktaking_pages.h"
 
@@ -15,9 +17,11 @@ void registerPages(TfrmMain& main)
     // Editors first: the lists enable their commands by the editors that exist.
     editors::registerAssetEditor(main);
     stocktaking::registerStocktakingPages(main);
+    editors::registerMasterDataEditors(main);
     registers::registerStatisticsPage(main);
     registers::registerListPages(main);
     reports::registerReportPage(main);
+    labels::registerLabels(main);
 }
 
 } // namespace palvik::app

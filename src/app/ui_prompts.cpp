@@ -4,6 +4,7 @@
 #include <QDialog>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 
 namespace palvik::app {
@@ -133,17 +134,22 @@ QString UiPrompts::saveFile(const QString& title, const QString& folder, const Q
                : QString();
 }
 
-int UiPrompts::exec(QDialog& dialog) {
+int UiPrompts::exec(QDialog& dialog)
+{
     m_shown.push_back({Kind::Modal, dialog.windowTitle(), dialog.objectName()});
     if (!m_scripted)
         return dialog.exec();
     if (!m_dialogs.empty()) {
         auto handler = std::move(m_dialogs.front());
         m_dialogs.pop_front();
+        // As after a real modal dialog, the window that opened it is active again afterwards.
+        QPointer<QWidget> before = QApplication::activeWindow();
         dialog.setResult(QDialog::Rejected);
         dialog.show();
         handler(dialog);
         dialog.hide();
+        if (before)
+            QApplication::setActiveWindow(before);
         return dialog.result();
     }
     return QDialog::Rejected;
