@@ -2,11 +2,15 @@
 // saving, column memory, CSV, keys and pickers.
 #include "page_fixture.h"
 
+#include "TframeAruanne.h"
 #include "TframeSeade.h"
 #include "TfrmValik.h"
 #include "checked_date_edit.h"
 #include "golden.h"
 #include "list_model.h"
+#include "list_pages.h"
+#include "stocktaking_fixture.h"
+#include "stocktaking_pages.h"
 #include "stocktaking_rows.h"
 
 #include <QComboBox>
@@ -147,7 +151,16 @@ TEST_F(StocktakingPage, AnExistingOneOpensSortedWithItsCountsAndReport) {
 
     // "Aruanne" makes the report from this page.
     find<QPushButton>("btnPrindi")->click();
-    EXPECT_EQ(w.pageTag(w.activePage()), 93);
+    ASSERT_EQ(w.pageTag(w.activePage()), 93);
+    const auto* report = qobject_cast<reports::TframeAruanne*>(w.activePage());
+    ASSERT_NE(report, nullptr);
+    EXPECT_EQ(report->kind(), 23);
+    const reports::ReportInputs& in = report->inputs();
+    EXPECT_EQ(in.recordId, 2);
+    EXPECT_EQ(in.present, QStringList({"1", "0", "0", "0", "1"}));
+    ASSERT_EQ(in.grid.size(), 6u); // titles and the five rows in their shown order
+    EXPECT_EQ(in.grid[1].mid(0, 2), QStringList({"1.", "jah"}));
+    EXPECT_EQ(in.grid[2].mid(0, 2), QStringList({"2.", "ei"}));
     w.PageControl1()->setCurrentWidget(p);
 
     // A header change hides "Aruanne" and renames the tab.
@@ -163,6 +176,30 @@ TEST_F(StocktakingPage, AnExistingOneOpensSortedWithItsCountsAndReport) {
     QApplication::processEvents();
     EXPECT_EQ(shown().last(), "Kirje on juba kustutatud!");
     EXPECT_EQ(pageCount(), pages);
+}
+
+TEST_F(StocktakingPage, WithoutAnAssetEditorOrAReportPageNeitherIsOffered) {
+    m_path = makeRegister("bare.kvx");
+    test::fillStocktakingRegister(m_path);
+    auto& w = startedWithPages(m_path, {}, [](app::TfrmMain& m) {
+        stocktaking::registerStocktakingPages(m);
+        registers::registerListPages(m);
+    });
+    w.resize(1280, 800);
+    w.show();
+    QApplication::setActiveWindow(&w);
+    w.UusLeht(23, 2);
+    QApplication::processEvents();
+    ASSERT_NE(page(), nullptr);
+    EXPECT_EQ(page()->rows()->size(), 5);
+    EXPECT_FALSE(find("btnVara")->isEnabled());
+    EXPECT_TRUE(find("btnPrindi")->isHidden());
+    const int pages = pageCount();
+    sg()->setFocus();
+    key(Qt::Key_Return);
+    doubleClick(cellCentre(0, 4));
+    EXPECT_EQ(pageCount(), pages);
+    EXPECT_EQ(w.activePage(), page());
 }
 
 TEST_F(StocktakingPage, MarksByKeysButtonsAndTheCheckZone) {
