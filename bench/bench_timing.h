@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QString>
 
 #include <functional>
 #include <vector>
@@ -19,6 +20,12 @@ double measure(int runs, const std::function<void()>& work,
 
 // Milliseconds of one call without a warm-up, for work too long to repeat (a whole PDF).
 double once(const std::function<void()>& work);
+
+// Jet SQL as the program's translator gives it to SQLite, for the raw C API figures.
+QByteArray jetToRaw(const QString& jetSql);
+
+// Runs translated SQL on the raw connection. Throws db::DbError on failure.
+void rawExec(sqlite3* raw, const QByteArray& sql);
 
 // Prepares already translated SQL on the raw connection, steps `maxRows` rows (all when
 // negative) and reads every column or only the first one. Throws db::DbError on failure.

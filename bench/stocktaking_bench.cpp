@@ -29,19 +29,6 @@
 namespace palvik::bench {
 namespace {
 
-QByteArray raw(const QString& jetSql) {
-    return db::translateJet(jetSql).toUtf8();
-}
-
-void exec(sqlite3* db, const QByteArray& sql) {
-    char* error = nullptr;
-    if (sqlite3_exec(db, sql.constData(), nullptr, nullptr, &error) != SQLITE_OK) {
-        const QString message = QString::fromUtf8(error ? error : "sqlite3_exec failed");
-        sqlite3_free(error);
-        throw db::DbError(message);
-    }
-}
-
 sqlite3_stmt* prepared(sqlite3* db, const QByteArray& text) {
     sqlite3_stmt* st = nullptr;
     if (sqlite3_prepare_v2(db, text.constData(), int(text.size()), &st, nullptr) != SQLITE_OK)
@@ -88,7 +75,7 @@ public:
         std::fprintf(stderr, "stocktaking: %d rows in the 2012 annual stocktaking\n",
                      m_page->rows()->size());
         const QByteArray sql =
-            raw(stocktaking::assetQueryHead() + QString::number(m_annual) + u';');
+            jetToRaw(stocktaking::assetQueryHead() + QString::number(m_annual) + u';');
         f.rawMs = measure(m_runs, [&] { rawStep(m_raw, sql, -1, true); });
         return f;
     }
@@ -99,8 +86,8 @@ public:
         int n = 0;
         // Another column each time: a first, ascending sort.
         f.programMs = measure(m_runs, [&] { m_page->Reasta(++n % 2 ? 4 : 9); });
-        const QByteArray sql = raw(stocktaking::assetQueryHead() + QString::number(m_annual) +
-                                   QStringLiteral(" ORDER BY PV_Vara.Mudel;"));
+        const QByteArray sql = jetToRaw(stocktaking::assetQueryHead() + QString::number(m_annual) +
+                                        QStringLiteral(" ORDER BY PV_Vara.Mudel;"));
         f.rawMs = measure(m_runs, [&] { rawStep(m_raw, sql, -1, true); });
         return f;
     }
@@ -116,12 +103,12 @@ public:
         f.programMs = measure(
             m_runs * 4, [&] { panel->scan(code); },
             [&] { rows.setPresent(row, QStringLiteral("0")); });
-        const QByteArray sql =
-            raw(QStringLiteral("SELECT PV_Vara.ID, PV_Inventuur_Abi.Olemas FROM PV_Vara INNER JOIN "
-                               "PV_Inventuur_Abi ON PV_Vara.ID = PV_Inventuur_Abi.VaraID WHERE "
-                               "PV_Inventuur_Abi.InventuurID=%1 AND PV_Vara.Invent_nr=%2;")
-                    .arg(m_annual)
-                    .arg(db::quoted(code)));
+        const QByteArray sql = jetToRaw(
+            QStringLiteral("SELECT PV_Vara.ID, PV_Inventuur_Abi.Olemas FROM PV_Vara INNER JOIN "
+                           "PV_Inventuur_Abi ON PV_Vara.ID = PV_Inventuur_Abi.VaraID WHERE "
+                           "PV_Inventuur_Abi.InventuurID=%1 AND PV_Vara.Invent_nr=%2;")
+                .arg(m_annual)
+                .arg(db::quoted(code)));
         f.rawMs = measure(m_runs * 4, [&] { rawStep(m_raw, sql, -1, true); });
         return f;
     }
@@ -142,25 +129,26 @@ public:
                     ->setDate(QDate(2012, 12, ++n % 2 ? 4 : 3));
             });
         QApplication::processEvents();
-        sqlite3_stmt* latest = prepared(
-            m_raw,
-            raw(QStringLiteral("SELECT Max(PV_Inventuur.KuupAlgus) AS Expr1 FROM PV_Inventuur "
-                               "INNER JOIN PV_Inventuur_Abi ON PV_Inventuur.ID = "
-                               "PV_Inventuur_Abi.InventuurID WHERE PV_Inventuur_Abi.VaraID=?")));
+        sqlite3_stmt* latest =
+            prepared(m_raw, jetToRaw(QStringLiteral(
+                                "SELECT Max(PV_Inventuur.KuupAlgus) AS Expr1 FROM PV_Inventuur "
+                                "INNER JOIN PV_Inventuur_Abi ON PV_Inventuur.ID = "
+                                "PV_Inventuur_Abi.InventuurID WHERE PV_Inventuur_Abi.VaraID=?")));
         sqlite3_stmt* count = prepared(
             m_raw,
-            raw(QStringLiteral("SELECT Count(VaraID) FROM PV_Inventuur_Abi WHERE VaraID=?")));
-        sqlite3_stmt* update = prepared(
-            m_raw,
-            raw(QStringLiteral("UPDATE PV_Vara SET InventuurArv=?, Kuup_Inventuur=? WHERE ID=?")));
+            jetToRaw(QStringLiteral("SELECT Count(VaraID) FROM PV_Inventuur_Abi WHERE VaraID=?")));
+        sqlite3_stmt* update =
+            prepared(m_raw, jetToRaw(QStringLiteral(
+                                "UPDATE PV_Vara SET InventuurArv=?, Kuup_Inventuur=? WHERE ID=?")));
         const QByteArray held =
-            raw(QStringLiteral("SELECT VaraID FROM PV_Inventuur_Abi WHERE InventuurID=%1;")
-                    .arg(m_annual));
+            jetToRaw(QStringLiteral("SELECT VaraID FROM PV_Inventuur_Abi WHERE InventuurID=%1;")
+                         .arg(m_annual));
         f.rawMs = measure(m_runs, [&] {
-            exec(m_raw, "BEGIN IMMEDIATE");
-            exec(m_raw, raw(QStringLiteral("UPDATE PV_Inventuur SET KuupAlgus=%1 WHERE ID=%2")
-                                .arg(++n % 2 ? 20121204 : 20121203)
-                                .arg(m_annual)));
+            rawExec(m_raw, "BEGIN IMMEDIATE");
+            rawExec(m_raw,
+                    jetToRaw(QStringLiteral("UPDATE PV_Inventuur SET KuupAlgus=%1 WHERE ID=%2")
+                                 .arg(++n % 2 ? 20121204 : 20121203)
+                                 .arg(m_annual)));
             sqlite3_stmt* ids = prepared(m_raw, held);
             while (sqlite3_step(ids) == SQLITE_ROW) {
                 const sqlite3_int64 id = sqlite3_column_int64(ids, 0);
@@ -179,7 +167,7 @@ public:
                 sqlite3_reset(update);
             }
             sqlite3_finalize(ids);
-            exec(m_raw, "COMMIT");
+            rawExec(m_raw, "COMMIT");
         });
         for (sqlite3_stmt* st : {latest, count, update})
             sqlite3_finalize(st);
@@ -195,8 +183,8 @@ public:
         const int listed = list->model()->rowCount();
         m_main->closePage(list);
         QApplication::processEvents();
-        const QByteArray empty =
-            raw(QStringLiteral("DELETE FROM PV_Inventuur_Abi WHERE InventuurID=%1").arg(m_store));
+        const QByteArray empty = jetToRaw(
+            QStringLiteral("DELETE FROM PV_Inventuur_Abi WHERE InventuurID=%1").arg(m_store));
         int added = 0;
         f.programMs = measure(
             m_runs,
@@ -209,17 +197,17 @@ public:
                                                        progress)
                             .added;
             },
-            [&] { exec(m_raw, empty); });
+            [&] { rawExec(m_raw, empty); });
         std::fprintf(stderr, "stocktaking: %d of %d listed assets sent\n", added, listed);
         QString select = ids.trimmed();
         select.chop(1); // ";"
-        const QByteArray insert = raw(
+        const QByteArray insert = jetToRaw(
             QStringLiteral("INSERT INTO PV_Inventuur_Abi (VaraID, InventuurID, Olemas) SELECT ID, "
                            "%1, 0 FROM (%2) WHERE ID NOT IN (SELECT VaraID FROM PV_Inventuur_Abi "
                            "WHERE InventuurID=%1)")
                 .arg(m_store)
                 .arg(select));
-        const QByteArray recount = raw(
+        const QByteArray recount = jetToRaw(
             QStringLiteral("UPDATE PV_Vara SET InventuurArv=(SELECT Count(*) FROM PV_Inventuur_Abi "
                            "WHERE VaraID=PV_Vara.ID), Kuup_Inventuur=IFNULL((SELECT "
                            "Max(PV_Inventuur.KuupAlgus) FROM PV_Inventuur INNER JOIN "
@@ -230,12 +218,12 @@ public:
         f.rawMs = measure(
             m_runs,
             [&] {
-                exec(m_raw, "BEGIN IMMEDIATE");
-                exec(m_raw, insert);
-                exec(m_raw, recount);
-                exec(m_raw, "COMMIT");
+                rawExec(m_raw, "BEGIN IMMEDIATE");
+                rawExec(m_raw, insert);
+                rawExec(m_raw, recount);
+                rawExec(m_raw, "COMMIT");
             },
-            [&] { exec(m_raw, empty); });
+            [&] { rawExec(m_raw, empty); });
         return f;
     }
 
@@ -255,7 +243,7 @@ public:
         if (!QFile::exists(path))
             throw db::DbError(QStringLiteral("no CSV file"));
         const QByteArray sql =
-            raw(stocktaking::assetQueryHead() + QString::number(m_annual) + u';');
+            jetToRaw(stocktaking::assetQueryHead() + QString::number(m_annual) + u';');
         f.rawMs = measure(m_runs, [&] { rawStep(m_raw, sql, -1, true); });
         return f;
     }
