@@ -28,6 +28,8 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace palvik::stocktaking {
 namespace {
 
@@ -280,7 +282,8 @@ void TframeInventuur::applyWidths() {
     const int limit = m_sg->width() > 140 ? m_sg->width() - 140 : 1 << 16;
     QHeaderView* header = m_sg->horizontalHeader();
     header->resizeSection(0, 45);
-    header->resizeSection(1, 45);
+    // the presence title must stay readable whatever the font
+    header->resizeSection(1, std::max(45, header->sectionSizeHint(1)));
     const auto& store = m_main.env().store();
     for (int p = kFirstText; p < kColumns; ++p)
         header->resizeSection(
