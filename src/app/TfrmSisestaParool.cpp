@@ -1,6 +1,7 @@
 #include "TfrmSisestaParool.h"
 
 #include "connection.h"
+#include "dialog_parts.h"
 #include "password.h"
 #include "ui_prompts.h"
 
@@ -9,7 +10,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QStyle>
 
 namespace palvik::app {
 
@@ -20,19 +20,11 @@ TfrmSisestaParool::TfrmSisestaParool(QWidget* owner, db::Connection& connection,
     setObjectName(QStringLiteral("frmSisestaParool"));
     setWindowTitle(QStringLiteral("Sisselogimine"));
     auto* label = new QLabel(QStringLiteral("Parool"), this);
-    m_password = new QLineEdit(this);
-    m_password->setObjectName(QStringLiteral("txtVana"));
-    m_password->setEchoMode(QLineEdit::Password);
-    m_password->setStyleSheet(QStringLiteral("lineedit-password-character: 88;")); // "X"
-    m_password->setMaxLength(50);
+    m_password = passwordEdit(this, "txtVana");
     label->setBuddy(m_password);
 
-    auto* ok = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), QStringLiteral("OK"), this);
-    ok->setObjectName(QStringLiteral("btnOK"));
-    ok->setDefault(true);
-    auto* cancel = new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton),
-                                   QStringLiteral("Loobu"), this);
-    cancel->setObjectName(QStringLiteral("btnLoobu"));
+    QPushButton* ok = okButton(this);
+    QPushButton* cancel = cancelButton(this);
     connect(ok, &QPushButton::clicked, this, &TfrmSisestaParool::btnOKClick);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     // Enter in the edit reaches the default button "OK"; no second handler.

@@ -1,6 +1,8 @@
 #include "page_registry.h"
 
+#include "TframeAbout.h"
 #include "TframeSeade2.h"
+#include "TframeSeaded.h"
 #include "TframeStatistika.h"
 #include "TfrmMain.h"
 #include "list_pages.h"
@@ -16,6 +18,10 @@ void registerPages(TfrmMain& main)
     registers::registerStatisticsPage(main);
     registers::registerListPages(main);
     reports::registerReportPage(main);
+    main.registerPage(
+        tags::Seaded, [](TfrmMain& m, int) { return new TframeSeaded(m); },
+        [](QWidget* page, int) { static_cast<TframeSeaded*>(page)->Alusta(); });
+    main.registerPage(tags::Programmist, [](TfrmMain& m, int) { return new TframeAbout(m); });
 }
 
 } // namespace palvik::app
