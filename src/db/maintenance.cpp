@@ -206,8 +206,20 @@ CopyOutcome backupRegister(const QString& source, const QString& target,
 
     // A read transaction holds the shared lock: no other program can write the file until the
     // copy is done, and a writer's uncommitted pages are never in it.
-    src.execute(QStringLiteral("BEGIN"));
-    src.value(QStringLiteral("SELECT Count(*) FROM sqlite_master"));
+    for (;;) {
+        src.execute(QStringLiteral("BEGIN"));
+        try {
+            src.value(QStringLiteral("SELECT Count(*) FROM sqlite_master"));
+            break;
+        } catch (const DbError& e) {
+            // Inside the transaction the statement does not ask: ask here, lock-free between tries.
+            src.rollback();
+            if (!e.isBusy() || dynamic_cast<const BusyCancelled*>(&e))
+                throw;
+            if (!options.retry || !options.retry())
+                throw BusyCancelled();
+        }
+    }
     // Read through SQLite's own handle: opening and closing the file here would drop the
     // process's locks on it.
     sqlite3_file* file = nullptr;
