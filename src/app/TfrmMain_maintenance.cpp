@@ -157,6 +157,7 @@ void TfrmMain::Eemaldaprogrammarvutist1Click() {
         Teade(QStringLiteral("Eemaldamist ei õnnestunud alustada."));
         return;
     }
+    desktop::forgetDefault(desktop::Places::current());
     close();
 }
 

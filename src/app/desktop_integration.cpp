@@ -170,6 +170,14 @@ void registerFileType(const Places& places, const QString& program, const QStrin
     }
 }
 
+void forgetDefault(const Places& places) {
+    const IniStore list(places.mimeAppsList());
+    if (list.IniGetStringValue(QStringLiteral("Default Applications"), QLatin1String(kMimeType),
+                               QString()) == QLatin1String(kHandlerFile))
+        list.setValues(
+            {{QStringLiteral("Default Applications"), QLatin1String(kMimeType), QString()}});
+}
+
 bool writeShortcut(const QString& path, const QByteArray& content, bool executable) {
     if (QFileInfo::exists(path) || QFileInfo(path).isSymLink())
         return false;

@@ -58,6 +58,8 @@ QByteArray shortcutEntry(const QString& program, const QString& icon);
 // it. Failures are ignored: the program works without them.
 void registerFileType(const Places& places, const QString& program, const QString& icon,
                       const Services& services);
+// Takes back the user's default for the file type (its handler is about to go).
+void forgetDefault(const Places& places);
 // Writes a shortcut unless a file of that name is already there; a desktop shortcut is
 // executable, as desktops ask of launchers they trust. False when nothing was written.
 bool writeShortcut(const QString& path, const QByteArray& content, bool executable);
