@@ -1,8 +1,9 @@
-// palvik-bench REGISTER.kvx [--runs N]: list, statistics, CSV and report timings beside raw
-// SQLite, tab separated.
+// palvik-bench REGISTER.kvx [--runs N]: list, statistics, CSV, report and register file
+// timings beside raw SQLite, tab separated.
 #include "asset_editor_bench.h"
 #include "connection.h"
 #include "list_bench.h"
+#include "maintenance_bench.h"
 #include "report_bench.h"
 #include "schema.h"
 #include "software_sets_bench.h"
@@ -79,6 +80,7 @@ int main(int argc, char** argv)
         palvik::bench::runStatisticsAndCsv(conn.database(), raw, runs, print);
         palvik::bench::runSoftwareSetsAndFinder(path, conn, raw, runs, print);
         palvik::bench::runAssetEditor(path, raw, runs, print);
+        palvik::bench::runMaintenance(path, runs, print);
         const double rss = palvik::bench::peakRssMb();
         print({QStringLiteral("peak-rss-mb"), rss, rss});
     } catch (const std::exception& e) {
