@@ -99,7 +99,7 @@ TframeAbout::TframeAbout(TfrmMain& main) : m_main(main) {
         "lblNotice");
     notice->setWordWrap(true);
     notice->setMaximumWidth(560);
-    g->addWidget(notice, row, 1, 1, 2);
+    g->addWidget(notice, row, 1, 1, 3);
     g->setRowStretch(row + 1, 1);
     g->setColumnStretch(3, 1);
 }

@@ -2,9 +2,11 @@
 #include "app_pages_fixture.h"
 #include "maintenance.h"
 
+#include <QApplication>
 #include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <QToolButton>
 
 #include <cerrno>
@@ -53,6 +55,11 @@ protected:
         return [name, org](QDialog& d) {
             edit(d, "txtNimi")->setText(name);
             edit(d, "txtOmaNimi")->setText(org);
+            // Enter moves on, from the last edit to OK.
+            QApplication::setActiveWindow(&d);
+            edit(d, "txtOmaNimi")->setFocus();
+            QTest::keyClick(edit(d, "txtOmaNimi"), Qt::Key_Return);
+            EXPECT_EQ(QApplication::focusWidget(), d.findChild<QWidget*>("btnOK"));
             click(d, "btnOK");
         };
     }
