@@ -5,7 +5,6 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -34,11 +33,7 @@ TfrmSetup::TfrmSetup(QWidget* owner, const QString& programDir, const desktop::S
     QPushButton* cancel = cancelButton(this);
     connect(ok, &QPushButton::clicked, this, &TfrmSetup::btnEdasiClick);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
-    layout->addLayout(buttons);
+    layout->addLayout(buttonRow(ok, cancel));
     setFixedSize(sizeHint().expandedTo(QSize(280, 0)));
     ok->setFocus();
 }

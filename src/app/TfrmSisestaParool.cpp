@@ -6,17 +6,14 @@
 #include "ui_prompts.h"
 
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
 namespace palvik::app {
 
-TfrmSisestaParool::TfrmSisestaParool(QWidget* owner, db::Connection& connection,
-                                     UiPrompts& prompts)
-    : QDialog(owner), m_connection(connection), m_prompts(prompts)
-{
+TfrmSisestaParool::TfrmSisestaParool(QWidget* owner, db::Connection& connection, UiPrompts& prompts)
+    : QDialog(owner), m_connection(connection), m_prompts(prompts) {
     setObjectName(QStringLiteral("frmSisestaParool"));
     setWindowTitle(QStringLiteral("Sisselogimine"));
     auto* label = new QLabel(QStringLiteral("Parool"), this);
@@ -32,17 +29,12 @@ TfrmSisestaParool::TfrmSisestaParool(QWidget* owner, db::Connection& connection,
     auto* grid = new QGridLayout(this);
     grid->addWidget(label, 0, 0);
     grid->addWidget(m_password, 0, 1);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
-    grid->addLayout(buttons, 1, 0, 1, 2);
+    grid->addLayout(buttonRow(ok, cancel), 1, 0, 1, 2);
     setFixedSize(sizeHint().expandedTo(QSize(300, 0)));
     m_password->setFocus();
 }
 
-void TfrmSisestaParool::btnOKClick()
-{
+void TfrmSisestaParool::btnOKClick() {
     QString stored;
     try {
         stored = m_connection.Lahter(QStringLiteral("Aken FROM PV_Ettevote WHERE Rida=1"));

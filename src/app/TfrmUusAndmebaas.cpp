@@ -8,7 +8,6 @@
 
 #include <QDir>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -67,11 +66,7 @@ TfrmUusAndmebaas::TfrmUusAndmebaas(TfrmMain& main, db::WriteFunction write)
     QPushButton* cancel = cancelButton(this);
     connect(ok, &QPushButton::clicked, this, &TfrmUusAndmebaas::btnEdasiClick);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
-    grid->addLayout(buttons, r, 0, 1, 3);
+    grid->addLayout(buttonRow(ok, cancel), r, 0, 1, 3);
     setTabOrder(txtKataloog, btnKataloog);
     setTabOrder(btnKataloog, txtNimi);
     setTabOrder(txtNimi, txtOmaNimi);

@@ -5,7 +5,6 @@
 #include "ui_prompts.h"
 
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -33,11 +32,7 @@ TfrmVahetaParooli::TfrmVahetaParooli(QWidget* owner, db::Connection& connection,
     QPushButton* cancel = cancelButton(this);
     connect(ok, &QPushButton::clicked, this, &TfrmVahetaParooli::btnOKClick);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
-    grid->addLayout(buttons, r, 0, 1, 2);
+    grid->addLayout(buttonRow(ok, cancel), r, 0, 1, 2);
     if (m_newRegister) {
         // Nothing to type: a new register has no login yet.
         txtVana->setEnabled(false);

@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
@@ -54,6 +55,14 @@ QPushButton* cancelButton(QWidget* parent) {
                                    QStringLiteral("Loobu"), parent);
     cancel->setObjectName(QStringLiteral("btnLoobu"));
     return cancel;
+}
+
+QHBoxLayout* buttonRow(QPushButton* ok, QPushButton* cancel) {
+    auto* row = new QHBoxLayout;
+    row->addStretch();
+    row->addWidget(ok);
+    row->addWidget(cancel);
+    return row;
 }
 
 QLineEdit* passwordEdit(QWidget* parent, const char* name) {

@@ -1,5 +1,6 @@
 #pragma once
 
+class QHBoxLayout;
 class QLineEdit;
 class QPushButton;
 class QWidget;
@@ -9,6 +10,8 @@ namespace palvik::app {
 // "OK" (the default button) and "Loobu" with the shared images, named btnOK and btnLoobu.
 QPushButton* okButton(QWidget* parent);
 QPushButton* cancelButton(QWidget* parent);
+// The two at the right of a row.
+QHBoxLayout* buttonRow(QPushButton* ok, QPushButton* cancel);
 
 // A password edit: echo character "X", at most 50 characters.
 QLineEdit* passwordEdit(QWidget* parent, const char* name);

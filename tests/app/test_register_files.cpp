@@ -1,5 +1,6 @@
 // "Seaded" › "Andmebaasi seaded": new register, backup, restore and password, as a user runs them.
 #include "app_pages_fixture.h"
+#include "full_disk.h"
 #include "maintenance.h"
 
 #include <QApplication>
@@ -16,14 +17,6 @@ using namespace palvik;
 using Kind = app::UiPrompts::Kind;
 
 namespace {
-
-int g_writesLeft = 0;
-ssize_t fillsUp(int fd, const void* buffer, size_t count) {
-    if (g_writesLeft-- > 0)
-        return ::write(fd, buffer, count);
-    errno = ENOSPC;
-    return -1;
-}
 
 QLineEdit* edit(QDialog& d, const char* name) {
     auto* e = d.findChild<QLineEdit*>(QLatin1String(name));
@@ -122,8 +115,8 @@ TEST_F(RegisterFiles, TheWizardStaysOpenOnRefusalsAndLeavesNoFile) {
     const QString existing = makeRegister("olemas.kvx", "Olemas OÜ");
     auto& w = withPages({existing});
     w.prompts().clearShown();
-    w.setWriteFunction(fillsUp);
-    g_writesLeft = 0;
+    w.setWriteFunction(test::fillsUp);
+    test::fillDiskAfter(0);
     w.prompts().dialogNext([&](QDialog& d) {
         EXPECT_EQ(edit(d, "txtNimi")->text(), "Andmebaas");
         EXPECT_EQ(edit(d, "txtKataloog")->text(), QDir::toNativeSeparators(m_data.path() + "/"));
@@ -210,8 +203,8 @@ TEST_F(RegisterFiles, ABackupIsNamedForTheDayAndNeverOverwrites) {
 
 TEST_F(RegisterFiles, AFullDiskLeavesNoBackupAndTheProgramClosed) {
     auto& w = withPages({makeRegister("firma.kvx")});
-    w.setWriteFunction(fillsUp);
-    g_writesLeft = 0;
+    w.setWriteFunction(test::fillsUp);
+    test::fillDiskAfter(0);
     w.prompts().answerNext(true);
     w.prompts().fileNext(documents() + "/koopia.kvx");
     w.action("Andmebaasivarukoopia1")->trigger();

@@ -1,5 +1,6 @@
 // Register file maintenance: names, templates, new registers, backups and the login password.
 #include "connection.h"
+#include "full_disk.h"
 #include "maintenance.h"
 #include "password.h"
 #include "schema.h"
@@ -19,46 +20,33 @@ using namespace palvik;
 
 namespace {
 
-QByteArray digest(const QString& path)
-{
+QByteArray digest(const QString& path) {
     QFile f(path);
     f.open(QIODevice::ReadOnly);
     return QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256);
 }
 
-void writeBytes(const QString& path, const QByteArray& bytes)
-{
+void writeBytes(const QString& path, const QByteArray& bytes) {
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(bytes);
 }
 
-bool plainCopy(const QString& source, const QString& target)
-{
+bool plainCopy(const QString& source, const QString& target) {
     return db::copyFile(source, target).status == db::CopyStatus::Ok;
 }
 
-int g_writesLeft = 0;
-ssize_t fillsUp(int fd, const void* buffer, size_t count)
-{
-    if (g_writesLeft-- > 0)
-        return ::write(fd, buffer, count);
-    errno = ENOSPC;
-    return -1;
-}
-
 // Every file in the folder.
-QStringList files(const QString& dir)
-{
+QStringList files(const QString& dir) {
     return QDir(dir).entryList(QDir::Files | QDir::Hidden, QDir::Name);
 }
 
 } // namespace
 
-TEST(FileNames, ChecksAndCompletions)
-{
+TEST(FileNames, ChecksAndCompletions) {
     for (QChar c : QStringLiteral("\"'+/;<=>[\\]|"))
-        EXPECT_FALSE(db::isValidFileName(QStringLiteral("a") + c + QStringLiteral("b.kvx"))) << int(c.unicode());
+        EXPECT_FALSE(db::isValidFileName(QStringLiteral("a") + c + QStringLiteral("b.kvx")))
+            << int(c.unicode());
     EXPECT_FALSE(db::isValidFileName(QString()));
     EXPECT_TRUE(db::isValidFileName(QStringLiteral("Õun & Co (2).kvx")));
 
@@ -81,8 +69,7 @@ TEST(FileNames, ChecksAndCompletions)
     EXPECT_EQ(db::backupFileName(QDate(2013, 2, 1)), "Koopia 2013-02-01");
 }
 
-TEST(FileNames, WizardChecksComeInTheirOrder)
-{
+TEST(FileNames, WizardChecksComeInTheirOrder) {
     QTemporaryDir dir;
     writeBytes(dir.filePath("olemas"), "x");
     const QString folder = dir.path();
@@ -108,8 +95,7 @@ TEST(FileNames, WizardChecksComeInTheirOrder)
     }
 }
 
-TEST(Templates, TheBuildWritesTableLessFilesOfTheirPageSize)
-{
+TEST(Templates, TheBuildWritesTableLessFilesOfTheirPageSize) {
     const QString bin = qEnvironmentVariable("PALVIK_TEST_BIN");
     ASSERT_EQ(db::templateNumbers(bin), (QList<int>{5, 4, 3}));
     for (int n : {3, 4, 5}) {
@@ -122,8 +108,7 @@ TEST(Templates, TheBuildWritesTableLessFilesOfTheirPageSize)
     EXPECT_NE(db::templatePageSize(3), db::templatePageSize(5));
 }
 
-TEST(Templates, OnlyNamesOfTheirFormCount)
-{
+TEST(Templates, OnlyNamesOfTheirFormCount) {
     QTemporaryDir dir;
     for (const char* name : {"Uus03.set", "Uus12.set", "Uus99.set", "Uus02.set", "Uus100.set",
                              "Uus7.set", "Uusab.set", "uus05.set", "Uus05.sett"})
@@ -134,29 +119,27 @@ TEST(Templates, OnlyNamesOfTheirFormCount)
 
 class NewRegister : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         for (int n : {3, 4, 5})
             db::writeTemplate(db::templatePath(m_program.path(), n), n);
         m_target = m_files.filePath("uus.kvx");
     }
     db::CreateOutcome create(const db::CopyFunction& copy = plainCopy,
-                             const db::StructureFunction& structure = nullptr)
-    {
+                             const db::StructureFunction& structure = nullptr) {
         m_copied.clear();
         const auto recording = [&](const QString& s, const QString& t) {
             m_copied << QFileInfo(s).fileName();
             return copy(s, t);
         };
-        return db::createFromTemplates(m_program.path(), m_target, "Firma OÜ", recording, structure);
+        return db::createFromTemplates(m_program.path(), m_target, "Firma OÜ", recording,
+                                       structure);
     }
     QTemporaryDir m_program, m_files;
     QString m_target;
     QStringList m_copied;
 };
 
-TEST_F(NewRegister, TheHighestTemplateBecomesARegisterWithOrdinaryPermissions)
-{
+TEST_F(NewRegister, TheHighestTemplateBecomesARegisterWithOrdinaryPermissions) {
     QFile::setPermissions(db::templatePath(m_program.path(), 5), QFile::ReadOwner);
     const db::CreateOutcome r = create();
     EXPECT_TRUE(r.created);
@@ -170,8 +153,7 @@ TEST_F(NewRegister, TheHighestTemplateBecomesARegisterWithOrdinaryPermissions)
     EXPECT_EQ(files(m_files.path()), QStringList{"uus.kvx"});
 }
 
-TEST_F(NewRegister, AnUnreadableTemplateGivesWayToTheNextOne)
-{
+TEST_F(NewRegister, AnUnreadableTemplateGivesWayToTheNextOne) {
     writeBytes(db::templatePath(m_program.path(), 5), QByteArray(4096, 'x'));
     EXPECT_TRUE(create().created);
     EXPECT_EQ(m_copied, (QStringList{"Uus05.set", "Uus04.set"}));
@@ -191,8 +173,7 @@ TEST_F(NewRegister, AnUnreadableTemplateGivesWayToTheNextOne)
     EXPECT_EQ(files(m_files.path()), QStringList{"uus.kvx"});
 }
 
-TEST_F(NewRegister, RefusalsLeaveNothing)
-{
+TEST_F(NewRegister, RefusalsLeaveNothing) {
     writeBytes(m_target, "vana");
     EXPECT_EQ(create().message, "Fail " + m_target + " juba eksisteerib!");
     EXPECT_EQ(digest(m_target), QCryptographicHash::hash("vana", QCryptographicHash::Sha256));
@@ -200,8 +181,8 @@ TEST_F(NewRegister, RefusalsLeaveNothing)
 
     // A disk that fills up: the copy has told it; no file.
     const auto full = [](const QString& s, const QString& t) {
-        g_writesLeft = 0;
-        return db::copyFile(s, t, fillsUp).status == db::CopyStatus::Ok;
+        test::fillDiskAfter(0);
+        return db::copyFile(s, t, test::fillsUp).status == db::CopyStatus::Ok;
     };
     const db::CreateOutcome r = create(full);
     EXPECT_FALSE(r.created);
@@ -214,25 +195,24 @@ TEST_F(NewRegister, RefusalsLeaveNothing)
     EXPECT_TRUE(m_copied.isEmpty());
 }
 
-TEST_F(NewRegister, AFailingStructureLeavesNoHalfMadeRegister)
-{
+TEST_F(NewRegister, AFailingStructureLeavesNoHalfMadeRegister) {
     const auto halfway = [](db::Database& d, const QString& organisation) {
         d.execute("CREATE TABLE PV_Kala (ID LONG)");
         db::createStructure(d, organisation + "'"); // fine so far …
-        throw db::DbError("disk I/O error");         // … then the disk gives up
+        throw db::DbError("disk I/O error");        // … then the disk gives up
     };
     EXPECT_THROW(create(plainCopy, halfway), db::DbError);
     EXPECT_TRUE(files(m_files.path()).isEmpty());
 }
 
-TEST(Backup, AWritersUncommittedPagesNeverReachTheCopy)
-{
+TEST(Backup, AWritersUncommittedPagesNeverReachTheCopy) {
     test::TempRegister reg;
     auto& d = reg.db();
     {
         db::Transaction tx(d);
         for (int i = 1; i <= 3000; ++i)
-            d.execute(QStringLiteral("INSERT INTO PV_Log (ID, Kuup, Kell, Tegevus) VALUES (%1, 0, 0, '%2')")
+            d.execute(QStringLiteral(
+                          "INSERT INTO PV_Log (ID, Kuup, Kell, Tegevus) VALUES (%1, 0, 0, '%2')")
                           .arg(i)
                           .arg(QString(600, u'a')));
         tx.commit();
@@ -273,13 +253,12 @@ TEST(Backup, AWritersUncommittedPagesNeverReachTheCopy)
     EXPECT_FALSE(QFile::exists(reg.dir() + "/teine.kvx"));
 }
 
-TEST(Backup, AFullDiskLeavesNoFileAndAnExistingOneUntouched)
-{
+TEST(Backup, AFullDiskLeavesNoFileAndAnExistingOneUntouched) {
     test::TempRegister reg;
     const QString target = reg.dir() + "/koopia.kvx";
     db::BackupOptions options;
-    options.write = fillsUp;
-    g_writesLeft = 0;
+    options.write = test::fillsUp;
+    test::fillDiskAfter(0);
     const db::CopyOutcome r = db::backupRegister(reg.path(), target, options);
     EXPECT_EQ(r.status, db::CopyStatus::DiskFull);
     EXPECT_EQ(files(reg.dir()), QStringList{"test.kvx"});
@@ -294,8 +273,7 @@ TEST(Backup, AFullDiskLeavesNoFileAndAnExistingOneUntouched)
     EXPECT_EQ(files(reg.dir()), (QStringList{"koopia.kvx", "test.kvx"}));
 }
 
-TEST(Password, ChangesOnlyWhenTheOldOneIsRightAndTheNewOneDiffers)
-{
+TEST(Password, ChangesOnlyWhenTheOldOneIsRightAndTheNewOneDiffers) {
     test::TempRegister reg;
     auto stored = [&] { return reg.conn().Lahter("Aken FROM PV_Ettevote WHERE Rida=1"); };
     using S = db::PasswordStatus;
