@@ -24,6 +24,13 @@ double median(std::vector<double> values) {
     return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
+double once(const std::function<void()>& work) {
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+        .count();
+}
+
 double measure(int runs, const std::function<void()>& work, const std::function<void()>& setup) {
     std::vector<double> times;
     for (int i = 0; i <= runs; ++i) {

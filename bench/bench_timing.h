@@ -17,6 +17,9 @@ double median(std::vector<double> values);
 double measure(int runs, const std::function<void()>& work,
                const std::function<void()>& setup = nullptr);
 
+// Milliseconds of one call without a warm-up, for work too long to repeat (a whole PDF).
+double once(const std::function<void()>& work);
+
 // Prepares already translated SQL on the raw connection, steps `maxRows` rows (all when
 // negative) and reads every column or only the first one. Throws db::DbError on failure.
 void rawStep(sqlite3* raw, const QByteArray& sql, int maxRows, bool allColumns);

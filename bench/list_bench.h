@@ -30,9 +30,10 @@ public:
 
     // Measures every figure; `report` receives each one as soon as it is known.
     void runAll(const std::function<void(const Figure&)>& report);
+    // The asset list's first screen under a condition, read as the grid shows it.
+    Figure assetFirstScreen(const QString& name, const QString& where2, const QString& parSort);
 
 private:
-    Figure assetFirstScreen(const QString& name, const QString& where2, const QString& parSort);
     Figure assetRowCount(const QString& name, const QString& where2);
     Figure assetScrollEnd();
     Figure registerOpen(int tag);

@@ -2,9 +2,11 @@
 // timings beside raw SQLite, tab separated.
 #include "asset_editor_bench.h"
 #include "connection.h"
+#include "labels_bench.h"
 #include "list_bench.h"
 #include "maintenance_bench.h"
 #include "report_bench.h"
+#include "master_data_bench.h"
 #include "schema.h"
 #include "software_sets_bench.h"
 #include "sqlite_functions.h"
@@ -75,11 +77,13 @@ int main(int argc, char** argv)
             std::fflush(stdout);
         };
         palvik::bench::runReports(conn.database(), raw, runs, print);
+        palvik::bench::runLabels(conn.database(), raw, runs, print);
         palvik::bench::ListBench bench(conn.database(), raw, runs);
         bench.runAll(print);
         palvik::bench::runStatisticsAndCsv(conn.database(), raw, runs, print);
         palvik::bench::runSoftwareSetsAndFinder(path, conn, raw, runs, print);
         palvik::bench::runAssetEditor(path, raw, runs, print);
+        palvik::bench::runMasterData(path, conn, raw, bench, runs, print);
         palvik::bench::runMaintenance(path, runs, print);
         const double rss = palvik::bench::peakRssMb();
         print({QStringLiteral("peak-rss-mb"), rss, rss});

@@ -15,7 +15,6 @@
 #include <QPicture>
 #include <QTemporaryDir>
 
-#include <chrono>
 #include <cstdio>
 
 namespace palvik::bench {
@@ -57,13 +56,6 @@ QSizeF a4() {
     const QPageLayout page(QPageSize(QPageSize::A4), QPageLayout::Portrait,
                            QMarginsF(19.05, 19.05, 19.05, 19.05), QPageLayout::Millimeter);
     return page.paintRectPixels(96).size();
-}
-
-double once(const std::function<void()>& work) {
-    const auto start = std::chrono::steady_clock::now();
-    work();
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
-        .count();
 }
 
 void listReport(db::Database& db, sqlite3* raw, int runs,

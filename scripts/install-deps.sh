@@ -6,7 +6,8 @@ set -euo pipefail
 # shared-mime-info, desktop-file-utils: the register file type and the shortcuts the first-run
 # setup gives the desktop (and the tests that validate them).
 # libqt6opengl6-dev: Qt Charts needs Qt's OpenGL module at configure time, and Debian's
-# qt6-charts-dev does not pull it in.
+# qt6-charts-dev does not pull it in. libzint-dev: the labels' barcodes; zbar-tools: their tests
+# read the printed codes back with zbarimg.
 PACKAGES=(
     build-essential cmake ninja-build pkg-config
     qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
@@ -15,6 +16,7 @@ PACKAGES=(
     libgtest-dev libgmock-dev googletest
     poppler-utils xvfb xauth
     shared-mime-info desktop-file-utils
+    libzint-dev zbar-tools
     fonts-dejavu-core fonts-liberation
 )
 

@@ -49,6 +49,7 @@ const ItemDef kItems[] = {
     {"Tegevused1", "Kustuta1", "Kustuta", 4, ""},
     {"Tegevused1", "Aruanne1", "Aruanne", 5, ""},
     {"Tegevused1", "CSVfail1", "CSV fail", 6, ""},
+    {"Tegevused1", "Kleebised1", "Kleebised", 0, ""},
     {"Tegevused1", "Reastamine1", "Reastamine", 0, ""}, // submenu, filled below
     {"Tegevused1", "Veerud1", "Veerud", 7, ""},
     {"Tegevused1", "Statistika1", "Statistika", 8, ""},
@@ -152,6 +153,7 @@ void TfrmMain::buildMenus()
             a->setShortcut(QKeySequence(QLatin1String(d.shortcut)));
     }
     action(QStringLiteral("Valuutakursid1"))->setStatusTip(QStringLiteral("Eesti Panga valuutakursid"));
+    action(QStringLiteral("Kleebised1"))->setStatusTip(QStringLiteral("Prindi varade kleebised"));
     for (const char* before : {"Vlju1", "Aruanne1", "Vrskenda1", "Salvesta1", "Kontrolliuuendusi1",
                                "Testiksiskannerit1", "Programmist1"})
         if (QAction* a = action(QLatin1String(before)))
@@ -174,6 +176,8 @@ void TfrmMain::buildMenus()
             connect(a, &QAction::triggered, this, [this, t] { forwardCommand(t); });
     }
     connect(action(QStringLiteral("Vrskenda1")), &QAction::triggered, this, &TfrmMain::Vrskenda1Click);
+    connect(action(QStringLiteral("Kleebised1")), &QAction::triggered, this,
+            [this] { Kleebised(activePage()); });
     // Shown (and its Ctrl+S live) while a page that saves is active.
     action(QStringLiteral("Salvesta1"))->setVisible(false);
     for (const char* name : {"Vara1", "Varaklassid1", "Inventuurid1", "Tarkvara1", "Asukohad1",
@@ -345,6 +349,16 @@ void TfrmMain::setPickers(Picker values, Picker dates)
 {
     m_valuePicker = std::move(values);
     m_datePicker = std::move(dates);
+}
+
+void TfrmMain::setLabels(PageTest offered, PageCommand open) {
+    m_labelsOffered = std::move(offered);
+    m_labelsOpen = std::move(open);
+}
+
+void TfrmMain::Kleebised(QWidget* page) {
+    if (m_labelsOpen && labelsOffered(page))
+        guarded([&] { m_labelsOpen(page); });
 }
 
 void TfrmMain::Valikuaken(int number)

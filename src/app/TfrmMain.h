@@ -116,6 +116,8 @@ public:
     QWidget* activePage() const;
     int pageTag(QWidget* page) const;
     void closePage(QWidget* page);
+    // The tab caption of a page (an editor shows its record's name); shown as given.
+    void setPageCaption(QWidget* page, const QString& caption);
     void moveActivePageTo(int index);
     // The record ID an editor just saved, read once by the list that becomes active.
     int takeSavedId();
@@ -137,6 +139,14 @@ public:
     {
         return editors::ScanMuuda(code, m_scan.set(set));
     }
+
+    // "Kleebised", the asset labels: whether a page offers them now, and opening them for it; the
+    // labels provide both.
+    using PageTest = std::function<bool(QWidget* page)>;
+    using PageCommand = std::function<void(QWidget* page)>;
+    void setLabels(PageTest offered, PageCommand open);
+    bool labelsOffered(QWidget* page) const { return m_labelsOffered && m_labelsOffered(page); }
+    void Kleebised(QWidget* page);
 
     // Value pickers, opened by number on the active page; the lists provide them.
     using Picker = std::function<void(TfrmMain& main, QWidget* page, int number)>;
@@ -213,6 +223,8 @@ private:
     int m_updateTimeoutMs = 20000;
     Picker m_valuePicker;
     Picker m_datePicker;
+    PageTest m_labelsOffered;
+    PageCommand m_labelsOpen;
     std::map<int, PageFactory> m_factories;
     std::map<int, PageStarter> m_starters;
 };

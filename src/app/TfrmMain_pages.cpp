@@ -127,6 +127,13 @@ void TfrmMain::closePage(QWidget* page)
     PageControl1Change();
 }
 
+void TfrmMain::setPageCaption(QWidget* page, const QString& caption)
+{
+    const int i = m_pages->indexOf(page);
+    if (i >= 0)
+        m_pages->setTabText(i, QString(caption).replace(u'&', QStringLiteral("&&")));
+}
+
 void TfrmMain::moveActivePageTo(int index)
 {
     const int from = m_pages->currentIndex();
@@ -150,7 +157,10 @@ void TfrmMain::PageControl1Change()
         menu(QStringLiteral("Tegevused1"))->menuAction()->setEnabled(false);
         return;
     }
-    // The items' shortcuts (Ctrl+S) follow the page as the menu does.
+    // Any open page has its commands, however it was opened; the items' shortcuts (Ctrl+S)
+    // follow the page as the menu does.
+    menu(QStringLiteral("Tegevused1"))->setEnabled(true);
+    menu(QStringLiteral("Tegevused1"))->menuAction()->setEnabled(true);
     Tegevused1Click();
     QWidget* page = activePage();
     if (tags::isList(pageTag(page)))
@@ -203,6 +213,9 @@ void TfrmMain::Tegevused1Click()
     action(QStringLiteral("Aruanne2"))->setVisible(editorLike && stripShows("btnPrindi"));
     action(QStringLiteral("CSVfail2"))->setVisible(editorLike && stripShows("btnCSV"));
     action(QStringLiteral("Aruanne3"))->setVisible(tag == tags::Aruanne);
+    QAction* labels = action(QStringLiteral("Kleebised1")); // the asset list and its editor
+    labels->setVisible(m_labelsOpen && (tag == tags::Vara || tag == tags::Vara + 1));
+    labels->setEnabled(labelsOffered(activePage()));
 }
 
 void TfrmMain::forwardCommand(int itemTag)

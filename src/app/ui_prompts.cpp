@@ -5,6 +5,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 
 namespace palvik::app {
@@ -158,10 +159,14 @@ int UiPrompts::exec(QDialog& dialog) {
     if (!m_dialogs.empty()) {
         auto handler = std::move(m_dialogs.front());
         m_dialogs.pop_front();
+        // As after a real modal dialog, the window that opened it is active again afterwards.
+        QPointer<QWidget> before = QApplication::activeWindow();
         dialog.setResult(QDialog::Rejected);
         dialog.show();
         handler(dialog);
         dialog.hide();
+        if (before)
+            QApplication::setActiveWindow(before);
         return dialog.result();
     }
     return QDialog::Rejected;

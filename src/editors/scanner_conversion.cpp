@@ -59,4 +59,19 @@ QString ScanMuuda(const QString& code, const ScanSet& set) {
     return set.prefix + r + set.suffix;
 }
 
+bool sameScannedNumber(const QString& converted, const QString& stored) {
+    if (converted.size() != stored.size())
+        return false;
+    for (qsizetype i = 0; i < converted.size(); ++i) {
+        const char16_t a = converted[i].unicode();
+        const char16_t b = stored[i].unicode();
+        const auto lower = [](char16_t c) -> char16_t {
+            return c >= u'A' && c <= u'Z' ? char16_t(c + (u'a' - u'A')) : c;
+        };
+        if (lower(a) != lower(b))
+            return false;
+    }
+    return true;
+}
+
 } // namespace palvik::editors

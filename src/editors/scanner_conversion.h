@@ -41,4 +41,8 @@ ScannerSettings scannerSettings(const std::function<QString(const QString&)>& te
 // right, a replacement is not searched again), upper case when set, then prefix and suffix.
 QString ScanMuuda(const QString& code, const ScanSet& set);
 
+// Whether a converted scan names the stored number, as the stocktaking's scanner compares them:
+// the case of ASCII letters is ignored, every other character must be the same.
+bool sameScannedNumber(const QString& converted, const QString& stored);
+
 } // namespace palvik::editors

@@ -185,6 +185,10 @@ void TframeSeade::buildMenu()
     add("Kustuta2", QStringLiteral("Kustuta"), QKeySequence(Qt::Key_Delete), "btnKustuta");
     add("Aruanne2", QStringLiteral("Aruanne"), QKeySequence(Qt::CTRL | Qt::Key_P), "btnPrindi");
     add("CSVfail2", QStringLiteral("CSV fail"), QKeySequence(), "btnCSV");
+    QAction* labels = add("Kleebised2", QStringLiteral("Kleebised"), QKeySequence(), nullptr);
+    labels->setStatusTip(QStringLiteral("Prindi varade kleebised"));
+    labels->setVisible(m_tag == kTagVara && m_main.labelsOffered(this));
+    connect(labels, &QAction::triggered, this, [this] { m_main.Kleebised(this); });
 
     m_sortMenu = m_menu->addMenu(QStringLiteral("Reastamine"));
     m_sortMenu->setObjectName(QStringLiteral("Reastamine1Menu"));

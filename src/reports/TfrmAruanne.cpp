@@ -35,9 +35,28 @@ TfrmAruanne::TfrmAruanne(app::TfrmMain& main, ReportDocument document, bool page
     setWindowState(Qt::WindowMaximized);
     printer()->setDocName(document.title);
     m_layout = std::make_unique<ReportLayout>(std::move(document), pageNumbers);
+    m_render = [this](QPrinter& printer, const std::function<void(int, int)>& progress) {
+        return renderReport(*m_layout, printer, progress);
+    };
     restorePageSetup();
-    connect(this, &QPrintPreviewDialog::paintRequested, this, &TfrmAruanne::paint);
+    hookPrintAction();
+}
 
+TfrmAruanne::TfrmAruanne(app::TfrmMain& main, const QString& title, const QString& waitText,
+                         const QPageLayout& page, Render render, QWidget* parent)
+    : QPrintPreviewDialog(parent), m_main(main), m_render(std::move(render)), m_waitText(waitText),
+      m_keepPageSetup(false) {
+    setObjectName(QStringLiteral("frmAruanne"));
+    setWindowTitle(title);
+    setWindowState(Qt::WindowMaximized);
+    printer()->setDocName(title);
+    printer()->setPageLayout(page);
+    printer()->setFullPage(true); // no printer margins: the printout measures from the edge
+    hookPrintAction();
+}
+
+void TfrmAruanne::hookPrintAction() {
+    connect(this, &QPrintPreviewDialog::paintRequested, this, &TfrmAruanne::paint);
     // The toolbar's "Print" takes the program's own way: the print dialog through the prompts,
     // a failure told; Ctrl+P is its shortcut.
     const QString printText = QCoreApplication::translate("QPrintPreviewDialog", "Print");
@@ -75,6 +94,8 @@ void TfrmAruanne::restorePageSetup() {
 }
 
 void TfrmAruanne::savePageSetup() {
+    if (!m_keepPageSetup)
+        return;
     const app::IniStore& store = m_main.env().store();
     const QPageLayout layout = printer()->pageLayout();
     const QMarginsF m = layout.margins(QPageLayout::Millimeter);
@@ -95,10 +116,9 @@ bool TfrmAruanne::paint(QPrinter* target) {
     const bool updates = preview && preview->updatesEnabled();
     if (preview)
         preview->setUpdatesEnabled(false);
-    ReportWait wait(&m_main, QStringLiteral("Aruande koostamine..."));
-    const bool ok =
-        renderReport(*m_layout, *target, [&](int page, int pages) { wait.step(page, pages); }) &&
-        target->printerState() != QPrinter::Error;
+    ReportWait wait(&m_main, m_waitText);
+    const bool ok = m_render(*target, [&](int page, int pages) { wait.step(page, pages); }) &&
+                    target->printerState() != QPrinter::Error;
     if (preview)
         preview->setUpdatesEnabled(updates);
     savePageSetup(); // what the preview was just laid out for

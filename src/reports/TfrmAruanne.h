@@ -2,8 +2,10 @@
 
 #include "report_document.h"
 
+#include <QPageLayout>
 #include <QPrintPreviewDialog>
 
+#include <functional>
 #include <memory>
 
 class QPrinter;
@@ -22,10 +24,20 @@ class ReportLayout;
 class TfrmAruanne : public QPrintPreviewDialog {
     Q_OBJECT
 public:
+    // Paints every page on the printer, telling `progress` each page before it is painted; false
+    // when the printer cannot take a page.
+    using Render = std::function<bool(QPrinter& printer,
+                                      const std::function<void(int page, int pages)>& progress)>;
+
     TfrmAruanne(app::TfrmMain& main, ReportDocument document, bool pageNumbers,
                 QWidget* parent = nullptr);
+    // Another printout through the same preview (labels): `render` paints from the paper's edge
+    // on the paper of `page`, which the printout fixes; nothing is kept for the next report.
+    TfrmAruanne(app::TfrmMain& main, const QString& title, const QString& waitText,
+                const QPageLayout& page, Render render, QWidget* parent = nullptr);
     ~TfrmAruanne() override;
 
+    // The report's layout; only for a report.
     ReportLayout& layout() { return *m_layout; }
     // The print dialog, then the printout; the viewer closes after a printout.
     void print();
@@ -36,11 +48,15 @@ public:
     void done(int result) override;
 
 private:
+    void hookPrintAction();
     void restorePageSetup();
     void savePageSetup();
 
     app::TfrmMain& m_main;
     std::unique_ptr<ReportLayout> m_layout;
+    Render m_render;
+    QString m_waitText = QStringLiteral("Aruande koostamine...");
+    bool m_keepPageSetup = true;
 };
 
 } // namespace palvik::reports

@@ -43,6 +43,23 @@ protected:
         w.start();
         return w;
     }
+    // A main window over the register at `path` with the asset list not opened at start,
+    // `settings` written first and the pages that `pages` registers; started.
+    app::TfrmMain& startedWithPages(const QString& path,
+                                    const std::function<void(const app::IniStore&)>& settings,
+                                    const std::function<void(app::TfrmMain&)>& pages)
+    {
+        m_win.reset();
+        m_env = std::make_unique<app::AppEnvironment>(m_program.path(), m_data.path(), "tester");
+        m_env->store().IniSetIntegerValue("Yldine", "Riistvara", 0);
+        if (settings)
+            settings(m_env->store());
+        m_win = std::make_unique<app::TfrmMain>(*m_env, QStringList{path});
+        m_win->prompts().setScripted(true);
+        pages(*m_win);
+        m_win->start();
+        return *m_win;
+    }
     QString makeRegister(const QString& name, const QString& org = "Test OÜ")
     {
         const QString path = m_files.filePath(name);
