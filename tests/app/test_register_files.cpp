@@ -81,6 +81,29 @@ TEST_F(RegisterFiles, MenuStatesAndPagesThatBlockTheCommands) {
     EXPECT_EQ(w.prompts().shown().last().caption, "Vaheta andmebaasi parooli");
 }
 
+// With every page of the program, each entry that the menu states switch opens its page; only the
+// scanner test waits for the stocktaking work.
+TEST_F(RegisterFiles, EveryEntryTheMenuStatesSwitchOpensItsPage) {
+    auto& w = withPages({makeRegister("a.kvx")});
+    const std::pair<const char*, int> entries[] = {
+        {"Vara1", 10},      {"Varaklassid1", 14},     {"Inventuurid1", 22},
+        {"Tarkvara1", 16},  {"Asukohad1", 12},        {"Kasutajad1", 18},
+        {"Osakonnad1", 20}, {"Programmiseaded1", 91}, {"Programmist1", 92},
+    };
+    for (const auto& [name, tag] : entries) {
+        ASSERT_TRUE(w.action(name)->isEnabled()) << name;
+        w.prompts().clearShown();
+        w.action(name)->trigger();
+        EXPECT_TRUE(w.prompts().shown().isEmpty())
+            << name << ": " << w.prompts().shownTexts().join(" | ").toStdString();
+        ASSERT_TRUE(w.activePage()) << name;
+        EXPECT_EQ(w.pageTag(w.activePage()), tag) << name;
+        w.closePage(w.activePage());
+        EXPECT_EQ(w.PageControl1()->count(), 0) << name;
+    }
+    EXPECT_FALSE(w.action("Testiksiskannerit1")->isEnabled());
+}
+
 TEST_F(RegisterFiles, TheWizardMakesARegisterAndOpensItWithoutALogin) {
     const QStringList programBefore = listing(m_program.path());
     auto& w = withPages({}, [&](app::UiPrompts& p) {
