@@ -5,6 +5,7 @@
 
 #include <QEvent>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QIcon>
 #include <QLabel>
 #include <QPushButton>
@@ -16,6 +17,7 @@ namespace palvik::app {
 namespace {
 
 const QString kTitle = QStringLiteral("Tormiko Palvik");
+constexpr int kPicture = 128;
 
 QLabel* text(QWidget* parent, const QString& t, const char* name = nullptr) {
     auto* l = new QLabel(t, parent);
@@ -52,11 +54,14 @@ TframeAbout::TframeAbout(TfrmMain& main) : m_main(main) {
     body->setPalette(pal);
     outer->addWidget(body, 1);
 
-    auto* g = new QGridLayout(body);
-    g->setContentsMargins(32, 24, 32, 24);
+    auto* column = new QVBoxLayout(body);
+    column->setContentsMargins(32, 24, 32, 24);
+    auto* g = new QGridLayout;
     g->setHorizontalSpacing(12);
+    column->addLayout(g);
     auto* picture = text(body, QString(), "Image1");
-    picture->setPixmap(QIcon(QStringLiteral(":/palvik.svg")).pixmap(128, 128));
+    picture->setPixmap(QIcon(QStringLiteral(":/palvik.svg")).pixmap(kPicture, kPicture));
+    picture->setFixedWidth(kPicture);
     g->addWidget(picture, 0, 0, 9, 1, Qt::AlignTop);
 
     Label7 = text(body, QStringLiteral(PALVIK_MAKER_EMAIL), "Label7");
@@ -99,9 +104,17 @@ TframeAbout::TframeAbout(TfrmMain& main) : m_main(main) {
         "lblNotice");
     notice->setWordWrap(true);
     notice->setMaximumWidth(560);
-    g->addWidget(notice, row, 1, 1, 3);
-    g->setRowStretch(row + 1, 1);
+    notice->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     g->setColumnStretch(3, 1);
+    // Below the grid, not in it: a grid gives a wrapped text spanning columns the height of one
+    // line, and the text then runs over the rows above and below.
+    auto* noticeRow = new QHBoxLayout;
+    noticeRow->addSpacing(kPicture + g->horizontalSpacing());
+    noticeRow->addWidget(notice, 1);
+    noticeRow->addStretch(0); // the rest of a wide page stays right of the text
+    column->addSpacing(12);
+    column->addLayout(noticeRow);
+    column->addStretch(1);
 }
 
 void TframeAbout::Label7Click() {

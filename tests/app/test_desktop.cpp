@@ -273,6 +273,10 @@ TEST_F(Desktop, TheUpdateCheckSendsTheNameIntactOnce) {
     EXPECT_EQ(asked.path(), "/update/kelmo.php");
     const QUrlQuery query(asked);
     EXPECT_EQ(query.queryItemValue("nimi", QUrl::FullyDecoded), "Kala & Co #1 + Õun");
+    // A bare "+" would reach a form-decoding server as a space.
+    EXPECT_TRUE(
+        asked.query(QUrl::FullyEncoded).contains("nimi=Kala%20%26%20Co%20%231%20%2B%20%C3%95un"))
+        << asked.query(QUrl::FullyEncoded).toStdString();
     EXPECT_EQ(query.queryItemValue("ver", QUrl::FullyDecoded), "1.20130201");
     EXPECT_EQ(query.queryItemValue("aeg", QUrl::FullyDecoded), "2013-02-01_10:20:30");
     EXPECT_EQ(query.queryItems().size(), 3);
@@ -337,6 +341,18 @@ TEST_F(Desktop, TheAboutPageOpensOnceAndItsLinksOpenMailAndWeb) {
               (QList<QUrl>{QUrl("mailto:" PALVIK_MAKER_EMAIL "?subject=Tormiko%20Palvik"),
                            QUrl(PALVIK_MAKER_URL "?visitor=Tormiko%20Palvik")}));
     EXPECT_TRUE(w.prompts().shown().isEmpty());
+
+    // The notice gets the height of all its lines, below the last row of the table.
+    w.resize(1024, 720);
+    QApplication::processEvents();
+    auto* notice = page->findChild<QLabel*>("lblNotice");
+    ASSERT_TRUE(notice);
+    EXPECT_GE(notice->height(), notice->heightForWidth(notice->width()));
+    int tableBottom = 0;
+    for (auto* label : page->findChild<QWidget*>("Panel1")->findChildren<QLabel*>())
+        if (label != notice)
+            tableBottom = std::max(tableBottom, label->geometry().bottom());
+    EXPECT_GT(notice->geometry().top(), tableBottom);
 }
 
 #include "test_desktop.moc"
