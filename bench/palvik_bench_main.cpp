@@ -5,15 +5,15 @@
 #include "labels_bench.h"
 #include "list_bench.h"
 #include "maintenance_bench.h"
-#include "report_bench.h"
 #include "master_data_bench.h"
+#include "report_bench.h"
 #include "schema.h"
 #include "software_sets_bench.h"
 #include "sqlite_functions.h"
 #include "stats_csv_bench.h"
 
-#include <QFileInfo>
 #include <QApplication>
+#include <QFileInfo>
 #include <QStringList>
 
 #include <sqlite3.h>
@@ -22,16 +22,14 @@
 
 namespace {
 
-int usage()
-{
+int usage() {
     std::fputs("Usage: palvik-bench REGISTER.kvx [--runs N]\n", stderr);
     return 2;
 }
 
 } // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     // Reports measure text with the system's fonts and the asset editor is a page of widgets; no
     // display is needed.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))

@@ -12,8 +12,7 @@
 
 namespace palvik::app {
 
-void registerPages(TfrmMain& main)
-{
+void registerPages(TfrmMain& main) {
     // Menu items of pages that do not exist yet stay disabled.
     // Editors first: the lists enable their commands by the editors that exist.
     editors::registerAssetEditor(main);
