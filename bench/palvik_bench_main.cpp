@@ -1,9 +1,10 @@
-// palvik-bench REGISTER.kvx [--runs N]: list, statistics, CSV and report timings beside raw
-// SQLite, tab separated.
+// palvik-bench REGISTER.kvx [--runs N]: list, statistics, CSV, report and register file
+// timings beside raw SQLite, tab separated.
 #include "asset_editor_bench.h"
 #include "connection.h"
 #include "labels_bench.h"
 #include "list_bench.h"
+#include "maintenance_bench.h"
 #include "master_data_bench.h"
 #include "report_bench.h"
 #include "schema.h"
@@ -83,6 +84,7 @@ int main(int argc, char** argv) {
         palvik::bench::runAssetEditor(path, raw, runs, print);
         palvik::bench::runMasterData(path, conn, raw, bench, runs, print);
         palvik::bench::runStocktaking(path, runs, print);
+        palvik::bench::runMaintenance(path, runs, print);
         const double rss = palvik::bench::peakRssMb();
         print({QStringLiteral("peak-rss-mb"), rss, rss});
     } catch (const std::exception& e) {

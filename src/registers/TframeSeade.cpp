@@ -6,6 +6,7 @@
 #include "csv_save.h"
 #include "kustuta.h"
 #include "read_only_grid.h"
+#include "settings_keys.h"
 #include "strip_button.h"
 
 #include <QAction>
@@ -251,8 +252,8 @@ void TframeSeade::buildColumns()
     const int n = cat.size();
     m_visible.assign(n, false);
     for (int c = 0; c < n; ++c)
-        m_visible[c] = store.IniGetStringValue(section(), QStringLiteral("v%1").arg(c + 1),
-                                               QStringLiteral("1")) == u"1";
+        m_visible[c] =
+            app::settings::text(store, section(), QStringLiteral("v%1").arg(c + 1)) == u"1";
     m_model->setVisibleColumns(m_visible);
 
     m_layingOut = true;
@@ -263,12 +264,13 @@ void TframeSeade::buildColumns()
     for (int c = 0; c < n; ++c) {
         header->setSectionHidden(c, !m_visible[c]);
         if (m_visible[c]) {
-            const int w = store.IniGetIntegerValue(section(), QStringLiteral("l%1").arg(c + 1), 100);
+            const int w =
+                app::settings::integer(store, section(), QStringLiteral("l%1").arg(c + 1));
             header->resizeSection(c, std::clamp(w, kMinWidth, maxWidth));
         }
     }
     for (int k = n; k >= 1; --k) {
-        const int nr = store.IniGetIntegerValue(section(), QStringLiteral("j%1").arg(k), 0);
+        const int nr = app::settings::integer(store, section(), QStringLiteral("j%1").arg(k));
         if (nr > 0 && nr <= n && m_visible[nr - 1])
             header->moveSection(header->visualIndex(nr - 1), k - 1);
     }
@@ -285,8 +287,10 @@ SortKeys TframeSeade::readKeys() const
     const auto& store = m_main.env().store();
     SortKeys keys;
     for (int k = 0; k < 3; ++k) {
-        keys.column[k] = store.IniGetIntegerValue(section(), QStringLiteral("r%1_1").arg(k + 1), 0);
-        keys.direction[k] = store.IniGetIntegerValue(section(), QStringLiteral("r%1_2").arg(k + 1), 1);
+        keys.column[k] =
+            app::settings::integer(store, section(), QStringLiteral("r%1_1").arg(k + 1));
+        keys.direction[k] =
+            app::settings::integer(store, section(), QStringLiteral("r%1_2").arg(k + 1));
     }
     return keys;
 }
