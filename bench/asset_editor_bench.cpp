@@ -27,19 +27,6 @@ namespace {
 using editors::AssetTab;
 using editors::ListKind;
 
-QByteArray raw(const QString& jetSql) {
-    return db::translateJet(jetSql).toUtf8();
-}
-
-void exec(sqlite3* db, const QByteArray& sql) {
-    char* error = nullptr;
-    if (sqlite3_exec(db, sql.constData(), nullptr, nullptr, &error) != SQLITE_OK) {
-        const QString message = QString::fromUtf8(error ? error : "sqlite3_exec failed");
-        sqlite3_free(error);
-        throw db::DbError(message);
-    }
-}
-
 // The asset with the most movements: the heaviest of the tabs measured.
 qint64 busiestAsset(db::Connection& conn) {
     return conn
@@ -117,15 +104,15 @@ Figure openGeneral(app::TfrmMain& w, sqlite3* rawDb, int runs, qint64 id, QWidge
     const QString serial =
         conn.Lahter(QStringLiteral("Seeria_nr FROM PV_Vara WHERE ID=%1").arg(id));
     QList<QByteArray> sql = {
-        raw(QStringLiteral("SELECT * FROM PV_Vara WHERE ID=%1").arg(id)),
-        raw(QStringLiteral("SELECT Tarkvara FROM PV_Klass WHERE ID=%1").arg(klass))};
+        jetToRaw(QStringLiteral("SELECT * FROM PV_Vara WHERE ID=%1").arg(id)),
+        jetToRaw(QStringLiteral("SELECT Tarkvara FROM PV_Klass WHERE ID=%1").arg(klass))};
     for (ListKind k : {ListKind::Tootja, ListKind::Myyja, ListKind::Valuuta, ListKind::Klass})
-        sql << raw(editors::listStatement(k));
-    sql << raw(editors::listStatement(ListKind::Mudel, klass));
-    sql << raw(QStringLiteral("SELECT ") +
-               editors::duplicateStatement(QStringLiteral("Invent_nr"), number, id));
-    sql << raw(QStringLiteral("SELECT ") +
-               editors::duplicateStatement(QStringLiteral("Seeria_nr"), serial, id));
+        sql << jetToRaw(editors::listStatement(k));
+    sql << jetToRaw(editors::listStatement(ListKind::Mudel, klass));
+    sql << jetToRaw(QStringLiteral("SELECT ") +
+                    editors::duplicateStatement(QStringLiteral("Invent_nr"), number, id));
+    sql << jetToRaw(QStringLiteral("SELECT ") +
+                    editors::duplicateStatement(QStringLiteral("Seeria_nr"), serial, id));
     f.rawMs = measure(runs, [&] {
         for (const QByteArray& s : sql)
             rawStep(rawDb, s, -1, true);
@@ -150,7 +137,8 @@ Figure movementTab(app::TfrmMain& w, sqlite3* rawDb, int runs, qint64 id, QWidge
             tabs = page->findChild<QTabWidget*>(QStringLiteral("PageControl2"));
         });
     const QList<QByteArray> sql = {
-        raw(QStringLiteral(
+        jetToRaw(
+            QStringLiteral(
                 "SELECT PV_Kasutus.Kuup, PV_Asukoht.Asukoht, PV_Kasutaja.Kasutaja_Nimi, "
                 "PV_Osakond.Osakonna_nimi, PV_Kasutus.Alus, PV_Kasutus.AsukohtID, "
                 "PV_Kasutus.KasutajaID FROM PV_Osakond INNER JOIN (PV_Kasutaja INNER JOIN "
@@ -158,9 +146,9 @@ Figure movementTab(app::TfrmMain& w, sqlite3* rawDb, int runs, qint64 id, QWidge
                 "PV_Kasutaja.ID = PV_Kasutus.KasutajaID) ON PV_Osakond.ID = "
                 "PV_Kasutaja.OsakondID WHERE PV_Kasutus.VaraID=%1 ORDER BY PV_Kasutus.Jrk")
                 .arg(id)),
-        raw(editors::listStatement(ListKind::AsuAlus)),
-        raw(editors::listStatement(ListKind::AsuAsu)),
-        raw(editors::listStatement(ListKind::AsuKasutaja))};
+        jetToRaw(editors::listStatement(ListKind::AsuAlus)),
+        jetToRaw(editors::listStatement(ListKind::AsuAsu)),
+        jetToRaw(editors::listStatement(ListKind::AsuKasutaja))};
     f.rawMs = measure(runs, [&] {
         for (const QByteArray& s : sql)
             rawStep(rawDb, s, -1, true);
@@ -178,7 +166,7 @@ Figure movementRow(sqlite3* rawDb, int runs, QWidget* page) {
         grid->setCurrentCell(row, 1);
         QApplication::processEvents();
     });
-    const QByteArray users = raw(editors::listStatement(ListKind::AsuKasutaja));
+    const QByteArray users = jetToRaw(editors::listStatement(ListKind::AsuKasutaja));
     f.rawMs = measure(runs, [&] { rawStep(rawDb, users, -1, true); });
     return f;
 }
@@ -192,8 +180,8 @@ Figure duplicateCheck(db::Connection& conn, sqlite3* rawDb, int runs, qint64 id)
         found = editors::hasDuplicate(conn, QStringLiteral("Invent_nr"), number, id + 1);
     });
     const QByteArray sql =
-        raw(QStringLiteral("SELECT ") +
-            editors::duplicateStatement(QStringLiteral("Invent_nr"), number, id + 1));
+        jetToRaw(QStringLiteral("SELECT ") +
+                 editors::duplicateStatement(QStringLiteral("Invent_nr"), number, id + 1));
     f.rawMs = measure(runs * 20, [&] { rawStep(rawDb, sql, -1, true); });
     return f;
 }
@@ -221,7 +209,7 @@ Figure save(const QString& registerPath, int runs, qint64 id) {
     }
     QList<QByteArray> statements;
     for (const QString& s : editors::savePlan(r, id).all())
-        statements << raw(s);
+        statements << jetToRaw(s);
     // The set assignment: the sets without assets go, the asset joins the set of its key.
     const editors::SoftwareSetSql& sets = editors::softwareSetSql();
     const QByteArray key = editors::softwareKey(r.software).toUtf8();
@@ -230,7 +218,7 @@ Figure save(const QString& registerPath, int runs, qint64 id) {
             .toLongLong();
     const auto prepared = [&](const QString& sql) {
         sqlite3_stmt* st = nullptr;
-        const QByteArray text = raw(sql);
+        const QByteArray text = jetToRaw(sql);
         if (sqlite3_prepare_v2(rawDb, text.constData(), int(text.size()), &st, nullptr) !=
             SQLITE_OK)
             throw db::DbError(QString::fromUtf8(sqlite3_errmsg(rawDb)));
@@ -242,10 +230,10 @@ Figure save(const QString& registerPath, int runs, qint64 id) {
         findSet = prepared(sets.findSet);
         assign = prepared(sets.assignAsset);
         f.rawMs = measure(runs, [&] {
-            exec(rawDb, "BEGIN IMMEDIATE");
+            rawExec(rawDb, "BEGIN IMMEDIATE");
             for (const QByteArray& s : statements)
-                exec(rawDb, s);
-            exec(rawDb, raw(sets.deleteOrphans));
+                rawExec(rawDb, s);
+            rawExec(rawDb, jetToRaw(sets.deleteOrphans));
             sqlite3_bind_text(findSet, 1, key.constData(), int(key.size()), SQLITE_TRANSIENT);
             while (sqlite3_step(findSet) == SQLITE_ROW) {
             }
@@ -255,7 +243,7 @@ Figure save(const QString& registerPath, int runs, qint64 id) {
             sqlite3_bind_int64(assign, 3, id);
             sqlite3_step(assign);
             sqlite3_reset(assign);
-            exec(rawDb, "COMMIT");
+            rawExec(rawDb, "COMMIT");
         });
     } catch (...) {
         sqlite3_finalize(findSet);

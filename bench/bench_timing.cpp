@@ -159,4 +159,17 @@ void rawStep(sqlite3* raw, const QByteArray& sql, int maxRows, bool allColumns) 
     g_rawSink = g_rawSink + sum + size_t(rows);
 }
 
+QByteArray jetToRaw(const QString& jetSql) {
+    return db::translateJet(jetSql).toUtf8();
+}
+
+void rawExec(sqlite3* raw, const QByteArray& sql) {
+    char* error = nullptr;
+    if (sqlite3_exec(raw, sql.constData(), nullptr, nullptr, &error) != SQLITE_OK) {
+        const QString message = QString::fromUtf8(error ? error : "sqlite3_exec failed");
+        sqlite3_free(error);
+        throw db::DbError(message);
+    }
+}
+
 } // namespace palvik::bench

@@ -29,6 +29,13 @@ bool rawOnServer();
 // Jet text translated for the engine of the raw runs.
 QByteArray rawSql(const QString& jetSql);
 
+// Jet SQL as the program's translator gives it to SQLite, for the raw C API figures that run on a
+// scratch copy of a register file.
+QByteArray jetToRaw(const QString& jetSql);
+
+// Runs translated SQL on the raw connection. Throws db::DbError on failure.
+void rawExec(sqlite3* raw, const QByteArray& sql);
+
 // Prepares already translated SQL on the raw connection (the raw server when one is in use), steps
 // `maxRows` rows (all when negative) and reads every column or only the first one. Throws
 // db::DbError on failure.

@@ -1,17 +1,20 @@
-// palvik-bench REGISTER.kvx|URI [--runs N]: list, statistics, CSV and report timings beside the
-// same SQL run straight through SQLite's C API (or libpq for a server register), tab separated.
+// palvik-bench REGISTER.kvx|URI [--runs N]: list, statistics, CSV, report and register file
+// timings beside the same SQL run straight through SQLite's C API (or libpq for a server
+// register), tab separated.
 #include "asset_editor_bench.h"
 #include "bench_timing.h"
 #include "connection.h"
 #include "database.h"
 #include "labels_bench.h"
 #include "list_bench.h"
+#include "maintenance_bench.h"
 #include "master_data_bench.h"
 #include "report_bench.h"
 #include "schema.h"
 #include "software_sets_bench.h"
 #include "sqlite_functions.h"
 #include "stats_csv_bench.h"
+#include "stocktaking_bench.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -87,12 +90,14 @@ int main(int argc, char** argv) {
         palvik::bench::runStatisticsAndCsv(conn.database(), raw, runs, print);
         palvik::bench::runSoftwareSetsAndFinder(path, conn, raw, runs, print);
         if (server) {
-            std::fputs("asset-editor-*, editor-*: timed on register files only (they save into a "
-                       "scratch copy of the file)\n",
+            std::fputs("asset-editor-*, editor-*, stocktaking-*, register file figures: timed on "
+                       "register files only (they work on a scratch copy of the file)\n",
                        stderr);
         } else {
             palvik::bench::runAssetEditor(path, raw, runs, print);
             palvik::bench::runMasterData(path, conn, raw, bench, runs, print);
+            palvik::bench::runStocktaking(path, runs, print);
+            palvik::bench::runMaintenance(path, runs, print);
         }
         const double rss = palvik::bench::peakRssMb();
         print({QStringLiteral("peak-rss-mb"), rss, rss});

@@ -3,6 +3,8 @@
 # Idempotent: does nothing when everything is already there.
 set -euo pipefail
 
+# shared-mime-info, desktop-file-utils: the register file type and the shortcuts the first-run
+# setup gives the desktop (and the tests that validate them).
 # libqt6opengl6-dev: Qt Charts needs Qt's OpenGL module at configure time, and Debian's
 # qt6-charts-dev does not pull it in. libzint-dev: the labels' barcodes; zbar-tools: their tests
 # read the printed codes back with zbarimg. postgresql: the throwaway server of the test run (and
@@ -15,6 +17,7 @@ PACKAGES=(
     postgresql libpq-dev
     libgtest-dev libgmock-dev googletest
     poppler-utils xvfb xauth
+    shared-mime-info desktop-file-utils
     libzint-dev zbar-tools
     fonts-dejavu-core fonts-liberation
 )

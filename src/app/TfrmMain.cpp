@@ -5,6 +5,7 @@
 #include "file_copy.h"
 #include "launcher.h"
 #include "link_style.h"
+#include "settings_keys.h"
 #include "software_sets.h"
 
 #include <QAction>
@@ -90,10 +91,7 @@ TfrmMain::TfrmMain(AppEnvironment& env, const QStringList& arguments, QWidget* p
     setWindowTitle(kTitle);
     m_prompts.setParent(this);
     // A register that another program holds waits, then asks; it is never reported as damaged.
-    m_conn.database().setBusyRetry([this] {
-        hideBusy();
-        return m_prompts.busyRetry(db::busyMessage() + QStringLiteral("\n\nKas proovida uuesti?"));
-    });
+    m_conn.database().setBusyRetry([this] { return askBusyRetry(); });
     buildMenus();
     buildWorkspace();
     statusBar()->setObjectName(QStringLiteral("StatusBar1"));
@@ -101,6 +99,17 @@ TfrmMain::TfrmMain(AppEnvironment& env, const QStringList& arguments, QWidget* p
 }
 
 TfrmMain::~TfrmMain() = default;
+
+bool TfrmMain::askBusyRetry()
+{
+    hideBusy();
+    return m_prompts.busyRetry(db::busyMessage() + QStringLiteral("\n\nKas proovida uuesti?"));
+}
+
+QString TfrmMain::txtVersioon()
+{
+    return QStringLiteral(PALVIK_VERSION);
+}
 
 void TfrmMain::buildMenus()
 {
@@ -183,9 +192,24 @@ void TfrmMain::buildMenus()
             [this] { Alusta(PrKataloog() + QStringLiteral("Calc")); });
     connect(action(QStringLiteral("Valuutakursid1")), &QAction::triggered, this,
             [this] { Alusta(PrKataloog() + QStringLiteral("Valuuta"), {QStringLiteral("web")}); });
+    connect(action(QStringLiteral("Testiksiskannerit1")), &QAction::triggered, this, [this] {
+        if (m_stocktaking.testScanner)
+            guarded(m_stocktaking.testScanner);
+    });
     connect(action(QStringLiteral("Abi2")), &QAction::triggered, this, [this] {
         Alusta(homePage() + QStringLiteral("?leht=abi"));
     });
+    const std::pair<const char*, void (TfrmMain::*)()> maintenance[] = {
+        {"Uusandmebaas1", &TfrmMain::Uusandmebaas1Click},
+        {"Andmebaasivarukoopia1", &TfrmMain::Andmebaasivarukoopia1Click},
+        {"Taastavarukoopialt1", &TfrmMain::aastavarukoopialt1Click},
+        {"Vahetaandmebaasiparooli1", &TfrmMain::Vahetaandmebaasiparooli1Click},
+        {"Kontrolliuuendusi1", &TfrmMain::Kontrolliuuendusi1Click},
+        {"Eemaldaprogrammarvutist1", &TfrmMain::Eemaldaprogrammarvutist1Click},
+    };
+    for (const auto& [name, command] : maintenance)
+        connect(action(QLatin1String(name)), &QAction::triggered, this,
+                [this, command] { guarded([this, command] { (this->*command)(); }); });
 }
 
 void TfrmMain::buildWorkspace()
@@ -269,8 +293,7 @@ QMenu* TfrmMain::menu(const QString& name) const
 
 QString TfrmMain::homePage() const
 {
-    return m_env.store().IniGetStringValue(QStringLiteral("Other"), QStringLiteral("Koduleht"),
-                                           QStringLiteral(PALVIK_MAKER_URL));
+    return settings::text(m_env.store(), u"Other", u"Koduleht");
 }
 
 QString TfrmMain::KuupFormat() const
@@ -295,7 +318,11 @@ void TfrmMain::guarded(const std::function<void()>& command)
 
 bool TfrmMain::Kopeeri(const QString& source, const QString& target, db::WriteFunction write)
 {
-    const db::CopyOutcome r = db::copyFile(source, target, write); // FileError reaches the caller
+    return copySucceeded(db::copyFile(source, target, write)); // FileError reaches the caller
+}
+
+bool TfrmMain::copySucceeded(const db::CopyOutcome& r)
+{
     switch (r.status) {
     case db::CopyStatus::Ok:
         return true;
@@ -320,10 +347,15 @@ bool TfrmMain::Alusta(const QString& file, const QStringList& parameters)
 void TfrmMain::LoeScanSeaded()
 {
     const auto& store = m_env.store();
-    const QString section = QStringLiteral("Yldine");
     m_scan = editors::scannerSettings(
-        [&](const QString& key) { return store.IniGetStringValue(section, key, QString()); },
-        [&](const QString& key) { return store.IniGetIntegerValue(section, key, 0); });
+        [&](const QString& key) { return settings::text(store, u"Yldine", key); },
+        [&](const QString& key) { return settings::integer(store, u"Yldine", key); });
+}
+
+void TfrmMain::setStocktakingCommands(StocktakingCommands commands)
+{
+    m_stocktaking = std::move(commands);
+    updateMenus(isConnected());
 }
 
 void TfrmMain::setPickers(Picker values, Picker dates)

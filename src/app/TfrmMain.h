@@ -2,6 +2,7 @@
 
 #include "app_environment.h"
 #include "connection.h"
+#include "desktop_integration.h"
 #include "file_copy.h"
 #include "scanner_conversion.h"
 #include "ui_prompts.h"
@@ -70,6 +71,8 @@ public:
         return m_prompts.TeadeKys(m, caption, beep, answer);
     }
     bool Kopeeri(const QString& source, const QString& target, db::WriteFunction write = nullptr);
+    // Tells a failed copy ("Andmekandjal pole piisavalt ruumi!" …); true for a finished one.
+    bool copySucceeded(const db::CopyOutcome& outcome);
     bool Alusta(const QString& file, const QStringList& parameters = {});
     // Asks for the name of a CSV file to write; "" when the user cancels.
     QString CSVfail();
@@ -84,6 +87,8 @@ public:
     // The maker's web site (help and support pages); a setting, so it can be pointed elsewhere.
     QString homePage() const;
     QString SeadedNimi() const { return m_env.SeadedNimi(); }
+    // The program's version text, shown on the about page and sent by the update check.
+    static QString txtVersioon();
 
     // Opening a register.
     bool Yhenda(const QString& path, bool readOnly = false);
@@ -96,6 +101,9 @@ public:
     void Avaandmebaas1Click();
     // "Fail" › "Ava andmebaas serverist": the server's address in a form, then the same opening.
     void Avaserverist1Click();
+    // Opens this register file as a chosen one is opened; `askLogin` false for a register the
+    // user has just made.
+    void openRegister(const QString& path, bool askLogin = true);
     void kuva(bool connected);
     bool isConnected() const { return m_conn.isOpen(); }
     QString lblAndmebaas() const { return m_dbPath; }
@@ -134,6 +142,15 @@ public:
         return editors::ScanMuuda(code, m_scan.set(set));
     }
 
+    // Stocktaking commands that other pages offer; the stocktaking pages provide them.
+    struct StocktakingCommands {
+        std::function<void(QWidget* assetList)> sendList; // "Inventuur" of the asset list
+        std::function<void(qint64 assetId)> sendAsset;    // "Saada inventuuri" of one asset
+        std::function<void(QWidget* assetList)> scanList; // "Käsiskän." of the asset list
+        std::function<void()> testScanner;                // "Testi käsiskännerit"
+    };
+    void setStocktakingCommands(StocktakingCommands commands);
+    const StocktakingCommands& stocktakingCommands() const { return m_stocktaking; }
     // "Kleebised", the asset labels: whether a page offers them now, and opening them for it; the
     // labels provide both.
     using PageTest = std::function<bool(QWidget* page)>;
@@ -160,6 +177,22 @@ public:
     // The hidden "Kala": rebuilds every asset's software set and stocktaking fields.
     void Kala1Click();
 
+    // Register files, installation and updates.
+    void Uusandmebaas1Click();
+    void Andmebaasivarukoopia1Click();
+    void aastavarukoopialt1Click();
+    void Vahetaandmebaasiparooli1Click();
+    void Kontrolliuuendusi1Click();
+    void Eemaldaprogrammarvutist1Click();
+    // The first-run setup ("Palvik uus"), then the new-register wizard.
+    void showSetup();
+    // How the program reaches the desktop and other programs; tests replace them.
+    desktop::Services& desktopServices() { return m_desktop; }
+    // Every copy the file maintenance makes writes through this; tests fill the disk with it.
+    void setWriteFunction(db::WriteFunction write) { m_write = write; }
+    // How long the update check waits for the server.
+    void setUpdateTimeout(int ms) { m_updateTimeoutMs = ms; }
+
 protected:
     bool event(QEvent* e) override;
 
@@ -171,13 +204,17 @@ private:
     void showBusy(const QString& text);
     void hideBusy();
     QString chooseCandidate();
-    // Connects to a chosen register (file or server URI), checks it and shows the outcome.
-    void openCandidate(const QString& candidate);
     // The password of a server that asks for one; false when the user gives up.
     bool askServerPassword(const QString& uri, QString& password);
     // No register pages are open and the user agrees to leave the open register.
     bool mayChangeRegister();
-    bool checkOpened();
+    bool checkOpened(bool askLogin = true);
+    bool askBusyRetry();
+    bool refusedWithPages();
+    // Checks and copies a register to the backup file; true when the copy is complete.
+    bool backupTo(const QString& source, const QString& target);
+    // "Taasta varukoopialt" on a server register: its tables replaced from a backup file.
+    void restoreOnServer();
     // Enabled states: register commands need a connection and an existing page.
     void updateMenus(bool connected);
     QObject* findOnPage(const QString& name, bool inButtonStrip) const;
@@ -198,6 +235,10 @@ private:
     QWidget* m_busyPanel = nullptr;
     QLabel* m_busyLabel = nullptr;
     editors::ScannerSettings m_scan;
+    StocktakingCommands m_stocktaking;
+    desktop::Services m_desktop = desktop::Services::system();
+    db::WriteFunction m_write = nullptr;
+    int m_updateTimeoutMs = 20000;
     Picker m_valuePicker;
     Picker m_datePicker;
     PageTest m_labelsOffered;

@@ -5,6 +5,7 @@
 #include "TfrmSisestaParool.h"
 #include "password.h"
 #include "schema.h"
+#include "settings_keys.h"
 
 #include <QAction>
 #include <QDir>
@@ -129,54 +130,53 @@ QString TfrmMain::chooseCandidate() {
 }
 
 void TfrmMain::AvaAndmebaas() {
-    QString candidate;
-    for (;;) {
-        m_conn.close();
-        m_dbPath.clear();
-        candidate = chooseCandidate();
-        if (candidate == QStringLiteral("\x01uus")) {
-            // The first-run setup window is not part of this program yet: open nothing.
-            kuva(false);
-            return;
-        }
-        if (db::isServerUri(candidate))
-            break;
-        if (!candidate.isEmpty() && !candidate.contains(u'/'))
-            candidate = PrKataloog() + candidate;
-        const QFileInfo info(candidate);
-        if (candidate.isEmpty() || !info.isFile() || info.suffix().toUpper() != u"KVX") {
-            kuva(false);
-            return;
-        }
-        break;
+    m_conn.close();
+    m_dbPath.clear();
+    QString candidate = chooseCandidate();
+    if (candidate == QStringLiteral("\x01uus")) {
+        kuva(false);
+        showSetup();
+        return;
     }
-    openCandidate(candidate);
+    if (db::isServerUri(candidate)) {
+        openRegister(candidate);
+        return;
+    }
+    if (!candidate.isEmpty() && !candidate.contains(u'/'))
+        candidate = PrKataloog() + candidate;
+    const QFileInfo info(candidate);
+    if (candidate.isEmpty() || !info.isFile() || info.suffix().toUpper() != u"KVX") {
+        kuva(false);
+        return;
+    }
+    openRegister(candidate);
 }
 
-void TfrmMain::openCandidate(const QString& candidate) {
+void TfrmMain::openRegister(const QString& path, bool askLogin) {
+    m_conn.close();
+    m_dbPath.clear();
     // A write-protected file gets its write permission back, as the user expects to edit it.
     // Where that cannot be done (a read-only medium), or the folder cannot take the journal that
     // every write needs, the register opens read-only on purpose. On a server the role's rights
     // decide.
     bool readOnly = false;
-    if (!db::isServerUri(candidate)) {
-        const QFileInfo info(candidate);
+    if (!db::isServerUri(path)) {
+        const QFileInfo info(path);
         if (!info.isWritable() || !(info.permissions() & QFileDevice::WriteOwner))
             readOnly = !m_makeWritable(info.absoluteFilePath());
         if (!QFileInfo(info.absolutePath()).isWritable())
             readOnly = true;
     }
-    if (!Yhenda(candidate, readOnly)) {
+    if (!Yhenda(path, readOnly)) {
         kuva(false);
         return;
     }
-    if (!checkOpened()) {
+    if (!checkOpened(askLogin)) {
         m_conn.close();
         m_dbPath.clear();
         kuva(false);
         return;
     }
-    LoeScanSeaded();
     if (m_conn.isReadOnly()) {
         hideBusy();
         Teade(kReadOnlyNotice);
@@ -184,7 +184,7 @@ void TfrmMain::openCandidate(const QString& candidate) {
     kuva(true);
 }
 
-bool TfrmMain::checkOpened() {
+bool TfrmMain::checkOpened(bool askLogin) {
     // A register held by another program is busy, not damaged: say so, or nothing when the user
     // has just chosen to stop waiting.
     auto refuse = [this](const std::exception& e) {
@@ -204,7 +204,7 @@ bool TfrmMain::checkOpened() {
     } catch (const std::exception& e) {
         return refuse(e);
     }
-    if (stored != db::parool(QString())) {
+    if (askLogin && stored != db::parool(QString())) {
         showBusy(QStringLiteral("Sisselogimine..."));
         TfrmSisestaParool login(this, m_conn, m_prompts);
         m_prompts.exec(login);
@@ -228,6 +228,7 @@ bool TfrmMain::checkOpened() {
     } catch (const std::exception& e) {
         return refuse(e);
     }
+    LoeScanSeaded();
     // Version.
     bool ok = false;
     int version = 0;
@@ -272,11 +273,10 @@ void TfrmMain::updateMenus(bool connected) {
     action(QStringLiteral("Programmiseaded1"))->setEnabled(connected && hasPage(tags::Seaded));
     action(QStringLiteral("Programmist1"))->setEnabled(hasPage(tags::Programmist));
     action(QStringLiteral("Kala1"))->setEnabled(connected && !isReadOnly());
-    // Database maintenance commands arrive with their own pages.
-    for (const char* name : {"Vahetaandmebaasiparooli1", "Andmebaasivarukoopia1", "Uusandmebaas1",
-                             "Taastavarukoopialt1", "Kontrolliuuendusi1",
-                             "Eemaldaprogrammarvutist1", "Testiksiskannerit1"})
-        action(QLatin1String(name))->setEnabled(false);
+    // The password is written into the register; the backup copies it.
+    action(QStringLiteral("Vahetaandmebaasiparooli1"))->setEnabled(connected && !isReadOnly());
+    action(QStringLiteral("Andmebaasivarukoopia1"))->setEnabled(connected);
+    action(QStringLiteral("Testiksiskannerit1"))->setEnabled(bool(m_stocktaking.testScanner));
     if (m_pages->count() == 0) {
         menu(QStringLiteral("Tegevused1"))->setEnabled(false);
         menu(QStringLiteral("Tegevused1"))->menuAction()->setEnabled(false);
@@ -292,9 +292,8 @@ void TfrmMain::kuva(bool connected) {
         guarded([&] { org = Lahter(QStringLiteral("Ettevote FROM PV_Ettevote WHERE Rida=1")); });
         setWindowTitle(QStringLiteral("Tormiko Palvik. ") + org + u'.' +
                        (isReadOnly() ? QStringLiteral(" (ainult lugemiseks)") : QString()));
-        if (m_env.store().IniGetIntegerValue(QStringLiteral("Yldine"), QStringLiteral("Riistvara"),
-                                             1) == 1 &&
-            hasPage(tags::Vara) && m_started) {
+        if (settings::integer(m_env.store(), u"Yldine", u"Riistvara") == 1 && hasPage(tags::Vara) &&
+            m_started) {
             showBusy(QStringLiteral("Avatud andmebaas:\n") + org);
             Riistvara2Click(tags::Vara);
         }
@@ -334,7 +333,7 @@ void TfrmMain::Avaserverist1Click() {
         return;
     m_conn.close();
     m_dbPath.clear();
-    openCandidate(db::serverUri(form.place()));
+    openRegister(db::serverUri(form.place()));
 }
 
 } // namespace palvik::app

@@ -1,5 +1,7 @@
 #include "app_environment.h"
 
+#include "settings_keys.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -48,36 +50,28 @@ int AppEnvironment::KuupNr() const
 {
     if (m_kuupNr >= 1 && m_kuupNr <= 3)
         return m_kuupNr;
-    const int v = m_store.IniGetIntegerValue(QStringLiteral("Yldine"), QStringLiteral("KuupFormat"), 1);
-    return v >= 1 && v <= 3 ? v : 1;
+    return settings::integer(m_store, u"Yldine", u"KuupFormat");
 }
 
 int AppEnvironment::nimekirjapikkus()
 {
-    if (m_listid == 0) {
-        const int v = m_store.IniGetIntegerValue(QStringLiteral("Yldine"), QStringLiteral("Listid"), 2);
-        m_listid = v >= 1 && v <= 5 ? v : 2;
-    }
+    if (m_listid == 0)
+        m_listid = settings::integer(m_store, u"Yldine", u"Listid");
     static const int rows[] = {51, 101, 251, 501, 1001};
     return rows[m_listid - 1];
 }
 
 int AppEnvironment::nimekirjapikkus2()
 {
-    if (m_valik == 0) {
-        const int v = m_store.IniGetIntegerValue(QStringLiteral("Yldine"), QStringLiteral("Valik"), 4);
-        m_valik = v >= 1 && v <= 22 ? v : 4;
-    }
+    if (m_valik == 0)
+        m_valik = settings::integer(m_store, u"Yldine", u"Valik");
     return 2 * m_valik + 6;
 }
 
 int AppEnvironment::nimekirjapikkus3()
 {
-    if (m_kommPikk == 0) {
-        const int v =
-            m_store.IniGetIntegerValue(QStringLiteral("Yldine"), QStringLiteral("KommPikk"), 2);
-        m_kommPikk = v >= 1 && v <= 13 ? v : 2;
-    }
+    if (m_kommPikk == 0)
+        m_kommPikk = settings::integer(m_store, u"Yldine", u"KommPikk");
     return m_kommPikk;
 }
 

@@ -2,8 +2,11 @@
 
 #include "ini_store.h"
 
+#include <QDateTime>
 #include <QString>
 #include <QStringList>
+
+#include <functional>
 
 namespace palvik::app {
 
@@ -29,6 +32,10 @@ public:
     // Forgets the cached list settings, as the settings page does when it saves.
     void refreshCache(int kuupNr);
 
+    // The current date and time; tests set a clock of their own.
+    QDateTime now() const { return m_clock ? m_clock() : QDateTime::currentDateTime(); }
+    void setClock(std::function<QDateTime()> clock) { m_clock = std::move(clock); }
+
     // Path of a special folder by the shell's folder number, with a trailing '/'; "" if unknown.
     static QString FolderLoc(int folderNumber);
     // The user's login name; "" when it cannot be read.
@@ -44,6 +51,7 @@ private:
     int m_listid = 0;
     int m_valik = 0;
     int m_kommPikk = 0;
+    std::function<QDateTime()> m_clock;
 };
 
 } // namespace palvik::app

@@ -51,6 +51,44 @@ QStringList readLines(const QString& path, bool* ok = nullptr)
     return lines;
 }
 
+// Sets, adds or (null value) removes one key in the lines of the file.
+void applyValue(QStringList& lines, const IniValue& v)
+{
+    qsizetype sectionStart = -1;
+    qsizetype insertAt = -1;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (isSection(lines[i])) {
+            if (sectionStart >= 0)
+                break;
+            if (sectionName(lines[i]).compare(v.section, Qt::CaseInsensitive) == 0)
+                sectionStart = insertAt = i + 1;
+            continue;
+        }
+        if (sectionStart < 0)
+            continue;
+        const QString key = lineKey(lines[i]);
+        if (!key.isNull() && key.compare(v.key, Qt::CaseInsensitive) == 0) {
+            if (v.value.isNull())
+                lines.removeAt(i);
+            else
+                lines[i] = v.key + u'=' + v.value;
+            return;
+        }
+        if (!lines[i].trimmed().isEmpty())
+            insertAt = i + 1;
+    }
+    if (v.value.isNull())
+        return;
+    const QString entry = v.key + u'=' + v.value;
+    if (sectionStart < 0) {
+        if (!lines.isEmpty() && !lines.last().trimmed().isEmpty())
+            lines << QString();
+        lines << u'[' + v.section + u']' << entry;
+    } else {
+        lines.insert(insertAt, entry);
+    }
+}
+
 } // namespace
 
 bool IniStore::read(const QString& section, const QString& key, QString& value) const
@@ -71,49 +109,36 @@ bool IniStore::read(const QString& section, const QString& key, QString& value) 
     return false;
 }
 
-bool IniStore::write(const QString& section, const QString& key, const QString& value) const
+bool IniStore::setValues(const QList<IniValue>& values, QString* error) const
 {
-    if (m_path.isEmpty() || key.contains(u'=') || value.contains(u'\n') || value.contains(u'\r'))
+    auto fail = [error](const QString& why) {
+        if (error)
+            *error = why;
         return false;
+    };
+    if (m_path.isEmpty())
+        return fail(QStringLiteral("Seadete faili asukoht puudub."));
+    for (const IniValue& v : values)
+        if (v.key.contains(u'=') || v.value.contains(u'\n') || v.value.contains(u'\r'))
+            return fail(QStringLiteral("Väärtust %1 ei saa seadete faili kirjutada.").arg(v.key));
     bool ok = false;
     QStringList lines = readLines(m_path, &ok);
     if (!ok)
-        return false;
-    const QString entry = key + u'=' + value;
-    qsizetype sectionStart = -1;
-    qsizetype insertAt = -1;
-    bool done = false;
-    for (qsizetype i = 0; i < lines.size() && !done; ++i) {
-        if (isSection(lines[i])) {
-            if (sectionStart >= 0)
-                break;
-            if (sectionName(lines[i]).compare(section, Qt::CaseInsensitive) == 0)
-                sectionStart = insertAt = i + 1;
-            continue;
-        }
-        if (sectionStart < 0)
-            continue;
-        if (lineKey(lines[i]).compare(key, Qt::CaseInsensitive) == 0 && !lineKey(lines[i]).isNull()) {
-            lines[i] = entry;
-            done = true;
-        } else if (!lines[i].trimmed().isEmpty()) {
-            insertAt = i + 1;
-        }
-    }
-    if (!done) {
-        if (sectionStart < 0) {
-            if (!lines.isEmpty() && !lines.last().trimmed().isEmpty())
-                lines << QString();
-            lines << u'[' + section + u']' << entry;
-        } else {
-            lines.insert(insertAt, entry);
-        }
-    }
+        return fail(QStringLiteral("Faili %1 ei saa lugeda.").arg(m_path));
+    for (const IniValue& v : values)
+        applyValue(lines, v);
     QSaveFile f(m_path);
     if (!f.open(QIODevice::WriteOnly | QIODevice::Text))
-        return false;
-    f.write((lines.join(u'\n') + u'\n').toUtf8());
-    return f.commit();
+        return fail(f.errorString());
+    const QByteArray text = (lines.join(u'\n') + u'\n').toUtf8();
+    if (f.write(text) != text.size()) {
+        const QString why = f.errorString();
+        f.cancelWriting();
+        return fail(why);
+    }
+    if (!f.commit())
+        return fail(f.errorString());
+    return true;
 }
 
 int IniStore::IniGetIntegerValue(const QString& section, const QString& key, int defaultValue) const
@@ -128,7 +153,7 @@ int IniStore::IniGetIntegerValue(const QString& section, const QString& key, int
 
 bool IniStore::IniSetIntegerValue(const QString& section, const QString& key, int value) const
 {
-    return write(section, key, QString::number(value));
+    return setValues({{section, key, QString::number(value)}});
 }
 
 QString IniStore::IniGetStringValue(const QString& section, const QString& key,
@@ -143,7 +168,8 @@ QString IniStore::IniGetStringValue(const QString& section, const QString& key,
 bool IniStore::IniSetStringValue(const QString& section, const QString& key,
                                  const QString& value) const
 {
-    return write(section, key, value);
+    // A null text would remove the key: an empty one is written.
+    return setValues({{section, key, value.isNull() ? QStringLiteral("") : value}});
 }
 
 } // namespace palvik::app

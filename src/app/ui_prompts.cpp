@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -53,7 +54,7 @@ QWidget* UiPrompts::activeParent() const {
 }
 
 void UiPrompts::Teade(const QString& message) {
-    m_shown.push_back({Kind::Warning, QStringLiteral("Tähelepanu"), message});
+    record(Kind::Warning, QStringLiteral("Tähelepanu"), message);
     if (!m_scripted) {
         QApplication::beep();
         messageBox(activeParent(), QMessageBox::Warning, QStringLiteral("Tähelepanu"), message);
@@ -61,7 +62,7 @@ void UiPrompts::Teade(const QString& message) {
 }
 
 void UiPrompts::TeadeInfo(const QString& message) {
-    m_shown.push_back({Kind::Info, QStringLiteral("Info"), message});
+    record(Kind::Info, QStringLiteral("Info"), message);
     if (!m_scripted) {
         QApplication::beep();
         messageBox(activeParent(), QMessageBox::Information, QStringLiteral("Info"), message);
@@ -70,7 +71,7 @@ void UiPrompts::TeadeInfo(const QString& message) {
 
 bool UiPrompts::TeadeKys(const QString& message, const QString& caption, bool beep,
                          Default answer) {
-    m_shown.push_back({Kind::Question, caption, message, answer});
+    record(Kind::Question, caption, message, answer);
     if (m_scripted)
         return takeAnswer();
     if (beep)
@@ -81,7 +82,7 @@ bool UiPrompts::TeadeKys(const QString& message, const QString& caption, bool be
 
 bool UiPrompts::busyRetry(const QString& message) {
     const QString caption = QStringLiteral("Tähelepanu");
-    m_shown.push_back({Kind::Question, caption, message, Default::Yes});
+    record(Kind::Question, caption, message, Default::Yes);
     if (m_scripted)
         return takeAnswer();
     QApplication::beep();
@@ -98,13 +99,13 @@ bool UiPrompts::takeAnswer() {
 }
 
 void UiPrompts::error(const QString& message) {
-    m_shown.push_back({Kind::Error, kAppTitle, message});
+    record(Kind::Error, kAppTitle, message);
     if (!m_scripted)
         messageBox(activeParent(), QMessageBox::Critical, kAppTitle, message);
 }
 
 QString UiPrompts::openFile(const QString& title, const QString& folder, const QString& filter) {
-    m_shown.push_back({Kind::OpenDialog, title, folder});
+    record(Kind::OpenDialog, title, folder);
     if (m_scripted)
         return takeFile();
     QFileDialog dialog(activeParent(), title, folder, filter);
@@ -118,7 +119,7 @@ QString UiPrompts::openFile(const QString& title, const QString& folder, const Q
 
 QString UiPrompts::saveFile(const QString& title, const QString& folder, const QString& filter,
                             const QString& fileName) {
-    m_shown.push_back({Kind::SaveDialog, title, folder});
+    record(Kind::SaveDialog, title, folder, Default::Yes, fileName);
     if (m_scripted)
         return takeFile();
     QFileDialog dialog(activeParent(), title, folder, filter);
@@ -134,9 +135,25 @@ QString UiPrompts::saveFile(const QString& title, const QString& folder, const Q
                : QString();
 }
 
-int UiPrompts::exec(QDialog& dialog)
-{
-    m_shown.push_back({Kind::Modal, dialog.windowTitle(), dialog.objectName()});
+QString UiPrompts::chooseFolder(const QString& title, const QString& folder) {
+    record(Kind::FolderDialog, title, folder);
+    if (m_scripted)
+        return takeFile();
+    QFileDialog dialog(activeParent(), title, QFileInfo(folder).isDir() ? folder : QString());
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOption(QFileDialog::ShowDirsOnly, true);
+    estonianFileDialogLabels(dialog, false);
+    dialog.setLabelText(QFileDialog::Accept, QStringLiteral("&Vali"));
+    // Choosing, not making: the folder browser has no button for a new folder.
+    if (auto* newFolder = dialog.findChild<QWidget*>(QStringLiteral("newFolderButton")))
+        newFolder->hide();
+    return dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()
+               ? dialog.selectedFiles().first()
+               : QString();
+}
+
+int UiPrompts::exec(QDialog& dialog) {
+    record(Kind::Modal, dialog.windowTitle(), dialog.objectName());
     if (!m_scripted)
         return dialog.exec();
     if (!m_dialogs.empty()) {
@@ -153,6 +170,17 @@ int UiPrompts::exec(QDialog& dialog)
         return dialog.result();
     }
     return QDialog::Rejected;
+}
+
+void UiPrompts::record(Kind kind, const QString& caption, const QString& text, Default answer,
+                       const QString& fileName) {
+    Shown s;
+    s.kind = kind;
+    s.caption = caption;
+    s.text = text;
+    s.answer = answer;
+    s.fileName = fileName;
+    m_shown.push_back(s);
 }
 
 QString UiPrompts::takeFile() {

@@ -18,15 +18,16 @@ namespace palvik::app {
 // everything is recorded.
 class UiPrompts {
 public:
-    enum class Kind { Warning, Info, Question, Error, OpenDialog, SaveDialog, Modal };
+    enum class Kind { Warning, Info, Question, Error, OpenDialog, SaveDialog, Modal, FolderDialog };
     // The answer Enter gives. Every question defaults to "Jah", except those whose "Jah"
     // destroys or overwrites data (deleting a record, overwriting a file): they default to "Ei".
     enum class Default { Yes, No };
     struct Shown {
-        Kind kind;
+        Kind kind = Kind::Warning;
         QString caption;
         QString text;
         Default answer = Default::Yes; // questions only
+        QString fileName;              // the name a save dialog proposes
     };
 
     void setParent(QWidget* parent) { m_parent = parent; }
@@ -43,6 +44,8 @@ public:
     QString openFile(const QString& title, const QString& folder, const QString& filter);
     QString saveFile(const QString& title, const QString& folder, const QString& filter,
                      const QString& fileName = QString());
+    // The folder browser, starting at `folder` when it exists; "" when cancelled.
+    QString chooseFolder(const QString& title, const QString& folder);
     // Runs a modal dialog; returns its QDialog result code.
     int exec(QDialog& dialog);
 
@@ -50,6 +53,7 @@ public:
     void setScripted(bool on) { m_scripted = on; }
     bool scripted() const { return m_scripted; }
     void answerNext(bool yes) { m_answers.push_back(yes); }
+    // The answer of the next open, save or folder dialog ("" cancels).
     void fileNext(const QString& path) { m_files.push_back(path); }
     void dialogNext(std::function<void(QDialog&)> handler) {
         m_dialogs.push_back(std::move(handler));
@@ -61,6 +65,8 @@ public:
 private:
     QWidget* activeParent() const;
     QString takeFile();
+    void record(Kind kind, const QString& caption, const QString& text,
+                Default answer = Default::Yes, const QString& fileName = QString());
     bool takeAnswer();
 
     QWidget* m_parent = nullptr;

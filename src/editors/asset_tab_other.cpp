@@ -275,8 +275,14 @@ QWidget* TframeSeade2::buildInventuuridTab() {
     ComboBox1->hide();
     m_firstInput[static_cast<int>(AssetTab::Inventuurid)] = sgInv;
     SpeedButton20->setEnabled(m_main.hasPage(kStocktakingEditor));
-    btnInvLisa->setEnabled(false); // sending to a stocktaking comes with the stocktaking pages
+    btnInvLisa->setEnabled(m_main.stocktakingCommands().sendAsset && !m_main.isReadOnly());
     connect(SpeedButton20, &QPushButton::clicked, this, &TframeSeade2::SpeedButton20Click);
+    connect(btnInvLisa, &QPushButton::clicked, this, [this] {
+        m_main.guarded([this] {
+            m_main.stocktakingCommands().sendAsset(recordNr());
+            LisaInventuurid();
+        });
+    });
     connect(sgInv, &QTableWidget::cellDoubleClicked, this, [this] {
         if (SpeedButton20->isEnabled())
             SpeedButton20Click();

@@ -6,6 +6,7 @@
 #include "csv_save.h"
 #include "kustuta.h"
 #include "read_only_grid.h"
+#include "settings_keys.h"
 #include "strip_button.h"
 
 #include <QAction>
@@ -144,8 +145,9 @@ void TframeSeade::buildStrip()
     // Reports, statistics and stocktaking commands arrive with their own pages.
     button("btnPrindi")->setEnabled(m_main.hasPage(app::tags::Aruanne));
     button("btnStatistika")->setEnabled(m_main.hasPage(app::tags::Statistika));
-    for (const char* name : {"btnInventuur", "btnScan"})
-        button(name)->setEnabled(false);
+    const auto& stocktaking = m_main.stocktakingCommands();
+    button("btnInventuur")->setEnabled(assets && stocktaking.sendList && writable);
+    button("btnScan")->setEnabled(assets && stocktaking.scanList);
 
     connect(button("btnVaata"), &QPushButton::clicked, this, &TframeSeade::btnVaataClick);
     connect(button("btnKopeeri"), &QPushButton::clicked, this, &TframeSeade::btnKopeeriClick);
@@ -155,6 +157,10 @@ void TframeSeade::buildStrip()
     connect(button("btnPrindi"), &QPushButton::clicked, this, &TframeSeade::btnPrindiClick);
     connect(button("btnStatistika"), &QPushButton::clicked, this, &TframeSeade::btnStatistikaClick);
     connect(button("btnCSV"), &QPushButton::clicked, this, &TframeSeade::btnCSVClick);
+    connect(button("btnInventuur"), &QPushButton::clicked, this,
+            [this] { m_main.stocktakingCommands().sendList(this); });
+    connect(button("btnScan"), &QPushButton::clicked, this,
+            [this] { m_main.stocktakingCommands().scanList(this); });
     strip->installEventFilter(this); // a click on the strip's free area writes the CSV file
     connect(sulge, &QPushButton::clicked, this, [this] { m_main.closePage(this); });
 }
@@ -246,8 +252,8 @@ void TframeSeade::buildColumns()
     const int n = cat.size();
     m_visible.assign(n, false);
     for (int c = 0; c < n; ++c)
-        m_visible[c] = store.IniGetStringValue(section(), QStringLiteral("v%1").arg(c + 1),
-                                               QStringLiteral("1")) == u"1";
+        m_visible[c] =
+            app::settings::text(store, section(), QStringLiteral("v%1").arg(c + 1)) == u"1";
     m_model->setVisibleColumns(m_visible);
 
     m_layingOut = true;
@@ -258,12 +264,13 @@ void TframeSeade::buildColumns()
     for (int c = 0; c < n; ++c) {
         header->setSectionHidden(c, !m_visible[c]);
         if (m_visible[c]) {
-            const int w = store.IniGetIntegerValue(section(), QStringLiteral("l%1").arg(c + 1), 100);
+            const int w =
+                app::settings::integer(store, section(), QStringLiteral("l%1").arg(c + 1));
             header->resizeSection(c, std::clamp(w, kMinWidth, maxWidth));
         }
     }
     for (int k = n; k >= 1; --k) {
-        const int nr = store.IniGetIntegerValue(section(), QStringLiteral("j%1").arg(k), 0);
+        const int nr = app::settings::integer(store, section(), QStringLiteral("j%1").arg(k));
         if (nr > 0 && nr <= n && m_visible[nr - 1])
             header->moveSection(header->visualIndex(nr - 1), k - 1);
     }
@@ -280,8 +287,10 @@ SortKeys TframeSeade::readKeys() const
     const auto& store = m_main.env().store();
     SortKeys keys;
     for (int k = 0; k < 3; ++k) {
-        keys.column[k] = store.IniGetIntegerValue(section(), QStringLiteral("r%1_1").arg(k + 1), 0);
-        keys.direction[k] = store.IniGetIntegerValue(section(), QStringLiteral("r%1_2").arg(k + 1), 1);
+        keys.column[k] =
+            app::settings::integer(store, section(), QStringLiteral("r%1_1").arg(k + 1));
+        keys.direction[k] =
+            app::settings::integer(store, section(), QStringLiteral("r%1_2").arg(k + 1));
     }
     return keys;
 }

@@ -123,8 +123,7 @@ const QStringList& stocktakingTitles() {
 }
 
 void writeStocktaking(Writer& out, const std::vector<QStringList>& rows,
-                      const QStringList& presentFlags) {
-    const QStringList& titles = stocktakingTitles();
+                      const QStringList& presentFlags, const QStringList& titles) {
     out.row(titles);
     for (size_t r = 0; r < rows.size(); ++r) {
         for (int c = 0; c < titles.size(); ++c) {

@@ -73,9 +73,11 @@ void writeStatistics(Writer& out, const stats::Table& table);
 // The titles of the stocktaking editor's asset grid.
 const QStringList& stocktakingTitles();
 // The stocktaking editor's asset grid: 11 cells per row as shown, the second written as "jah"
-// when the row's present flag is "1", else "ei".
+// when the row's present flag is "1", else "ei". `titles` are the grid's titles in the order it
+// shows them (its first two columns stay in place).
 void writeStocktaking(Writer& out, const std::vector<QStringList>& rows,
-                      const QStringList& presentFlags);
+                      const QStringList& presentFlags,
+                      const QStringList& titles = stocktakingTitles());
 
 } // namespace csv
 } // namespace palvik::registers

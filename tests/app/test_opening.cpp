@@ -232,8 +232,11 @@ TEST_F(Opening, OpenDialogAndTheSetupArgument)
     auto& chosen = started({}, [&](app::UiPrompts& p) { p.fileNext(path); });
     EXPECT_EQ(chosen.windowTitle(), "Tormiko Palvik. Valitud.");
 
+    // "uus": the first-run setup, then the new-register wizard; nothing is opened.
     auto& setup = started({"uus"});
-    EXPECT_TRUE(setup.prompts().shown().isEmpty());
+    ASSERT_EQ(setup.prompts().shown().size(), 2);
+    EXPECT_EQ(setup.prompts().shown()[0].caption, "Programmi paigaldus");
+    EXPECT_EQ(setup.prompts().shown()[1].caption, "Uus andmebaas");
     EXPECT_FALSE(setup.isConnected());
 }
 

@@ -1,4 +1,5 @@
 #include "file_copy.h"
+#include "full_disk.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,32 +14,20 @@ using namespace palvik::db;
 
 namespace {
 
-void writeFile(const QString& path, const QByteArray& data)
-{
+void writeFile(const QString& path, const QByteArray& data) {
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(data);
 }
 
-QByteArray readFile(const QString& path)
-{
+QByteArray readFile(const QString& path) {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-int g_writesLeft = 0;
-ssize_t fillsUp(int fd, const void* buffer, size_t count)
-{
-    if (g_writesLeft-- > 0)
-        return ::write(fd, buffer, count);
-    errno = ENOSPC;
-    return -1;
-}
-
 } // namespace
 
-TEST(FileCopy, CopiesAndReplaces)
-{
+TEST(FileCopy, CopiesAndReplaces) {
     QTemporaryDir dir;
     const QByteArray big(300000, 'k');
     writeFile(dir.filePath("a.kvx"), big);
@@ -49,26 +38,25 @@ TEST(FileCopy, CopiesAndReplaces)
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 2);
 }
 
-TEST(FileCopy, FullDiskLeavesNoPartialTargetAndKeepsTheOldOne)
-{
+TEST(FileCopy, FullDiskLeavesNoPartialTargetAndKeepsTheOldOne) {
     QTemporaryDir dir;
     writeFile(dir.filePath("a.kvx"), QByteArray(300000, 'k'));
     writeFile(dir.filePath("b.kvx"), "old");
-    g_writesLeft = 1;
-    const CopyOutcome r = copyFile(dir.filePath("a.kvx"), dir.filePath("b.kvx"), fillsUp);
+    palvik::test::fillDiskAfter(1);
+    const CopyOutcome r =
+        copyFile(dir.filePath("a.kvx"), dir.filePath("b.kvx"), palvik::test::fillsUp);
     EXPECT_EQ(r.status, CopyStatus::DiskFull);
     EXPECT_EQ(r.systemError, ENOSPC);
     EXPECT_EQ(readFile(dir.filePath("b.kvx")), "old");
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 2);
 
-    g_writesLeft = 0;
-    EXPECT_EQ(copyFile(dir.filePath("a.kvx"), dir.filePath("c.kvx"), fillsUp).status,
+    palvik::test::fillDiskAfter(0);
+    EXPECT_EQ(copyFile(dir.filePath("a.kvx"), dir.filePath("c.kvx"), palvik::test::fillsUp).status,
               CopyStatus::DiskFull);
     EXPECT_FALSE(QFile::exists(dir.filePath("c.kvx")));
 }
 
-TEST(FileCopy, MissingSourceOrFolderRaises)
-{
+TEST(FileCopy, MissingSourceOrFolderRaises) {
     QTemporaryDir dir;
     EXPECT_THROW(copyFile(dir.filePath("none.kvx"), dir.filePath("x.kvx")), FileError);
     writeFile(dir.filePath("a.kvx"), "x");

@@ -1,6 +1,6 @@
 // Backup and restore of a register of either engine: a server register's backup is a register
 // file, and a restore replaces a server register's rows in one transaction.
-#include "register_backup.h"
+#include "maintenance.h"
 #include "schema.h"
 #include "sqlite_functions.h"
 #include "temp_register.h"
@@ -43,6 +43,14 @@ void fill(db::Database& d) {
               "'X', 2, 'rida\nteine rida')");
 }
 
+// The restore of each engine: a file is copied back; a server register's tables are replaced.
+void restore(const QString& backup, const QString& where) {
+    if (test::onServer())
+        db::restoreServerRegister(backup, where);
+    else
+        ASSERT_EQ(db::copyFile(backup, where).status, db::CopyStatus::Ok);
+}
+
 std::unique_ptr<db::Database> opened(const QString& where) {
     auto d = std::make_unique<db::Database>();
     EXPECT_TRUE(d->open(where, db::Database::OpenMode::ReadWrite)) << qPrintable(where);
@@ -72,7 +80,7 @@ TEST(RegisterBackup, ABackupIsARegisterFileThatRestoresTheRegister) {
         d->execute("UPDATE PV_Asukoht SET Asukoht = 'Tallinn' WHERE ID = 2");
         d->execute("INSERT INTO PV_Osakond (ID, Osakonna_nimi) VALUES (5, 'IT')");
     }
-    EXPECT_EQ(db::restoreRegister(backup, reg.path()).status, db::CopyStatus::Ok);
+    restore(backup, reg.path());
     EXPECT_EQ(registerRows(*opened(reg.path())), before);
 }
 
@@ -107,9 +115,10 @@ TEST(RegisterBackup, AServerRestoreThatFailsLeavesTheRegisterAsItWas) {
         sqlite3_close(h);
     }
     for (const QString& backup : {bad, foreign}) {
-        EXPECT_THROW(db::restoreRegister(backup, reg.path()), db::DbError) << qPrintable(backup);
+        EXPECT_THROW(db::restoreServerRegister(backup, reg.path()), db::DbError)
+            << qPrintable(backup);
         EXPECT_EQ(registerRows(*opened(reg.path())), before) << qPrintable(backup);
     }
     // A backup is always a file.
-    EXPECT_THROW(db::restoreRegister(reg.path(), reg.path()), db::DbError);
+    EXPECT_THROW(db::restoreServerRegister(reg.path(), reg.path()), db::DbError);
 }

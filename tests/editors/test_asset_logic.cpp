@@ -213,6 +213,8 @@ TEST(ScannerConversion, KeysAndConversions) {
         {{{"ScanE1A", "1"}, {"ScanE1AA", "2"}, {"ScanE2A", "2"}, {"ScanE2AA", "3"}}, 1, "12", "33"},
         {{{"ScanEesA", "INV"}, {"ScanJarelB", "-S"}, {"ScanCapsB", "1"}}, 2, "ä1", "Ä1-S"},
         {{{"ScanCapsA", "2"}}, 1, "ab", "ab"},
+        {{{"ScanE1A", "aa"}, {"ScanE1AA", "a"}}, 1, "aaaa", "aa"},
+        {{{"ScanE1A", "AB"}, {"ScanE1AA", "-"}, {"ScanCapsA", "1"}}, 1, "ab", "AB"},
         {{}, 2, "K-7", "K-7"},
     };
     for (const auto& c : cases) {

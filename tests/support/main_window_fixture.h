@@ -70,11 +70,8 @@ protected:
         ASSERT_TRUE(d.open(path, db::Database::OpenMode::ReadWrite));
         d.execute(sql);
     }
-    static QByteArray digest(const QString& path) {
-        QFile f(path);
-        f.open(QIODevice::ReadOnly);
-        return QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256);
-    }
+    // A register file's bytes or a server register's rows, hashed.
+    static QByteArray digest(const QString& path) { return registerDigest(path); }
     bool registersEnabled() const { return m_win->menu("Registrid1")->menuAction()->isEnabled(); }
 
     QTemporaryDir m_program, m_data, m_files;

@@ -2,9 +2,11 @@
 
 #include "connection.h"
 #include "database.h"
+#include "schema.h"
 #include "sql_dialect.h"
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -122,6 +124,35 @@ void dropFault(db::Database& d, const QString& table) {
             QStringLiteral("DROP TRIGGER %1 ON %2; DROP FUNCTION %1()").arg(name, table));
     else
         d.executeNative(QStringLiteral("DROP TRIGGER %1").arg(name));
+}
+
+QByteArray registerDigest(const QString& path) {
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    if (!db::isServerUri(path)) {
+        QFile f(path);
+        if (f.open(QIODevice::ReadOnly))
+            hash.addData(f.readAll());
+        return hash.result();
+    }
+    db::Database d;
+    QString error;
+    if (!d.open(path, db::Database::OpenMode::ReadOnly, &error))
+        throw db::DbError(QStringLiteral("test server: ") + error);
+    QStringList tables;
+    for (const db::TableDef& t : db::schemaTables())
+        tables << QLatin1String(t.name);
+    for (const QString& table : tables << QStringLiteral("PV_Meta")) {
+        QStringList rows;
+        for (const QVariantList& row : d.query(QStringLiteral("SELECT * FROM ") + table).rows) {
+            QStringList cells;
+            for (const QVariant& v : row)
+                cells << (v.isNull() ? QStringLiteral("<null>") : v.toString());
+            rows << cells.join(u'|');
+        }
+        rows.sort();
+        hash.addData((table + u'\n' + rows.join(u'\n') + u'\n').toUtf8());
+    }
+    return hash.result();
 }
 
 QString joined(db::Database& d, const QString& select, const QString& separator) {

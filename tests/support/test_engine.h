@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 #include <gtest/gtest.h>
@@ -44,6 +45,10 @@ void holdForReaders(db::Database& other, const QString& table);
 void addFault(db::Database& d, const QString& table, const QString& event, const QString& message,
               const QString& when = QString());
 void dropFault(db::Database& d, const QString& table);
+
+// What a register holds, to see that nothing was written to it: a file's bytes, or the rows of
+// every table of a server register (sorted per table), hashed.
+QByteArray registerDigest(const QString& path);
 
 // The first column of every row of `select`, joined with `separator` (Null as empty text).
 QString joined(db::Database& d, const QString& select, const QString& separator);

@@ -1,0 +1,95 @@
+#include "TfrmKontrolli.h"
+
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QStringDecoder>
+#include <QTextBrowser>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace palvik::app {
+namespace {
+
+// Shows the server's page and nothing else: no pictures or style sheets are fetched for it, from
+// the network or from local files.
+class PageView : public QTextBrowser {
+public:
+    using QTextBrowser::QTextBrowser;
+    QVariant loadResource(int, const QUrl&) override { return {}; }
+};
+
+} // namespace
+
+TfrmKontrolli::TfrmKontrolli(QWidget* owner, const QUrl& address, int timeoutMs)
+    : QDialog(owner), m_address(address) {
+    setObjectName(QStringLiteral("frmKontrolli"));
+    setWindowTitle(QStringLiteral("Kontrolli uuendusi"));
+    m_browser = new PageView(this);
+    m_browser->setObjectName(QStringLiteral("WebBrowser1"));
+    m_browser->setOpenExternalLinks(true);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_browser);
+    setFixedSize(640, 480);
+    m_network = new QNetworkAccessManager(this);
+    m_timer = new QTimer(this);
+    m_timer->setSingleShot(true);
+    m_timer->setInterval(timeoutMs);
+    connect(m_timer, &QTimer::timeout, this, [this] {
+        m_timedOut = true;
+        if (m_reply)
+            m_reply->abort();
+    });
+    FormCreate();
+}
+
+TfrmKontrolli::~TfrmKontrolli() {
+    if (m_reply) {
+        m_reply->disconnect(this);
+        m_reply->abort();
+    }
+}
+
+void TfrmKontrolli::FormCreate() {
+    m_browser->clear(); // the blank page while the server answers
+    QNetworkRequest request(m_address);
+    // One request: a redirect is reported, not followed.
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
+                         QNetworkRequest::ManualRedirectPolicy);
+    m_reply = m_network->get(request);
+    connect(m_reply, &QNetworkReply::finished, this, &TfrmKontrolli::replied);
+    m_timer->start();
+}
+
+void TfrmKontrolli::replied() {
+    m_timer->stop();
+    QNetworkReply* reply = std::exchange(m_reply, nullptr);
+    reply->deleteLater();
+    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    if (m_timedOut) {
+        showFailure(QStringLiteral("Uuenduste server ei vastanud %1 sekundi jooksul.")
+                        .arg(m_timer->interval() / 1000.0, 0, 'g', 3));
+    } else if (reply->error() != QNetworkReply::NoError) {
+        showFailure(status > 0 ? QStringLiteral("Uuenduste server vastas veaga %1.").arg(status)
+                               : QStringLiteral("Uuenduste serveriga ei õnnestunud ühendust "
+                                                "saada.\n\n") +
+                                     reply->errorString());
+    } else if (status >= 300) {
+        showFailure(QStringLiteral("Uuenduste server vastas veaga %1.").arg(status));
+    } else {
+        const QByteArray page = reply->readAll();
+        QStringDecoder decode = QStringDecoder::decoderForHtml(page);
+        m_browser->setHtml(decode.isValid() ? QString(decode(page)) : QString::fromUtf8(page));
+        m_finished = true;
+    }
+}
+
+void TfrmKontrolli::showFailure(const QString& why) {
+    m_browser->setHtml(
+        QStringLiteral("<p>") + why.toHtmlEscaped().replace(u'\n', QStringLiteral("<br>")) +
+        QStringLiteral("</p><p>") + m_address.toString().toHtmlEscaped() + QStringLiteral("</p>"));
+    m_finished = true;
+}
+
+} // namespace palvik::app

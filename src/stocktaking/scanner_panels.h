@@ -1,0 +1,116 @@
+#pragma once
+
+#include "scanner.h"
+
+#include <QFrame>
+
+class QCheckBox;
+class QLineEdit;
+class QListWidget;
+class QMenu;
+class QToolButton;
+
+namespace palvik::app {
+class TfrmMain;
+}
+
+namespace palvik::registers {
+class TframeSeade;
+}
+
+namespace palvik::stocktaking {
+
+class TframeInventuur;
+
+// The floating frame of a scanner panel over its page: a title strip with the program's image,
+// dragged by its background or its title, placed where it was last closed.
+class ScanPanel : public QFrame {
+    Q_OBJECT
+public:
+    ScanPanel(app::TfrmMain& main, QWidget* page, const QString& caption, const QSize& size);
+
+protected:
+    // Shows the panel at the stored position, moved into the window when it would not fit.
+    void place(const QString& keyX, const QString& keyY);
+    void storePosition(const QString& keyX, const QString& keyY);
+    // An option box that stores its state under `key` of `section` on every click.
+    QCheckBox* option(const char* name, const QString& caption, const QString& section,
+                      const QString& key, int fallback);
+    // The code field is usable only while a kind of number is searched.
+    void enableCode(QLineEdit* code, bool enabled);
+    void addHistory(QListWidget* history, const QString& line);
+
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+    app::TfrmMain& m_main;
+    QWidget* m_body;
+
+private:
+    QPoint m_grab{-1, -1};
+};
+
+// The stocktaking editor's panel: a scanned code marks its asset present, every scan is kept in
+// the history box and in Log.txt, errors sound and warn.
+class StocktakingScanPanel : public ScanPanel {
+    Q_OBJECT
+public:
+    StocktakingScanPanel(app::TfrmMain& main, TframeInventuur& page);
+    void open();
+    void scan(const QString& code);
+    // Log.txt in the data folder.
+    QString logPath() const;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void optionsChanged();
+    void closePanel();
+    void showLogMenu(const QPoint& globalPos);
+    void openLog();
+    void archiveLog();
+    void clearLog();
+    bool logExists();
+
+    TframeInventuur& m_page;
+    QCheckBox* m_inventory;
+    QCheckBox* m_serial;
+    QCheckBox* m_mark;
+    QCheckBox* m_report;
+    QCheckBox* m_file;
+    QLineEdit* m_code;
+    QListWidget* m_history;
+    QToolButton* m_logMenu;
+    QMenu* m_menu;
+};
+
+// The asset list's panel: a scanned code becomes the list's inventory-number or serial-number
+// condition.
+class ListScanPanel : public ScanPanel {
+    Q_OBJECT
+public:
+    ListScanPanel(app::TfrmMain& main, registers::TframeSeade& list);
+    void open();
+    void scan(const QString& code);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void hideToGrid(bool store);
+
+    registers::TframeSeade& m_list;
+    QCheckBox* m_inventory;
+    QCheckBox* m_serial;
+    QCheckBox* m_clear;
+    QLineEdit* m_code;
+    QListWidget* m_history;
+};
+
+// Opens the asset list's scanner panel (made on first use, kept with the page).
+void openListScanner(app::TfrmMain& main, QWidget* assetList);
+
+} // namespace palvik::stocktaking

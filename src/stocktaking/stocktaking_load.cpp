@@ -1,0 +1,77 @@
+#include "stocktaking_load.h"
+
+#include "connection.h"
+#include "database.h"
+#include "sql_dialect.h"
+
+namespace palvik::stocktaking {
+namespace {
+
+qint64 storedDate(const QVariant& v) {
+    bool ok = false;
+    const qint64 d = v.toLongLong(&ok);
+    return ok ? d : 0;
+}
+
+} // namespace
+
+std::optional<StocktakingHeader> loadHeader(db::Connection& conn, qint64 id) {
+    const qint64 absolute = id < 0 ? -id : id;
+    const db::ResultSet rs = conn.database().query(
+        QStringLiteral("SELECT * FROM PV_Inventuur WHERE ID=") + db::sqlNumber(absolute) + u';');
+    if (rs.rows.empty())
+        return std::nullopt;
+    const QVariantList& row = rs.rows.front();
+    const auto field = [&](const char* name) {
+        return row.value(rs.columns.indexOf(QLatin1String(name)));
+    };
+    StocktakingHeader h;
+    h.id = absolute;
+    h.start = storedDate(field("KuupAlgus"));
+    h.end = storedDate(field("KuupLopp"));
+    h.name = db::fieldText(field("InvNimi")).trimmed();
+    h.executor = db::fieldText(field("Teostaja")).trimmed();
+    h.comment = db::fieldText(field("Markmed")).trimmed();
+    return h;
+}
+
+QString assetQueryHead() {
+    return QStringLiteral(
+        "SELECT PV_Vara.ID, PV_Klass.Nimetus, PV_Vara.Tootja, PV_Vara.Mudel, PV_Vara.Invent_nr, "
+        "PV_Vara.Seeria_nr, PV_Vara.Parameetrid, PV_Kasutaja.Kasutaja_Nimi, "
+        "PV_Osakond.Osakonna_nimi, PV_Asukoht.Asukoht, PV_Inventuur_Abi.Olemas FROM (PV_Osakond "
+        "INNER JOIN (PV_Asukoht INNER JOIN (PV_Kasutaja INNER JOIN (PV_Klass INNER JOIN PV_Vara "
+        "ON PV_Klass.ID = PV_Vara.KlassID) ON PV_Kasutaja.ID = PV_Vara.KasutajaID) ON "
+        "PV_Asukoht.ID = PV_Vara.AsukohtID) ON PV_Osakond.ID = PV_Kasutaja.OsakondID) INNER JOIN "
+        "PV_Inventuur_Abi ON PV_Vara.ID = PV_Inventuur_Abi.VaraID WHERE "
+        "PV_Inventuur_Abi.InventuurID=");
+}
+
+std::vector<StocktakingRow> loadRows(db::Database& db, qint64 recordNr) {
+    // Result columns of the grid's columns 2 to 10: class, maker, model, inventory number,
+    // serial number, user, department, location, parameters.
+    static constexpr int kSource[9] = {1, 2, 3, 4, 5, 7, 8, 9, 6};
+    std::vector<StocktakingRow> rows;
+    db::Statement st = db.prepare(assetQueryHead() + db::sqlNumber(recordNr) + u';');
+    while (st.step()) {
+        StocktakingRow r;
+        r.assetId = st.integer(0);
+        for (int c = 0; c < 9; ++c)
+            r.cells[size_t(c)] = st.text(kSource[c]).trimmed();
+        r.present = db::fieldText(st.value(10));
+        r.loaded = r.present;
+        rows.push_back(std::move(r));
+    }
+    return rows;
+}
+
+QStringList executors(db::Connection& conn) {
+    QStringList out;
+    db::Statement st = conn.database().prepare(
+        QStringLiteral("SELECT DISTINCT Teostaja FROM PV_Inventuur ORDER BY Teostaja;"));
+    while (st.step())
+        out << st.text(0);
+    return out;
+}
+
+} // namespace palvik::stocktaking

@@ -1,0 +1,358 @@
+// The first-run setup, removing the program, the update check and the about page.
+#include "TfrmKontrolli.h"
+#include "app_pages_fixture.h"
+#include "desktop_integration.h"
+#include "golden.h"
+#include "testhttpserver.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QDialog>
+#include <QLabel>
+#include <QProcess>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+#include <QTextBrowser>
+#include <QUrlQuery>
+
+#include <sys/stat.h>
+
+using namespace palvik;
+namespace desktop = app::desktop;
+using Kind = app::UiPrompts::Kind;
+
+namespace {
+
+QByteArray read(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void write(const QString& path, const QByteArray& bytes) {
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+// desktop-file-validate's verdict: "" when the file is valid.
+QString validate(const QString& path) {
+    QProcess p;
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    p.start("desktop-file-validate", {path});
+    if (!p.waitForFinished(20000))
+        return "desktop-file-validate did not run";
+    const QString out = QString::fromUtf8(p.readAll());
+    return p.exitCode() == 0 && !out.contains("error") ? QString() : out;
+}
+
+class UrlCatcher : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> urls;
+public slots:
+    void open(const QUrl& url) { urls << url; }
+};
+
+} // namespace
+
+class Desktop : public test::AppPagesTest {
+protected:
+    desktop::Places places() const { return desktop::Places::current(); }
+    QString program() const { return QDir(m_program.path()).absoluteFilePath("Palvik"); }
+    QString icon() const { return QDir(m_program.path()).absoluteFilePath("palvik.svg"); }
+};
+
+TEST_F(Desktop, EntriesAndTheFileTypeMatchTheirGoldenFiles) {
+    const QString prog = "/opt/Tormiko Palvik/Palvik";
+    const QString pic = "/opt/Tormiko Palvik/palvik.svg";
+    test::expectGolden(desktop::handlerEntry(prog, pic), "desktop_handler.desktop");
+    test::expectGolden(desktop::shortcutEntry(prog, pic), "desktop_shortcut.desktop");
+    test::expectGolden(desktop::mimePackage(), "desktop_mime.xml");
+}
+
+TEST_F(Desktop, ExecQuotesEveryPathTheDesktopWouldMisread) {
+    const struct {
+        const char* path;
+        const char* argument; // quoted for Exec
+        const char* line;     // as it stands in the file
+    } cases[] = {
+        {"/opt/palvik/Palvik", "/opt/palvik/Palvik", "Exec=/opt/palvik/Palvik"},
+        {"/opt/Tormiko Palvik/Palvik", "\"/opt/Tormiko Palvik/Palvik\"",
+         "Exec=\"/opt/Tormiko Palvik/Palvik\""},
+        {"/opt/100%/Palvik", "/opt/100%%/Palvik", "Exec=/opt/100%%/Palvik"},
+        {"/opt/a\"b/Palvik", "\"/opt/a\\\"b/Palvik\"", "Exec=\"/opt/a\\\\\"b/Palvik\""},
+        {"/opt/$HOME/Palvik", "\"/opt/\\$HOME/Palvik\"", "Exec=\"/opt/\\\\$HOME/Palvik\""},
+        {"/opt/a`id`/Palvik", "\"/opt/a\\`id\\`/Palvik\"", "Exec=\"/opt/a\\\\`id\\\\`/Palvik\""},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        const QString path = QString::fromUtf8(c.path);
+        EXPECT_EQ(desktop::execArgument(path), QString::fromUtf8(c.argument)) << c.path;
+        const QByteArray entry = desktop::shortcutEntry(path, "/opt/palvik.svg");
+        EXPECT_TRUE(entry.contains(QByteArray(c.line) + "\n")) << c.path << "\n" << entry.data();
+        const QString file = m_files.filePath(QStringLiteral("t%1.desktop").arg(++n));
+        write(file, entry);
+        EXPECT_EQ(validate(file), QString()) << c.path;
+    }
+}
+
+TEST_F(Desktop, TheSetupRegistersTheFileTypeAndMakesEachShortcutOnce) {
+    const QStringList programBefore = listing(m_program.path());
+    auto& w = withPages({"uus"}, [](app::UiPrompts& p) {
+        p.dialogNext([](QDialog& d) {
+            EXPECT_EQ(d.windowTitle(), "Programmi paigaldus");
+            d.findChild<QPushButton*>("btnOK")->click();
+        });
+        p.dialogNext([](QDialog& d) { d.reject(); }); // the wizard follows
+    });
+    EXPECT_FALSE(w.isConnected());
+    const desktop::Places p = places();
+    EXPECT_EQ(read(p.mimePackage()), desktop::mimePackage());
+    EXPECT_TRUE(QFile::exists(p.mimeDir() + "/application/x-tormiko-palvik.xml"))
+        << "update-mime-database did not run";
+    EXPECT_EQ(read(p.handler()), desktop::handlerEntry(program(), icon()));
+    EXPECT_EQ(validate(p.handler()), QString());
+    EXPECT_TRUE(
+        read(p.mimeAppsList())
+            .contains(
+                "[Default Applications]\napplication/x-tormiko-palvik=tormiko-palvik.desktop\n"));
+    EXPECT_EQ(read(p.menuShortcut()), desktop::shortcutEntry(program(), icon()));
+    EXPECT_EQ(validate(p.menuShortcut()), QString());
+    EXPECT_TRUE(QFileInfo(p.desktopShortcut()).isExecutable());
+    EXPECT_EQ(listing(m_program.path()), programBefore);
+
+    // Again, both boxes ticked: a shortcut that is there stays as it is, and stays one.
+    write(p.menuShortcut(), "[Desktop Entry]\nName=Minu oma\n");
+    write(p.mimeAppsList(), "[Default Applications]\ntext/plain=gedit.desktop\n");
+    withPages({"uus"}, [](app::UiPrompts& s) {
+        s.dialogNext([](QDialog& d) { d.findChild<QPushButton*>("btnOK")->click(); });
+    });
+    EXPECT_EQ(read(p.menuShortcut()), "[Desktop Entry]\nName=Minu oma\n");
+    EXPECT_EQ(listing(p.applicationsDir()).filter(".desktop").size(), 2); // shortcut + handler
+    EXPECT_EQ(read(p.mimeAppsList()), "[Default Applications]\ntext/plain=gedit.desktop\n"
+                                      "application/x-tormiko-palvik=tormiko-palvik.desktop\n");
+
+    // Both boxes unticked: the file type only.
+    QFile::remove(p.menuShortcut());
+    QFile::remove(p.desktopShortcut());
+    QFile::remove(p.handler());
+    withPages({"uus"}, [](app::UiPrompts& s) {
+        s.dialogNext([](QDialog& d) {
+            for (const char* box : {"CheckBox1", "CheckBox2"})
+                d.findChild<QAbstractButton*>(box)->setChecked(false);
+            d.findChild<QPushButton*>("btnOK")->click();
+        });
+    });
+    EXPECT_TRUE(QFile::exists(p.handler()));
+    EXPECT_FALSE(QFile::exists(p.menuShortcut()));
+    EXPECT_FALSE(QFile::exists(p.desktopShortcut()));
+}
+
+TEST_F(Desktop, TheUninstallScriptQuotesEveryPath) {
+    desktop::UninstallPlan plan;
+    plan.pid = 4242;
+    const QString dir = "/opt/a\"b $x 'c";
+    plan.files = QStringList{"/home/mari/Töölaud/Tormiko Palvik.desktop",
+                             "/home/mari/.local/share/applications/tormiko-palvik.desktop",
+                             "/home/mari/.local/share/mime/packages/tormiko-palvik.xml"};
+    for (const QString& name : desktop::programFiles())
+        plan.files << dir + "/" + name;
+    plan.mimeDir = "/home/mari/.local/share/mime";
+    plan.folders = QStringList{dir + "/translations", dir};
+    test::expectGolden(desktop::uninstallScript(plan), "uninstall_script.sh");
+}
+
+TEST_F(Desktop, TheScriptRemovesTheProgramAndKeepsTheUsersFiles) {
+    QTemporaryDir root;
+    const QString dir = root.filePath("a\"b $x 'c");
+    for (const QString& name : desktop::programFiles())
+        write(dir + "/" + name, "x");
+    for (const char* kept : {"x.kvx", "Seaded-tester.ini", "Failid/leping.pdf"})
+        write(dir + "/" + kept, "oma");
+    const desktop::Places p = places();
+    desktop::Services quiet;
+    desktop::registerFileType(p, dir + "/Palvik", dir + "/palvik.svg", quiet);
+    ASSERT_TRUE(desktop::writeShortcut(p.menuShortcut(), "x", false));
+    ASSERT_TRUE(desktop::writeShortcut(p.desktopShortcut(), "x", true));
+    EXPECT_FALSE(desktop::writeShortcut(p.desktopShortcut(), "y", true));
+
+    const auto plan = desktop::uninstallPlan(p, dir, desktop::programFiles(), 999999999, true);
+    QString why;
+    const QString script = desktop::writeUninstallScript(desktop::uninstallScript(plan), &why);
+    ASSERT_FALSE(script.isEmpty()) << why.toStdString();
+    // In the user's own runtime folder, for the user alone, never a file already there.
+    EXPECT_TRUE(script.startsWith(m_home.filePath("run") + "/"));
+    struct stat st {};
+    ASSERT_EQ(::stat(QFile::encodeName(script).constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0700u);
+    const QString second = desktop::writeUninstallScript("#!/bin/sh\n");
+    EXPECT_NE(second, script);
+    QFile::remove(second);
+
+    EXPECT_EQ(QProcess::execute("/bin/sh", {script}), 0);
+    EXPECT_EQ(listing(dir), (QStringList{"Failid", "Seaded-tester.ini", "x.kvx"}));
+    EXPECT_EQ(read(dir + "/Failid/leping.pdf"), "oma");
+    for (const QString& gone :
+         {p.menuShortcut(), p.desktopShortcut(), p.handler(), p.mimePackage(), script})
+        EXPECT_FALSE(QFileInfo::exists(gone)) << gone.toStdString();
+
+    // A folder with nothing of the user's goes as well.
+    const QString bare = root.filePath("tühi");
+    for (const QString& name : desktop::programFiles())
+        write(bare + "/" + name, "x");
+    const QString again = desktop::writeUninstallScript(desktop::uninstallScript(
+        desktop::uninstallPlan(p, bare, desktop::programFiles(), 999999999, true)));
+    EXPECT_EQ(QProcess::execute("/bin/sh", {again}), 0);
+    EXPECT_FALSE(QFileInfo::exists(bare));
+}
+
+TEST_F(Desktop, RemovingTheProgramAsksTwiceThenHandsOverAndCloses) {
+    QStringList started;
+    write(places().mimeAppsList(), "[Default Applications]\ntext/plain=gedit.desktop\n"
+                                   "application/x-tormiko-palvik=tormiko-palvik.desktop\n");
+    auto& w = withPages({});
+    w.desktopServices().startDetached = [&](const QString& program, const QStringList& args) {
+        started << program << args;
+        return true;
+    };
+    w.show();
+    // "No" to the second question: nothing is written.
+    w.prompts().answerNext(true);
+    w.prompts().answerNext(false);
+    w.action("Eemaldaprogrammarvutist1")->trigger();
+    const auto shown = w.prompts().shown();
+    ASSERT_GE(shown.size(), 2);
+    EXPECT_EQ(shown[shown.size() - 2].caption, "Programmi kustutamine");
+    EXPECT_EQ(shown.last().answer, app::UiPrompts::Default::No);
+    EXPECT_TRUE(listing(m_home.filePath("run")).isEmpty());
+    EXPECT_TRUE(w.isVisible());
+
+    // A program folder the user cannot change: only the desktop integration goes, and it is said.
+    w.desktopServices().folderWritable = [](const QString&) { return false; };
+    w.prompts().answerNext(true);
+    w.prompts().answerNext(true);
+    w.action("Eemaldaprogrammarvutist1")->trigger();
+    EXPECT_TRUE(w.prompts().shownTexts().last().startsWith("Programmi kataloogi "));
+    ASSERT_EQ(started.size(), 2);
+    EXPECT_EQ(started[0], "/bin/sh");
+    const QByteArray script = read(started[1]);
+    EXPECT_TRUE(script.contains(QByteArray::number(QCoreApplication::applicationPid())));
+    EXPECT_FALSE(script.contains(QFile::encodeName(m_program.path())));
+    EXPECT_FALSE(w.isVisible());
+    // The user's other defaults stay; the one of the register files goes.
+    EXPECT_EQ(read(places().mimeAppsList()), "[Default Applications]\ntext/plain=gedit.desktop\n");
+}
+
+TEST_F(Desktop, TheUpdateCheckSendsTheNameIntactOnce) {
+    auto& closed = withPages({});
+    closed.prompts().clearShown();
+    closed.action("Kontrolliuuendusi1")->trigger();
+    EXPECT_EQ(closed.prompts().shownTexts(),
+              QStringList{"Uuenduste kontrollimiseks avage eelnevalt andmebaas!"});
+
+    TestHttpServer server([](const QUrl&) {
+        return TestHttpServer::Reply(200, "<html><body><p>Uus versioon: 1.2</p></body></html>");
+    });
+    settings().IniSetStringValue("Other", "Uuendused", server.base().toString() + "/");
+    auto& w = withPages({makeRegister("k.kvx", "Kala & Co #1 + Õun")});
+    bool escaped = false;
+    w.prompts().dialogNext([&](QDialog& d) {
+        auto& window = static_cast<app::TfrmKontrolli&>(d);
+        EXPECT_EQ(d.windowTitle(), "Kontrolli uuendusi");
+        ASSERT_TRUE(QTest::qWaitFor([&] { return window.finished(); }, 10000));
+        EXPECT_TRUE(window.browser()->toPlainText().contains("Uus versioon: 1.2"));
+        QTest::keyClick(&d, Qt::Key_Escape);
+        escaped = !d.isVisible();
+    });
+    w.action("Kontrolliuuendusi1")->trigger();
+    EXPECT_TRUE(escaped);
+    ASSERT_EQ(server.requests().size(), 1);
+    const QUrl asked = server.requests().first();
+    EXPECT_EQ(asked.path(), "/update/kelmo.php");
+    const QUrlQuery query(asked);
+    EXPECT_EQ(query.queryItemValue("nimi", QUrl::FullyDecoded), "Kala & Co #1 + Õun");
+    // A bare "+" would reach a form-decoding server as a space.
+    EXPECT_TRUE(
+        asked.query(QUrl::FullyEncoded).contains("nimi=Kala%20%26%20Co%20%231%20%2B%20%C3%95un"))
+        << asked.query(QUrl::FullyEncoded).toStdString();
+    EXPECT_EQ(query.queryItemValue("ver", QUrl::FullyDecoded), "1.20130201");
+    EXPECT_EQ(query.queryItemValue("aeg", QUrl::FullyDecoded), "2013-02-01_10:20:30");
+    EXPECT_EQ(query.queryItems().size(), 3);
+}
+
+TEST_F(Desktop, UpdateFailuresAreSaidInTheWindow) {
+    TestHttpServer server([](const QUrl& url) {
+        TestHttpServer::Reply r(500, "<p>katki</p>");
+        r.hold = url.path().contains("ootan");
+        return r;
+    });
+    const struct {
+        QUrl url;
+        const char* said;
+    } cases[] = {
+        {QUrl(QStringLiteral("http://127.0.0.1:%1/update/kelmo.php").arg(closedPort())),
+         "Uuenduste serveriga ei õnnestunud ühendust saada."},
+        {server.base().resolved(QUrl("/update/kelmo.php")), "Uuenduste server vastas veaga 500."},
+        {server.base().resolved(QUrl("/ootan/update/kelmo.php")),
+         "Uuenduste server ei vastanud 0.3 sekundi jooksul."},
+    };
+    for (const auto& c : cases) {
+        app::TfrmKontrolli window(nullptr, c.url, 300);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return window.finished(); }, 10000)) << c.said;
+        EXPECT_TRUE(window.browser()->toPlainText().contains(QString::fromUtf8(c.said)))
+            << window.browser()->toPlainText().toStdString();
+    }
+}
+
+TEST_F(Desktop, TheAboutPageOpensOnceAndItsLinksOpenMailAndWeb) {
+    auto& w = withPages({});
+    w.prompts().clearShown();
+    w.show();
+    QApplication::setActiveWindow(&w);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    QTest::keyClick(&w, Qt::Key_F12);
+    QTest::keyClick(&w, Qt::Key_F12);
+    ASSERT_EQ(w.PageControl1()->count(), 1);
+    EXPECT_EQ(w.PageControl1()->tabText(0), "Programmist");
+    QWidget* page = w.activePage();
+    EXPECT_EQ(page->findChild<QLabel*>("lblVersioon")->text(), "Ver. 1.20130201");
+    QStringList buttons;
+    for (auto* b : page->findChild<QWidget*>("FrameNupud21")->findChildren<QPushButton*>())
+        if (b->isVisibleTo(page))
+            buttons << b->text();
+    EXPECT_EQ(buttons, QStringList{"Sulge"});
+
+    UrlCatcher catcher;
+    QDesktopServices::setUrlHandler("mailto", &catcher, "open");
+    QDesktopServices::setUrlHandler("https", &catcher, "open");
+    for (const char* name : {"Label7", "Label15"}) {
+        auto* link = page->findChild<QLabel*>(name);
+        ASSERT_TRUE(link) << name;
+        QEvent enter(QEvent::Enter);
+        QApplication::sendEvent(link, &enter);
+        EXPECT_EQ(link->palette().color(QPalette::WindowText), QColor(0, 0, 157));
+        QTest::mouseClick(link, Qt::LeftButton);
+    }
+    QDesktopServices::unsetUrlHandler("mailto");
+    QDesktopServices::unsetUrlHandler("https");
+    EXPECT_EQ(catcher.urls,
+              (QList<QUrl>{QUrl("mailto:" PALVIK_MAKER_EMAIL "?subject=Tormiko%20Palvik"),
+                           QUrl(PALVIK_MAKER_URL "?visitor=Tormiko%20Palvik")}));
+    EXPECT_TRUE(w.prompts().shown().isEmpty());
+
+    // The notice gets the height of all its lines, below the last row of the table.
+    w.resize(1024, 720);
+    QApplication::processEvents();
+    auto* notice = page->findChild<QLabel*>("lblNotice");
+    ASSERT_TRUE(notice);
+    EXPECT_GE(notice->height(), notice->heightForWidth(notice->width()));
+    int tableBottom = 0;
+    for (auto* label : page->findChild<QWidget*>("Panel1")->findChildren<QLabel*>())
+        if (label != notice)
+            tableBottom = std::max(tableBottom, label->geometry().bottom());
+    EXPECT_GT(notice->geometry().top(), tableBottom);
+}
+
+#include "test_desktop.moc"

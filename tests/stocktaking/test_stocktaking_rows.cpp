@@ -1,0 +1,257 @@
+// The editor's rows without widgets: order, marks, removal, the lists that follow the rows, the
+// search and the scanner's matching and history file.
+#include "scanner.h"
+#include "stocktaking_fixture.h"
+#include "stocktaking_load.h"
+#include "stocktaking_rows.h"
+#include "temp_register.h"
+
+#include "file_copy.h"
+
+#include <QAbstractItemModelTester>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <map>
+#include <memory>
+
+#include <gtest/gtest.h>
+
+using namespace palvik;
+using stocktaking::StocktakingModel;
+using stocktaking::StocktakingRow;
+
+namespace {
+
+StocktakingRow row(qint64 id, const QString& klass, const QString& maker, const QString& present,
+                   const QString& inventory = {}, const QString& serial = {}) {
+    StocktakingRow r;
+    r.assetId = id;
+    r.cells = {klass, maker, QStringLiteral("M%1").arg(id), inventory, serial, {}, {}, {}, {}};
+    r.present = present;
+    r.loaded = present;
+    return r;
+}
+
+QList<qint64> ids(const StocktakingModel& m) {
+    QList<qint64> out;
+    for (int r = 0; r < m.size(); ++r)
+        out << m.row(r).assetId;
+    return out;
+}
+
+QStringList column(const QAbstractItemModel& m, int c, int role = Qt::DisplayRole) {
+    QStringList out;
+    for (int r = 0; r < m.rowCount(); ++r)
+        out << m.index(r, c).data(role).toString();
+    return out;
+}
+
+} // namespace
+
+TEST(StocktakingRows, SortIsStableByCodePointAndTheListsFollowTheRows) {
+    StocktakingModel m;
+    auto tester = std::make_unique<QAbstractItemModelTester>(
+        &m, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    stocktaking::RowFieldModel ids1(&m, stocktaking::RowFieldModel::Field::AssetId);
+    stocktaking::RowFieldModel present(&m, stocktaking::RowFieldModel::Field::Present);
+    stocktaking::RowFieldModel loaded(&m, stocktaking::RowFieldModel::Field::Loaded);
+    QAbstractItemModelTester proxyTester(&present,
+                                         QAbstractItemModelTester::FailureReportingMode::Fatal);
+    m.setRows({row(1, "arvuti", "HP", "0"), row(2, "Monitor", "Dell", "1"),
+               row(3, "Arvuti", "Apple", "0"), row(4, "Ärvuti", "Dell", "1"),
+               row(5, "Arvuti", "Dell", "0"),
+               row(6, QString::fromUtf8("\xF0\x9F\x96\xA5"), "X", "0"),
+               row(7, QString(QChar(0xFFFD)), "Y", "0")});
+
+    // Capitals before small letters, Ä after z, a character beyond U+FFFF after U+FFFD.
+    m.sortBy(2, false);
+    EXPECT_EQ(ids(m), QList<qint64>({3, 5, 2, 1, 4, 7, 6}));
+    EXPECT_EQ(column(m, 0), QStringList({"1.", "2.", "3.", "4.", "5.", "6.", "7."}));
+    m.sortBy(2, true);
+    EXPECT_EQ(ids(m), QList<qint64>({6, 7, 4, 1, 2, 3, 5})); // equal keys keep their order
+    // Class then maker: a stable sort by maker, then by class.
+    m.sortBy(3, false);
+    m.sortBy(2, false);
+    EXPECT_EQ(ids(m), QList<qint64>({3, 5, 2, 1, 4, 7, 6}));
+    m.sortBy(1, false); // presence
+    EXPECT_EQ(ids(m), QList<qint64>({3, 5, 1, 7, 6, 2, 4}));
+
+    EXPECT_EQ(column(ids1, 0), QStringList({"3", "5", "1", "7", "6", "2", "4"}));
+    EXPECT_EQ(column(present, 0), QStringList({"0", "0", "0", "0", "0", "1", "1"}));
+    EXPECT_EQ(m.index(5, 1).data(Qt::CheckStateRole).toInt(), Qt::Checked);
+    EXPECT_EQ(m.index(5, 1).data().toString(), ""); // the box is drawn, never written
+
+    // Marks change the current flag only; a row taken out leaves every list in step.
+    m.toggle(0);
+    m.toggle(5);
+    EXPECT_EQ(column(present, 0).mid(0, 6), QStringList({"1", "0", "0", "0", "0", "0"}));
+    EXPECT_EQ(column(loaded, 0).mid(0, 6), QStringList({"0", "0", "0", "0", "0", "1"}));
+    // The tester expects the row below a removed one to keep its data; the running number of
+    // that row changes by design (the lists' tester stays).
+    tester.reset();
+    EXPECT_EQ(m.takeRow(1), 5);
+    EXPECT_EQ(column(ids1, 0), QStringList({"3", "1", "7", "6", "2", "4"}));
+    EXPECT_EQ(column(present, 0), QStringList({"1", "0", "0", "0", "0", "1"}));
+    EXPECT_EQ(column(m, 0).last(), "6.");
+    EXPECT_EQ(m.changes(), (std::vector<stocktaking::PresenceChange>{{3, "1"}, {2, "0"}}));
+    m.toggle(0);
+    m.toggle(4);
+    EXPECT_TRUE(m.changes().empty()); // toggled twice: nothing to write
+}
+
+TEST(StocktakingRows, ToggleAndMarkAll) {
+    StocktakingModel m;
+    m.setRows({row(1, "A", "a", "1"), row(2, "A", "a", ""), row(3, "A", "a", "0")});
+    m.toggle(0);
+    m.toggle(1); // anything but "0" becomes "0"
+    m.toggle(2);
+    EXPECT_EQ(m.presentFlags(), QStringList({"0", "0", "1"}));
+    m.markAll(); // some missing: all present
+    EXPECT_EQ(m.presentFlags(), QStringList({"1", "1", "1"}));
+    EXPECT_EQ(m.presentCount(), 3);
+    m.markAll(); // all present: all missing
+    EXPECT_EQ(m.presentFlags(), QStringList({"0", "0", "0"}));
+    StocktakingModel empty;
+    empty.markAll();
+    EXPECT_EQ(empty.presentCount(), 0);
+}
+
+TEST(StocktakingRows, SearchByColumnThenRowInEachDirection) {
+    StocktakingModel m;
+    m.setRows({row(1, "Monitor", "Dell", "0"), row(2, "Arvuti", "HP", "0"),
+               row(3, "Arvuti", "Dell", "0"), row(4, "Äri", "dell", "0")});
+    const std::vector<int> all = {2, 3, 4, 5, 6, 7, 8, 9, 10};
+    const struct {
+        std::vector<int> columns;
+        const char* word;
+        int direction;
+        int lastHit;
+        int found;
+    } cases[] = {
+        {all, "DELL", 0, -1, 0},    // ASCII case ignored
+        {all, "arv", 0, -1, 1},     // the first column is scanned first
+        {all, "ä", 0, -1, -1},      // other letters keep their case
+        {all, " del", 0, -1, 0},    // a leading blank matches at the start of a cell
+        {all, "ell", 1, 0, 2},      // forward from the row after the hit
+        {all, "ell", 1, 3, 3},      // a hit in the last row is found again
+        {all, "ell", 2, 3, 2},      // backward from the row before the hit
+        {all, "ell", 2, 0, 0},      // no row before the first: the first
+        {{3}, "onitor", 0, -1, -1}, // only the chosen column
+        {{2}, "onitor", 0, -1, 0},  {all, "", 0, -1, -1},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(
+            stocktaking::findRow(m, c.columns, QString::fromUtf8(c.word), c.direction, c.lastHit),
+            c.found)
+            << c.word << " " << c.direction << " " << c.lastHit;
+}
+
+TEST(StocktakingScan, MatchesCountRowsAndMark) {
+    StocktakingModel m;
+    m.setRows({row(1, "A", "a", "0", "INV-1", "SN-1"), row(2, "A", "a", "1", "INV-2", "SN-2"),
+               row(3, "A", "a", "0", "", ""), row(4, "A", "a", "0", "X5", "X5"),
+               row(5, "A", "a", "0", "D", "Ä1"), row(6, "A", "a", "0", "D", "S")});
+    const int inv = m.textColumn("Inventari nr");
+    const int ser = m.textColumn("Seerianumber");
+    ASSERT_EQ(inv, 5);
+    ASSERT_EQ(ser, 6);
+    const stocktaking::ScanOptions both{true, true, true};
+    const struct {
+        const char* prefix; // of set 1
+        const char* code;
+        stocktaking::ScanOptions options;
+        const char* message;
+        bool error;
+        int row;
+    } cases[] = {
+        {"INV-", "1", both, "1 OK.", false, 0},                  // converted with set 1
+        {"INV-", "1", both, "1 on juba loetud!", true, 0},       // the same again
+        {"INV-", "sn-2", both, "sn-2 on juba loetud!", true, 1}, // ASCII case ignored
+        {"INV-", "sn-2", {true, true, false}, "sn-2 on juba loetud!", false, 1},
+        {"", "X5", both, "X5 OK.", false, 3},        // both numbers: one row
+        {"", "ä1", both, "ä1 ei leitud!", true, -1}, // other letters keep case
+        {"", "D", {false, false, true}, "D ei leitud!", true, -1},
+        {"", "S", both, "S OK.", false, 5},
+        {"", "9", both, "9 ei leitud!", true, -1},
+    };
+    for (const auto& c : cases) {
+        editors::ScannerSettings settings;
+        settings.set1.prefix = c.prefix;
+        const auto out = stocktaking::scanStocktaking(m, inv, ser, QString::fromUtf8(c.code),
+                                                      settings, c.options);
+        EXPECT_TRUE(out.scanned);
+        EXPECT_EQ(out.message, QString::fromUtf8(c.message)) << c.code;
+        EXPECT_EQ(out.error, c.error) << c.code;
+        EXPECT_EQ(out.row, c.row) << c.code;
+    }
+    EXPECT_EQ(m.presentFlags(), QStringList({"1", "1", "0", "1", "0", "1"}));
+
+    // Two rows with one number: neither is marked.
+    m.setRows({row(1, "A", "a", "0", "K-7", "S1"), row(2, "A", "a", "0", "S2", "K-7")});
+    auto twice = stocktaking::scanStocktaking(m, inv, ser, "K-7", {}, both);
+    EXPECT_EQ(twice.message, "K-7 esineb 2 korda!");
+    EXPECT_TRUE(twice.error);
+    EXPECT_EQ(m.presentCount(), 0);
+
+    // A code or a conversion of blanks never finds the assets without a number.
+    m.setRows({row(1, "A", "a", "0", "", " "), row(2, "A", "a", "0", " ", "")});
+    for (const char* blank : {"", " ", "  \t"})
+        EXPECT_FALSE(stocktaking::scanStocktaking(m, inv, ser, blank, {}, both).scanned);
+    editors::ScannerSettings removesAll;
+    removesAll.set1.find[0] = "-";
+    removesAll.set2.find[0] = "-";
+    const auto dashes = stocktaking::scanStocktaking(m, inv, ser, "--", removesAll, both);
+    EXPECT_EQ(dashes.message, "-- ei leitud!");
+    EXPECT_EQ(m.presentCount(), 0);
+}
+
+TEST(StocktakingScan, HistoryLinesArchiveNamesAndTheLogFile) {
+    const QDateTime when(QDate(2009, 3, 5), QTime(14, 7, 2));
+    const QString line = stocktaking::logLine(when, "K-00123 OK.");
+    EXPECT_EQ(line, "05.03.2009 14:07:02 K-00123 OK.");
+    EXPECT_EQ(stocktaking::historyText(line), "14:07:02 K-00123 OK.");
+    EXPECT_EQ(stocktaking::archiveName(when), "2009_03_05_14_07_02_Log.txt");
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath("Log.txt");
+    stocktaking::appendLogLine(path, line);
+    stocktaking::appendLogLine(path, QString::fromUtf8("05.03.2009 14:07:05 Ä-9 ei leitud!"));
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("05.03.2009 14:07:02 K-00123 OK.\r\n"
+                                      "05.03.2009 14:07:05 \xC3\x84-9 ei leitud!\r\n"));
+    try {
+        stocktaking::appendLogLine(dir.filePath("missing/Log.txt"), line);
+        FAIL() << "no error";
+    } catch (const db::FileError& e) {
+        EXPECT_TRUE(e.message().startsWith(dir.filePath("missing/Log.txt") + ": "));
+        EXPECT_GT(e.message().size(), dir.filePath("missing/Log.txt").size() + 2);
+    }
+}
+
+TEST(StocktakingLoad, HeaderRowsAndExecutors) {
+    test::TempRegister reg;
+    test::fillStocktakingRegister(reg.db());
+    const auto header = stocktaking::loadHeader(reg.conn(), -2);
+    ASSERT_TRUE(header);
+    EXPECT_EQ(header->id, 2);
+    EXPECT_EQ(header->start, 20130114);
+    EXPECT_EQ(header->name, "Tartu kontroll");
+    EXPECT_EQ(header->comment, "Pooleli");
+    EXPECT_FALSE(stocktaking::loadHeader(reg.conn(), 9));
+
+    const auto rows = stocktaking::loadRows(reg.db(), 2);
+    ASSERT_EQ(rows.size(), 5u);
+    std::map<qint64, StocktakingRow> byId;
+    for (const StocktakingRow& r : rows)
+        byId[r.assetId] = r;
+    EXPECT_EQ(byId[6].cells, (std::array<QString, 9>{"Monitor", "LG", "24\"", "K'7", "SN-6",
+                                                     "Mari Mets", "IT", "Kontor", "P6"}));
+    EXPECT_EQ(byId[4].cells[3], ""); // a blank number shows empty
+    EXPECT_EQ(byId[5].present, "1");
+    EXPECT_EQ(byId[5].loaded, "1");
+    EXPECT_TRUE(stocktaking::loadRows(reg.db(), -2).empty()); // a copy starts without assets
+    EXPECT_EQ(stocktaking::executors(reg.conn()),
+              QStringList({"Kertu Kask", "Komisjon", "Ülo Männik"}));
+}
