@@ -3,7 +3,32 @@
 #include "connection.h"
 #include "sql_dialect.h"
 
+#include <QFile>
+#include <QSaveFile>
+
+#include <optional>
+
 namespace palvik::app {
+namespace {
+
+std::optional<QByteArray> fileContents(const QString& path) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    return f.readAll();
+}
+
+void restoreFile(const QString& path, const std::optional<QByteArray>& contents) {
+    if (!contents) {
+        QFile::remove(path);
+        return;
+    }
+    QSaveFile f(path);
+    if (f.open(QIODevice::WriteOnly) && f.write(*contents) == contents->size())
+        f.commit();
+}
+
+} // namespace
 
 QString saveSettings(db::Connection& conn, const IniStore& store, const SettingsChange& change) {
     const QString name = change.organisation.trimmed();
@@ -23,9 +48,17 @@ QString saveSettings(db::Connection& conn, const IniStore& store, const Settings
     db::Transaction tx(conn.database());
     conn.Kasklus(QStringLiteral("UPDATE PV_Ettevote SET Ettevote=") + db::quoted(name) +
                  QStringLiteral(" WHERE Rida=1"));
+    // The file is written before the commit so that a file that cannot be written leaves the
+    // register as it was; a commit that fails after it puts the file's old contents back.
+    const std::optional<QByteArray> before = fileContents(store.path());
     if (!store.setValues(values, &error))
         return failed(); // the transaction rolls back
-    tx.commit();
+    try {
+        tx.commit();
+    } catch (...) {
+        restoreFile(store.path(), before);
+        throw;
+    }
     return QString();
 }
 

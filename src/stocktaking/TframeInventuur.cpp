@@ -251,9 +251,7 @@ void TframeInventuur::Algus(qint64 id) {
             m_strip->btnPrindi()->setVisible(m_main.hasPage(app::tags::Aruanne));
             txtKuup2->setEnabled(true);
             m_kuup2Label->setEnabled(true);
-            const int tab = m_main.PageControl1()->indexOf(this);
-            if (tab >= 0)
-                m_main.PageControl1()->setTabText(tab, txtNimetus->text());
+            m_main.setPageCaption(this, txtNimetus->text());
         }
         if (m_rows->size() > 0) {
             restoreColumnOrder();
@@ -310,9 +308,7 @@ void TframeInventuur::headerChanged() {
         return;
     m_strip->btnPrindi()->hide();
     if (recordNr() > 0) {
-        const int tab = m_main.PageControl1()->indexOf(this);
-        if (tab >= 0)
-            m_main.PageControl1()->setTabText(tab, txtNimetus->text());
+        m_main.setPageCaption(this, txtNimetus->text());
     }
 }
 

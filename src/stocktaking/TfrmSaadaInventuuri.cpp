@@ -89,8 +89,10 @@ TfrmSaadaInventuuri::TfrmSaadaInventuuri(app::TfrmMain& main, const QString& idQ
     setTabOrder(m_all, m_chosen);
     setTabOrder(m_chosen, m_ok);
     setTabOrder(m_ok, loobu);
+    // The buttons are no default ones (Enter in the list sends), so Enter on them is taken here.
     for (QWidget* w : {static_cast<QWidget*>(ListBox1), static_cast<QWidget*>(m_all),
-                       static_cast<QWidget*>(m_chosen)})
+                       static_cast<QWidget*>(m_chosen), static_cast<QWidget*>(m_ok),
+                       static_cast<QWidget*>(loobu)})
         w->installEventFilter(this);
     resize(420, 260);
     if (const QScreen* screen = QGuiApplication::primaryScreen())
@@ -115,7 +117,10 @@ bool TfrmSaadaInventuuri::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            btnOKClick();
+            if (watched->objectName() == QLatin1String("btnLoobu"))
+                reject();
+            else
+                btnOKClick();
             return true;
         }
     }

@@ -40,19 +40,12 @@ SavePlan savePlan(const StocktakingEdit& e, qint64 id) {
                       QStringList{n(id), n(e.start), n(e.end), name, executor, comment}.join(
                           QStringLiteral(", ")) +
                       u')';
-        return plan; // a new stocktaking has no assets yet
+        return plan;
     }
     plan.header = QStringLiteral("UPDATE PV_Inventuur SET KuupAlgus=") + n(e.start) +
                   QStringLiteral(", KuupLopp=") + n(e.end) + QStringLiteral(", InvNimi=") + name +
                   QStringLiteral(", Teostaja=") + executor + QStringLiteral(", Markmed=") +
                   comment + QStringLiteral(" WHERE ID=") + n(id);
-    for (const PresenceChange& p : e.presence)
-        plan.presence << QStringLiteral("UPDATE PV_Inventuur_Abi SET Olemas=") + p.present +
-                             QStringLiteral(" WHERE VaraID=") + n(p.assetId) +
-                             QStringLiteral(" AND InventuurID=") + n(id);
-    for (qint64 asset : e.removed)
-        plan.removals << QStringLiteral("DELETE FROM PV_Inventuur_Abi WHERE VaraID=") + n(asset) +
-                             QStringLiteral(" AND InventuurID=") + n(id);
     return plan;
 }
 

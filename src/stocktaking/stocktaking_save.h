@@ -39,12 +39,10 @@ struct SaveStop {
 };
 SaveStop validateStocktaking(const StocktakingEdit& edit);
 
-// The statements of one save, each without the closing ";". `id` is the stocktaking's ID (the
-// new one for a new stocktaking or a copy).
+// The header statement of one save, without the closing ";" (marks and removals are bound
+// statements). `id` is the stocktaking's ID (the new one for a new stocktaking or a copy).
 struct SavePlan {
-    QString header;       // INSERT or UPDATE of PV_Inventuur
-    QStringList presence; // UPDATE PV_Inventuur_Abi ... per changed row
-    QStringList removals; // DELETE FROM PV_Inventuur_Abi ... per removed asset
+    QString header; // INSERT or UPDATE of PV_Inventuur
 };
 SavePlan savePlan(const StocktakingEdit& edit, qint64 id);
 

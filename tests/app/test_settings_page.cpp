@@ -3,11 +3,14 @@
 #include "TframeSeade.h"
 #include "TframeSeaded.h"
 #include "app_pages_fixture.h"
+#include "connection.h"
+#include "database.h"
 #include "settings_keys.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QFontDatabase>
 #include <QLabel>
 #include <QLineEdit>
@@ -205,6 +208,32 @@ TEST_F(SettingsPage, AFailedWriteIsToldAndTheRegisterKeepsItsName) {
     EXPECT_TRUE(w.prompts().shown()[0].text.startsWith("Seadeid ei õnnestunud salvestada."));
     EXPECT_TRUE(isOpen(w, page));
     EXPECT_EQ(registerName(w), "Vana Firma");
+}
+
+TEST_F(SettingsPage, ACommitThatFailsTakesBackTheSettingsFile) {
+    auto& w = connected("Vana Firma");
+    auto* page = openPage(w);
+    settings().IniSetStringValue("Yldine", "Valuuta", "EEK");
+    QFile file(settings().path());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray before = file.readAll();
+    file.close();
+    // A second program reads the register: the commit cannot get its lock ("Loobu").
+    w.connection().database().setBusyTimeout(50);
+    db::Database other;
+    ASSERT_TRUE(other.open(m_path, db::Database::OpenMode::ReadWrite));
+    other.execute("BEGIN");
+    other.execute("SELECT Count(*) FROM PV_Ettevote");
+    control<QLineEdit>(page, "txtEttevote")->setText("Uus Firma");
+    control<QLineEdit>(page, "txtValuuta")->setText("EUR");
+    save(page);
+    other.rollback();
+    ASSERT_FALSE(w.prompts().shown().isEmpty());
+    EXPECT_TRUE(w.prompts().shown().last().text.startsWith(db::busyMessage()));
+    EXPECT_TRUE(isOpen(w, page));
+    EXPECT_EQ(registerName(w), "Vana Firma");
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), before);
 }
 
 TEST_F(SettingsPage, AReadOnlyRegisterStillSavesTheSettings) {

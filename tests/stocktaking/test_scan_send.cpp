@@ -280,7 +280,9 @@ TEST_F(ScanAndSend, TheCurrentAssetOrTheWholeListGoesToAnOpenStocktaking) {
         activate(d);
         d.findChild<QRadioButton*>("RadioButton1")->click();
         w.prompts().answerNext(true);
-        d.findChild<QPushButton*>("btnOK")->click();
+        auto* ok = d.findChild<QPushButton*>("btnOK");
+        ok->setFocus(); // Enter on the focused button sends as a click does
+        QTest::keyClick(ok, Qt::Key_Return);
     });
     w.action("Saadainventuuri1")->trigger();
     EXPECT_TRUE(shown().contains(QString::fromUtf8("Kas saata nimekirjas olev vara inventuuri?")));
@@ -298,6 +300,18 @@ TEST_F(ScanAndSend, TheCurrentAssetOrTheWholeListGoesToAnOpenStocktaking) {
         EXPECT_FALSE(d.isVisible());
     });
     key(Qt::Key_I, Qt::ControlModifier);
+    const int asked = shown().size();
+    w.prompts().dialogNext([&](QDialog& d) {
+        activate(d);
+        auto* loobu = d.findChild<QPushButton*>("btnLoobu");
+        loobu->setFocus();
+        QTest::keyClick(loobu, Qt::Key_Return);
+        EXPECT_FALSE(d.isVisible());
+    });
+    key(Qt::Key_I, Qt::ControlModifier);
+    // Only the dialog itself was shown: nothing asked, nothing sent.
+    EXPECT_EQ(shown().size(), asked + 1);
+    EXPECT_EQ(w.prompts().shown().last().kind, app::UiPrompts::Kind::Modal);
 
     // Nothing listed, or nothing open.
     assets->setCondition(" Maha=7", "");

@@ -165,8 +165,9 @@ TEST_F(StocktakingPage, AnExistingOneOpensSortedWithItsCountsAndReport) {
 
     // A header change hides "Aruanne" and renames the tab.
     find("txtNimetus")->setFocus();
-    type("X");
-    EXPECT_EQ(w.PageControl1()->tabText(w.PageControl1()->indexOf(p)), "Tartu kontrollX");
+    type(" & X");
+    // "&" is shown as typed, not taken as a mnemonic.
+    EXPECT_EQ(w.PageControl1()->tabText(w.PageControl1()->indexOf(p)), "Tartu kontroll && X");
     EXPECT_TRUE(find("btnPrindi")->isHidden());
 
     // One deleted meanwhile does not open.

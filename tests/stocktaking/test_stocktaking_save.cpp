@@ -101,20 +101,13 @@ TEST_F(StocktakingLogic, StatementsOfEachKindOfSave) {
     EXPECT_EQ(plan.header,
               "UPDATE PV_Inventuur SET KuupAlgus=20130114, KuupLopp=20130201, InvNimi='O''Neil ', "
               "Teostaja='Kertu Kask', Markmed=' ' WHERE ID=2");
-    EXPECT_EQ(
-        plan.presence,
-        QStringList({"UPDATE PV_Inventuur_Abi SET Olemas=1 WHERE VaraID=4 AND InventuurID=2",
-                     "UPDATE PV_Inventuur_Abi SET Olemas=0 WHERE VaraID=5 AND InventuurID=2"}));
-    EXPECT_EQ(plan.removals,
-              QStringList({"DELETE FROM PV_Inventuur_Abi WHERE VaraID=6 AND InventuurID=2"}));
+    // Marks and removals are bound statements: SaveWritesMarksRemovalsAndSummaries checks them.
 
-    e.recordNr = -2; // a copy writes its header only
+    e.recordNr = -2; // a copy is inserted
     const auto copy = stocktaking::savePlan(e, 5);
     EXPECT_EQ(copy.header,
               "INSERT INTO PV_Inventuur (ID, KuupAlgus, KuupLopp, InvNimi, Teostaja, "
               "Markmed) VALUES (5, 20130114, 20130201, 'O''Neil ', 'Kertu Kask', ' ')");
-    EXPECT_TRUE(copy.presence.isEmpty());
-    EXPECT_TRUE(copy.removals.isEmpty());
 }
 
 TEST_F(StocktakingLogic, SaveWritesMarksRemovalsAndSummaries) {
