@@ -218,18 +218,29 @@ TEST_F(SettingsPage, ACommitThatFailsTakesBackTheSettingsFile) {
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray before = file.readAll();
     file.close();
-    // A second program reads the register: the commit cannot get its lock ("Loobu").
+    // The commit itself fails. A file: a second program reads the register, so the commit cannot
+    // get its lock ("Loobu"). A server (whose readers never stop a commit): a check deferred to
+    // the commit refuses it.
     w.connection().database().setBusyTimeout(50);
     db::Database other;
     ASSERT_TRUE(other.open(m_path, db::Database::OpenMode::ReadWrite));
-    other.execute("BEGIN");
-    other.execute("SELECT Count(*) FROM PV_Ettevote");
+    if (test::onServer()) {
+        other.executeNative("CREATE FUNCTION kinni() RETURNS trigger LANGUAGE plpgsql AS $$BEGIN "
+                            "RAISE EXCEPTION 'kinni'; END$$; CREATE CONSTRAINT TRIGGER kinni "
+                            "AFTER UPDATE ON PV_Ettevote DEFERRABLE INITIALLY DEFERRED FOR EACH "
+                            "ROW EXECUTE FUNCTION kinni()");
+    } else {
+        other.execute("BEGIN");
+        other.execute("SELECT Count(*) FROM PV_Ettevote");
+    }
     control<QLineEdit>(page, "txtEttevote")->setText("Uus Firma");
     control<QLineEdit>(page, "txtValuuta")->setText("EUR");
     save(page);
     other.rollback();
     ASSERT_FALSE(w.prompts().shown().isEmpty());
-    EXPECT_TRUE(w.prompts().shown().last().text.startsWith(db::busyMessage()));
+    EXPECT_TRUE(w.prompts().shown().last().text.contains(test::onServer() ? QString("kinni")
+                                                                          : db::busyMessage()))
+        << qPrintable(w.prompts().shown().last().text);
     EXPECT_TRUE(isOpen(w, page));
     EXPECT_EQ(registerName(w), "Vana Firma");
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
