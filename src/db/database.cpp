@@ -45,32 +45,31 @@ bool isServerUri(const QString& name) {
 QString withoutPassword(const QString& uri) {
     if (!isServerUri(uri))
         return uri;
-    // The authority's "user:password@" and a "password" parameter.
-    const qsizetype start = uri.indexOf(QLatin1String("://")) + 3;
-    qsizetype end = uri.size();
-    for (const QChar c : {u'/', u'?'}) {
-        const qsizetype at = uri.indexOf(c, start);
-        if (at >= 0 && at < end)
-            end = at;
-    }
-    QString authority = uri.mid(start, end - start);
-    const qsizetype at = authority.lastIndexOf(u'@');
-    if (at >= 0) {
-        const qsizetype colon = authority.indexOf(u':');
+    // "user:password@" ends at an "@" before the first "/" (a "?" may be part of the password,
+    // as libpq reads it); everything from the first ":" to the last such "@" goes.
+    QString kept = uri;
+    const qsizetype start = kept.indexOf(QLatin1String("://")) + 3;
+    qsizetype slash = kept.indexOf(u'/', start);
+    if (slash < 0)
+        slash = kept.size();
+    const qsizetype at = kept.lastIndexOf(u'@', slash - 1);
+    if (at >= start) {
+        const qsizetype colon = kept.indexOf(u':', start);
         if (colon >= 0 && colon < at)
-            authority.remove(colon, at - colon);
+            kept.remove(colon, at - colon);
     }
-    QString rest = uri.mid(end);
-    const qsizetype q = rest.indexOf(u'?');
+    // A "password" parameter, its name possibly percent-encoded.
+    const qsizetype q = kept.indexOf(u'?', start);
     if (q >= 0) {
-        QStringList kept;
-        for (const QString& pair : rest.mid(q + 1).split(u'&', Qt::SkipEmptyParts))
-            if (pair.section(u'=', 0, 0).compare(QLatin1String("password"), Qt::CaseInsensitive) !=
-                0)
-                kept << pair;
-        rest = rest.left(q) + (kept.isEmpty() ? QString() : u'?' + kept.join(u'&'));
+        QStringList pairs;
+        for (const QString& pair : kept.mid(q + 1).split(u'&', Qt::SkipEmptyParts)) {
+            const QString key = QUrl::fromPercentEncoding(pair.section(u'=', 0, 0).toUtf8());
+            if (key.compare(QLatin1String("password"), Qt::CaseInsensitive) != 0)
+                pairs << pair;
+        }
+        kept = kept.left(q) + (pairs.isEmpty() ? QString() : u'?' + pairs.join(u'&'));
     }
-    return uri.left(start) + authority + rest;
+    return kept;
 }
 
 Statement::Statement() = default;

@@ -72,6 +72,11 @@ std::vector<TableRows> copyRegister(const QString& source, const QString& target
                                     const CopyProgress& progress) {
     Database from;
     openOrThrow(from, source, Database::OpenMode::ReadOnly);
+    // One snapshot of the whole source: an asset saved meanwhile is copied with all its rows or
+    // not at all, and the row counts hold.
+    from.executeNative(from.engine() == Engine::Postgres
+                           ? QStringLiteral("BEGIN ISOLATION LEVEL REPEATABLE READ READ ONLY")
+                           : QStringLiteral("BEGIN"));
     const int version = structureMarker(from);
     if (version <= 0)
         throw DbError(

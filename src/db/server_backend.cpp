@@ -559,6 +559,10 @@ Opened openServer(const QString& uri, Database::OpenMode mode, int busyTimeoutMs
     Opened out;
     if (!conn || PQstatus(conn) != CONNECTION_OK) {
         out.error = conn ? serverText(PQerrorMessage(conn)) : QStringLiteral("out of memory");
+        // libpq's URI errors repeat the URI as given, password and all.
+        out.error.replace(uri, withoutPassword(uri));
+        if (!password.isEmpty())
+            out.error.replace(password, QStringLiteral("***"));
         out.needsPassword = conn && PQconnectionNeedsPassword(conn);
         PQfinish(conn);
         return out;

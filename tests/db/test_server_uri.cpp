@@ -46,6 +46,13 @@ TEST(ServerUri, APasswordIsNeverKept) {
          "postgres://db/palvik?sslmode=disable"},
         {"postgresql://mari@/palvik?host=/run/pg&PASSWORD=x",
          "postgresql://mari@/palvik?host=/run/pg"},
+        // libpq takes a "?" before the "@" as part of the password; a parameter's name may be
+        // percent-encoded.
+        {"postgresql://anna:ka?la@server/palvik", "postgresql://anna@server/palvik"},
+        {"postgresql://anna:ka?la@server", "postgresql://anna@server"},
+        {"postgresql://server/palvik?pass%77ord=x&sslmode=disable",
+         "postgresql://server/palvik?sslmode=disable"},
+        {"postgresql://server?user=a@b&password=x", "postgresql://server?user=a@b"},
         {"/home/mari/Vara:2013.kvx", "/home/mari/Vara:2013.kvx"},
     };
     for (const auto& c : cases)
@@ -54,6 +61,14 @@ TEST(ServerUri, APasswordIsNeverKept) {
     const db::ServerPlace place = db::serverPlace("postgresql://mari:salajane@db/palvik");
     EXPECT_EQ(place.user, "mari");
     EXPECT_FALSE(db::serverUri(place).contains("salajane"));
+
+    // libpq's message on a URI it cannot read repeats the URI; no server is needed for it.
+    db::Database d;
+    QString error;
+    EXPECT_FALSE(d.open("postgresql://mari:salajane@[::1/palvik", db::Database::OpenMode::ReadWrite,
+                        &error));
+    EXPECT_TRUE(error.contains("mari@[::1/palvik")) << error.toStdString();
+    EXPECT_FALSE(error.contains("salajane")) << error.toStdString();
 }
 
 TEST(ServerUri, TheBuiltAddressReachesTheServer) {
