@@ -165,6 +165,7 @@ public:
                                            "hashtext(coalesce(current_schema(), '')))");
             if (PQresultStatus(res) == PGRES_TUPLES_OK) {
                 PQclear(res);
+                m_inTx = true;
                 return;
             }
             Failure f = failure(res);
@@ -180,6 +181,7 @@ public:
 
     void commit(const BusyRetry*) override {
         PGresult* res = PQexec(connection(), "COMMIT");
+        m_inTx = false;
         if (PQresultStatus(res) != PGRES_COMMAND_OK)
             throw failure(res).error;
         // COMMIT of a transaction that failed rolls it back instead.
@@ -190,6 +192,7 @@ public:
     }
 
     void rollback() override {
+        m_inTx = false;
         if (inTransaction())
             PQclear(PQexec(m_conn, "ROLLBACK"));
     }
@@ -247,6 +250,10 @@ public:
     // command (whatever ran on the broken one was rolled back by the server).
     PGconn* connection() {
         if (PQstatus(m_conn) != CONNECTION_OK) {
+            // Inside a transaction its first part is gone with the connection: the rest must not
+            // run (and commit) on a new one. The caller's rollback ends it; then we reconnect.
+            if (m_inTx)
+                throw DbError(connectionLostMessage(), kCodeIoError);
             PQreset(m_conn);
             if (PQstatus(m_conn) != CONNECTION_OK)
                 throw DbError(connectionLostMessage() + QStringLiteral("\n\n") +
@@ -324,6 +331,7 @@ private:
     int m_busyTimeoutMs;
     quint64 m_generation = 1;
     quint64 m_names = 0;
+    bool m_inTx = false; // between our begin() and its commit() or rollback()
     std::vector<QByteArray> m_deallocate;
 };
 

@@ -164,4 +164,19 @@ TEST(Locking, ADroppedServerConnectionEndsTheCommandAndTheNextOneReconnects) {
     }
     EXPECT_EQ(other.db.value("SELECT Count(*) FROM PV_Osakond WHERE ID > 0").toLongLong(),
               rows + 1);
+
+    // A caller that goes on inside the transaction after the loss gets the loss again: the rest
+    // never runs, and never commits, alone on a new connection.
+    pid = d.value("SELECT pg_backend_pid()").toLongLong();
+    {
+        db::Transaction tx(d);
+        d.execute("INSERT INTO PV_Osakond (ID, Osakonna_nimi) VALUES (9, 'Arhiiv')");
+        dropConnection();
+        for (const char* sql : {"INSERT INTO PV_Osakond (ID, Osakonna_nimi) VALUES (10, 'Hoov')",
+                                "INSERT INTO PV_Osakond (ID, Osakonna_nimi) VALUES (11, 'Aed')"})
+            EXPECT_THROW(d.execute(sql), db::DbError) << sql;
+        EXPECT_THROW(tx.commit(), db::DbError);
+    }
+    EXPECT_EQ(other.db.value("SELECT Count(*) FROM PV_Osakond WHERE ID >= 9").toInt(), 0);
+    EXPECT_EQ(assetCount(d), assetCount(other.db)); // and then it reconnects
 }
