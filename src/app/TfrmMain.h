@@ -215,6 +215,8 @@ private:
     bool backupTo(const QString& source, const QString& target);
     // "Taasta varukoopialt" on a server register: its tables replaced from a backup file.
     void restoreOnServer();
+    // The backup a restore reads; empty when the user gave up.
+    QString chooseBackupFile();
     // Enabled states: register commands need a connection and an existing page.
     void updateMenus(bool connected);
     QObject* findOnPage(const QString& name, bool inButtonStrip) const;

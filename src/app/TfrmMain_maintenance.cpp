@@ -90,12 +90,9 @@ void TfrmMain::aastavarukoopialt1Click() {
             QStringLiteral("Olemasolev andmebaas kopeeritakse programmi kataloogi.\nKas jätkata?"),
             QStringLiteral("Andmebaasi varukoopia taastamine"), true))
         return;
-    QString chosen = m_prompts.openFile(QStringLiteral("Vali andmebaasi fail"),
-                                        AppEnvironment::FolderLoc(0x05), kFilter);
+    const QString chosen = chooseBackupFile();
     if (chosen.isEmpty())
         return;
-    if (chosen.size() < 5)
-        chosen += QStringLiteral(".kvx");
     // Registers live in the data folder: the program folder may not be the user's to write.
     const QString target = QDir(m_env.dataDir()).filePath(QFileInfo(chosen).fileName());
     if (QFileInfo::exists(target)) {
@@ -111,18 +108,23 @@ void TfrmMain::aastavarukoopialt1Click() {
         openRegister(target);
 }
 
+QString TfrmMain::chooseBackupFile() {
+    QString chosen = m_prompts.openFile(QStringLiteral("Vali andmebaasi fail"),
+                                        AppEnvironment::FolderLoc(0x05), kFilter);
+    if (!chosen.isEmpty() && chosen.size() < 5)
+        chosen += QStringLiteral(".kvx");
+    return chosen;
+}
+
 void TfrmMain::restoreOnServer() {
     // Nothing is copied into a folder: the server register's own tables take the backup's rows.
     if (!TeadeKys(QStringLiteral("Serveris oleva andmebaasi andmed asendatakse varukoopia "
                                  "andmetega.\nKas jätkata?"),
                   QStringLiteral("Andmebaasi varukoopia taastamine"), true, UiPrompts::Default::No))
         return;
-    QString chosen = m_prompts.openFile(QStringLiteral("Vali andmebaasi fail"),
-                                        AppEnvironment::FolderLoc(0x05), kFilter);
+    const QString chosen = chooseBackupFile();
     if (chosen.isEmpty())
         return;
-    if (chosen.size() < 5)
-        chosen += QStringLiteral(".kvx");
     const QString uri = m_dbPath;
     kuva(false);
     guarded([&] { db::restoreServerRegister(chosen, uri); });
