@@ -27,9 +27,10 @@ class Backend {
 public:
     virtual ~Backend() = default;
     virtual Engine engine() const = 0;
-    // `retry` (may point to an empty function) is asked when the register stays busy.
-    virtual std::unique_ptr<StatementBackend> prepare(const QString& jetSql,
-                                                      const BusyRetry* retry) = 0;
+    // `retry` (may point to an empty function) is asked when the register stays busy. A
+    // `stepwise` reading statement may hand its rows over as they come instead of all at once.
+    virtual std::unique_ptr<StatementBackend> prepare(const QString& jetSql, const BusyRetry* retry,
+                                                      bool stepwise) = 0;
     virtual void executeNative(const QString& sql) = 0;
     virtual bool isReadOnly() const = 0;
     virtual void setBusyTimeout(int ms) = 0;

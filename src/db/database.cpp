@@ -167,10 +167,18 @@ void Database::close() {
 }
 
 Statement Database::prepare(const QString& jetSql) {
+    return prepareStatement(jetSql, false);
+}
+
+Statement Database::prepareStepwise(const QString& jetSql) {
+    return prepareStatement(jetSql, true);
+}
+
+Statement Database::prepareStatement(const QString& jetSql, bool stepwise) {
     if (!m_backend)
         throw DbError(QStringLiteral("no database is open"));
     try {
-        Statement st(m_backend->prepare(jetSql, &m_retry));
+        Statement st(m_backend->prepare(jetSql, &m_retry, stepwise));
         if (isReadOnly() && !st.isReadOnly())
             throw DbError(readOnlyMessage(), detail::kCodeReadOnly);
         return st;

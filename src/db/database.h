@@ -136,6 +136,9 @@ public:
     QVariant value(const QString& jetSql);
     int rowCount(const QString& jetSql);
     Statement prepare(const QString& jetSql);
+    // A reading statement whose rows are taken a few at a time while other statements run: a
+    // server hands the first rows over before the whole result is made.
+    Statement prepareStepwise(const QString& jetSql);
     // A statement kept for the life of the connection, for work repeated per row of a batch.
     Statement& cached(const QString& jetSql);
     // Appends rows to `table` inside the caller's transaction: `next` fills a row with the values
@@ -154,6 +157,8 @@ public:
     QString lastError() const { return m_lastError; }
 
 private:
+    Statement prepareStatement(const QString& jetSql, bool stepwise);
+
     std::unique_ptr<detail::Backend> m_backend;
     QString m_path;
     QString m_lastError;

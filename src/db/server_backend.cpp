@@ -3,12 +3,15 @@
 #include "schema.h"
 
 #include <QHash>
+#include <QSet>
 
 #include <libpq-fe.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace palvik::db::detail {
@@ -20,6 +23,9 @@ constexpr Oid kBool = 16, kInt8 = 20, kInt2 = 21, kInt4 = 23, kOid = 26, kFloat4
 
 // Statement names are dropped on the server in batches, not one round trip each.
 constexpr size_t kDeallocateBatch = 64;
+// A stepwise statement's first FETCH; each later one takes twice as many rows, up to the last.
+constexpr int kFirstFetch = 64;
+constexpr int kLastFetch = 16384;
 // Deadlocks and serialisation failures of a statement outside a transaction are run again this
 // many times before the user is told.
 constexpr int kAutomaticRetries = 3;
@@ -89,8 +95,13 @@ class ServerBackend;
 
 class ServerStatement : public StatementBackend {
 public:
-    ServerStatement(ServerBackend& db, const QString& jetSql, const BusyRetry* retry);
+    ServerStatement(ServerBackend& db, const QString& jetSql, const BusyRetry* retry,
+                    bool stepwise);
     ~ServerStatement() override;
+
+    // Takes the rest of the cursor's rows at once and closes it (before the main connection
+    // writes, so that the reading connection holds no snapshot or lock meanwhile).
+    void drain();
 
     void bind(int index, const QVariant& value) override;
     bool step() override;
@@ -106,6 +117,9 @@ public:
 private:
     void prepareOnServer();
     void execute();
+    void openCursor(const std::vector<const char*>& values);
+    void fetch();
+    void closeCursor();
     const PGresult* described() const;
 
     ServerBackend& m_db;
@@ -120,22 +134,33 @@ private:
     mutable PGresult* m_description = nullptr;
     int m_row = -1;
     int m_rows = 0;
+    bool m_stepwise;
+    QByteArray m_cursor; // open on the reading connection while rows remain there
+    quint64 m_readerGeneration = 0;
+    int m_fetch = kFirstFetch;
+    PGresult* m_rest = nullptr; // the rows a drain took, handed over after m_result's
 };
 
 class ServerBackend : public Backend {
 public:
-    ServerBackend(PGconn* conn, bool readOnly, int busyTimeoutMs)
-        : m_conn(conn), m_readOnly(readOnly), m_busyTimeoutMs(busyTimeoutMs) {}
-    ~ServerBackend() override { PQfinish(m_conn); }
+    ServerBackend(PGconn* conn, QByteArray uri, QByteArray password, bool readOnly,
+                  int busyTimeoutMs)
+        : m_conn(conn), m_uri(std::move(uri)), m_password(std::move(password)),
+          m_readOnly(readOnly), m_busyTimeoutMs(busyTimeoutMs) {}
+    ~ServerBackend() override {
+        PQfinish(m_reader);
+        PQfinish(m_conn);
+    }
 
     Engine engine() const override { return Engine::Postgres; }
 
-    std::unique_ptr<StatementBackend> prepare(const QString& jetSql,
-                                              const BusyRetry* retry) override {
-        return std::make_unique<ServerStatement>(*this, jetSql, retry);
+    std::unique_ptr<StatementBackend> prepare(const QString& jetSql, const BusyRetry* retry,
+                                              bool stepwise) override {
+        return std::make_unique<ServerStatement>(*this, jetSql, retry, stepwise);
     }
 
     void executeNative(const QString& sql) override {
+        drainCursors();
         PGresult* res = PQexec(connection(), sql.toUtf8().constData());
         const ExecStatusType status = PQresultStatus(res);
         if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK)
@@ -159,6 +184,7 @@ public:
     // BEGIN and the register's write lock: writers (and their ID allocation) take turns, as
     // SQLite's BEGIN IMMEDIATE makes them; readers never wait for it.
     void begin(const BusyRetry* retry) override {
+        drainCursors();
         for (;;) {
             simple("BEGIN");
             PGresult* res = PQexec(m_conn, "SELECT pg_advisory_xact_lock(1347832664, "
@@ -199,6 +225,7 @@ public:
 
     bool copyIn(const QString& table, const QStringList& columns,
                 const std::function<bool(QVariantList&)>& next) override {
+        drainCursors();
         PGconn* conn = connection();
         const QByteArray sql = QStringLiteral("COPY %1 (%2) FROM STDIN")
                                    .arg(table.toLower(), columns.join(u',').toLower())
@@ -277,6 +304,84 @@ public:
             simple("SET default_transaction_read_only = on");
     }
 
+    // The connection that holds the cursors of stepwise statements, in one read transaction
+    // while any is open; the main connection stays free for the statements run in between.
+    // Opened at the first need and again after it broke.
+    PGconn* reader() {
+        if (m_reader && PQstatus(m_reader) == CONNECTION_OK)
+            return m_reader;
+        ++m_readerGeneration;
+        m_cursors.clear();
+        if (m_reader) {
+            PQreset(m_reader);
+        } else {
+            std::vector<const char*> keys{"dbname", "fallback_application_name"};
+            std::vector<const char*> values{m_uri.constData(), "Palvik"};
+            if (!m_password.isEmpty()) {
+                keys.push_back("password");
+                values.push_back(m_password.constData());
+            }
+            keys.push_back(nullptr);
+            values.push_back(nullptr);
+            m_reader = PQconnectdbParams(keys.data(), values.data(), 1);
+        }
+        if (!m_reader || PQstatus(m_reader) != CONNECTION_OK)
+            throw DbError(connectionLostMessage() + QStringLiteral("\n\n") +
+                              serverText(m_reader ? PQerrorMessage(m_reader) : "out of memory"),
+                          kCodeIoError);
+        PQsetNoticeProcessor(m_reader, quiet, nullptr);
+        PQsetClientEncoding(m_reader, "UTF8");
+        const QByteArray settings = "SET standard_conforming_strings = on; "
+                                    "SET extra_float_digits = 1; "
+                                    "SET default_transaction_read_only = on; "
+                                    "SET lock_timeout = " +
+                                    QByteArray::number(std::max(1, m_busyTimeoutMs));
+        PQclear(PQexec(m_reader, settings.constData()));
+        return m_reader;
+    }
+
+    quint64 readerGeneration() const { return m_readerGeneration; }
+
+    // A failed result on the reading connection: its transaction, and every cursor in it, is
+    // gone.
+    DbError readerFailure(PGresult* res) {
+        const QByteArray state = QByteArray(PQresultErrorField(res, PG_DIAG_SQLSTATE));
+        QString message = serverText(PQresultErrorField(res, PG_DIAG_MESSAGE_PRIMARY));
+        if (message.isEmpty())
+            message = serverText(PQerrorMessage(m_reader));
+        PQclear(res);
+        ++m_readerGeneration;
+        m_cursors.clear();
+        if (PQstatus(m_reader) != CONNECTION_OK)
+            return DbError(connectionLostMessage() + QStringLiteral("\n\n") + message,
+                           kCodeIoError);
+        PQclear(PQexec(m_reader, "ROLLBACK"));
+        if (isBusyState(state))
+            return DbError(busyMessage(), kCodeBusy);
+        return DbError(message, kCodeError);
+    }
+
+    void cursorOpened(ServerStatement* st) { m_cursors.insert(st); }
+
+    // CLOSE, and the end of the read transaction with the last cursor.
+    void cursorClosed(ServerStatement* st, const QByteArray& cursor, quint64 generation) {
+        if (generation != m_readerGeneration || !m_cursors.remove(st))
+            return;
+        QByteArray sql = "CLOSE " + cursor;
+        if (m_cursors.isEmpty())
+            sql += "; COMMIT";
+        PGresult* res = PQexec(m_reader, sql.constData());
+        if (PQresultStatus(res) != PGRES_COMMAND_OK)
+            readerFailure(res);
+        else
+            PQclear(res);
+    }
+
+    void drainCursors() {
+        while (!m_cursors.isEmpty())
+            (*m_cursors.begin())->drain();
+    }
+
     void setLockTimeout() {
         simple(QStringLiteral("SET lock_timeout = %1").arg(std::max(1, m_busyTimeoutMs)).toUtf8());
     }
@@ -327,6 +432,11 @@ public:
 
 private:
     PGconn* m_conn;
+    QByteArray m_uri;
+    QByteArray m_password;
+    PGconn* m_reader = nullptr;
+    quint64 m_readerGeneration = 0;
+    QSet<ServerStatement*> m_cursors;
     bool m_readOnly;
     int m_busyTimeoutMs;
     quint64 m_generation = 1;
@@ -344,8 +454,9 @@ bool isReadingStatement(const QByteArray& sql) {
            word.startsWith("EXPLAIN");
 }
 
-ServerStatement::ServerStatement(ServerBackend& db, const QString& jetSql, const BusyRetry* retry)
-    : m_db(db), m_retry(retry) {
+ServerStatement::ServerStatement(ServerBackend& db, const QString& jetSql, const BusyRetry* retry,
+                                 bool stepwise)
+    : m_db(db), m_retry(retry), m_stepwise(stepwise) {
     int parameters = 0;
     m_sql = translateJet(jetSql, Engine::Postgres, &parameters, &m_aliases).toUtf8();
     m_params.resize(size_t(parameters));
@@ -354,6 +465,8 @@ ServerStatement::ServerStatement(ServerBackend& db, const QString& jetSql, const
 }
 
 ServerStatement::~ServerStatement() {
+    closeCursor();
+    PQclear(m_rest);
     PQclear(m_result);
     PQclear(m_description);
     if (!m_name.isEmpty())
@@ -416,6 +529,11 @@ void ServerStatement::execute() {
     values.reserve(m_params.size());
     for (const auto& p : m_params)
         values.push_back(p ? p->constData() : nullptr);
+    // Inside a write transaction a statement must see its writes: it runs there, whole.
+    if (m_stepwise && m_readOnly && !m_db.inTransaction()) {
+        openCursor(values);
+        return;
+    }
     int automatic = 0;
     for (;;) {
         PGconn* conn = m_db.connection();
@@ -445,18 +563,99 @@ void ServerStatement::execute() {
     }
 }
 
+void ServerStatement::openCursor(const std::vector<const char*>& values) {
+    PGconn* conn = m_db.reader();
+    if (PQtransactionStatus(conn) == PQTRANS_IDLE) {
+        PGresult* res = PQexec(conn, "BEGIN");
+        if (PQresultStatus(res) != PGRES_COMMAND_OK)
+            throw m_db.readerFailure(res);
+        PQclear(res);
+    }
+    const QByteArray cursor = m_db.newName();
+    const QByteArray sql = "DECLARE " + cursor + " NO SCROLL CURSOR FOR " + m_sql;
+    PGresult* res = PQexecParams(conn, sql.constData(), int(values.size()), nullptr, values.data(),
+                                 nullptr, nullptr, 0);
+    if (PQresultStatus(res) != PGRES_COMMAND_OK)
+        throw m_db.readerFailure(res);
+    PQclear(res);
+    m_cursor = cursor;
+    m_readerGeneration = m_db.readerGeneration();
+    m_db.cursorOpened(this);
+    m_fetch = kFirstFetch;
+    fetch();
+}
+
+// The next rows of the cursor into m_result; the cursor is closed after its last row.
+void ServerStatement::fetch() {
+    if (m_readerGeneration != m_db.readerGeneration()) {
+        m_cursor.clear();
+        throw DbError(connectionLostMessage(), kCodeIoError);
+    }
+    const QByteArray sql = "FETCH " + QByteArray::number(m_fetch) + " FROM " + m_cursor;
+    PGresult* res = PQexec(m_db.reader(), sql.constData());
+    if (PQresultStatus(res) != PGRES_TUPLES_OK) {
+        m_cursor.clear();
+        throw m_db.readerFailure(res);
+    }
+    PQclear(m_result);
+    m_result = res;
+    m_rows = PQntuples(res);
+    m_row = -1;
+    if (m_rows < m_fetch)
+        closeCursor();
+    m_fetch = std::min(m_fetch * 2, kLastFetch);
+}
+
+void ServerStatement::closeCursor() {
+    if (m_cursor.isEmpty())
+        return;
+    const QByteArray cursor = m_cursor;
+    m_cursor.clear();
+    m_db.cursorClosed(this, cursor, m_readerGeneration);
+}
+
+void ServerStatement::drain() {
+    if (m_readerGeneration != m_db.readerGeneration()) {
+        m_cursor.clear();
+        return;
+    }
+    const QByteArray sql = "FETCH ALL FROM " + m_cursor;
+    PGresult* res = PQexec(m_db.reader(), sql.constData());
+    if (PQresultStatus(res) != PGRES_TUPLES_OK) {
+        m_cursor.clear();
+        throw m_db.readerFailure(res);
+    }
+    m_rest = res;
+    closeCursor();
+}
+
 bool ServerStatement::step() {
     if (!m_result)
         execute();
-    if (m_row + 1 < m_rows) {
-        ++m_row;
-        return true;
+    for (;;) {
+        if (m_row + 1 < m_rows) {
+            ++m_row;
+            return true;
+        }
+        if (m_rest) {
+            PQclear(m_result);
+            m_result = std::exchange(m_rest, nullptr);
+        } else if (!m_cursor.isEmpty()) {
+            fetch();
+            continue;
+        } else {
+            m_row = m_rows;
+            return false;
+        }
+        m_rows = PQntuples(m_result);
+        m_row = -1;
     }
-    m_row = m_rows;
-    return false;
 }
 
 void ServerStatement::reset() {
+    closeCursor();
+    PQclear(m_rest);
+    m_rest = nullptr;
     PQclear(m_result);
     m_result = nullptr;
     m_row = -1;
@@ -575,7 +774,7 @@ Opened openServer(const QString& uri, Database::OpenMode mode, int busyTimeoutMs
         PQfinish(conn);
         return out;
     }
-    auto backend = std::make_unique<ServerBackend>(conn, false, busyTimeoutMs);
+    auto backend = std::make_unique<ServerBackend>(conn, dbname, pw, false, busyTimeoutMs);
     try {
         backend->setUpSession();
         // A role that may only read the register, a standby or a read-only database opens the

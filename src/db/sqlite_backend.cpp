@@ -156,8 +156,9 @@ public:
     Engine engine() const override { return Engine::Sqlite; }
     sqlite3* handle() const override { return m_db; }
 
-    std::unique_ptr<StatementBackend> prepare(const QString& jetSql,
-                                              const BusyRetry* retry) override {
+    // SQLite always hands rows over as it finds them.
+    std::unique_ptr<StatementBackend> prepare(const QString& jetSql, const BusyRetry* retry,
+                                              bool) override {
         return std::make_unique<SqliteStatement>(m_db, jetSql, retry);
     }
 

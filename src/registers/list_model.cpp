@@ -65,7 +65,8 @@ void ListModel::run(const ListQuery& query, int dateFormatNr, int kommPikk)
     m_failed.clear();
     bool more = false;
     try {
-        m_pending = std::make_unique<db::Statement>(m_db.prepare(m_query.orderedIds(m_idHead)));
+        m_pending = std::make_unique<db::Statement>(
+            m_db.prepareStepwise(m_query.orderedIds(m_idHead)));
         more = readIds(m_ids, kChunk);
         if (!m_ids.empty())
             loadChunk(0); // the first screen, and a check that the whole query runs

@@ -180,3 +180,91 @@ TEST(Locking, ADroppedServerConnectionEndsTheCommandAndTheNextOneReconnects) {
     EXPECT_EQ(other.db.value("SELECT Count(*) FROM PV_Osakond WHERE ID >= 9").toInt(), 0);
     EXPECT_EQ(assetCount(d), assetCount(other.db)); // and then it reconnects
 }
+
+// A list reads its IDs a few at a time while the screen's rows, and writes, run in between.
+TEST(Locking, AStepwiseReadKeepsItsRowsAcrossOtherStatementsAndWrites) {
+    test::TempRegister reg;
+    auto& d = reg.db();
+    {
+        db::Transaction tx(d);
+        db::Statement insert =
+            d.prepare("INSERT INTO PV_Osakond (ID, Osakonna_nimi) VALUES (?, 'Ladu')");
+        for (int id = 1001; id <= 1300; ++id) {
+            insert.bind(1, id);
+            insert.step();
+            insert.reset();
+        }
+        tx.commit();
+    }
+    db::Statement ids = d.prepareStepwise("SELECT ID FROM PV_Osakond WHERE ID > ? ORDER BY ID");
+    ids.bind(1, 1000);
+    std::vector<qint64> got;
+    const auto readSome = [&](int n) {
+        for (int i = 0; i < n && ids.step(); ++i)
+            got.push_back(ids.integer(0));
+    };
+    readSome(70);
+    EXPECT_EQ(d.value("SELECT Count(*) FROM PV_Osakond WHERE ID > 1000").toInt(), 300);
+    readSome(60);
+    {
+        // A write while the read is open: a row already read changes, the rest stays as it was.
+        db::Transaction tx(d);
+        d.execute("UPDATE PV_Osakond SET Osakonna_nimi='Kontor' WHERE ID=1001");
+        tx.commit();
+    }
+    readSome(1000);
+    ASSERT_EQ(got.size(), 300u);
+    for (size_t i = 0; i < got.size(); ++i)
+        ASSERT_EQ(got[i], qint64(1001 + i));
+    EXPECT_EQ(d.value("SELECT Osakonna_nimi FROM PV_Osakond WHERE ID=1001").toString(), "Kontor");
+
+    // Read again from the start after a reset, with the same binding.
+    ids.reset();
+    ids.bind(1, 1290);
+    got.clear();
+    readSome(1000);
+    EXPECT_EQ(got.size(), 10u);
+}
+
+TEST(Locking, ADroppedConnectionOfAStepwiseReadEndsItAndTheNextOneReconnects) {
+    PALVIK_SERVER_REGISTER_ONLY("a register file has no connection to lose");
+    test::TempRegister reg;
+    auto& d = reg.db();
+    {
+        db::Transaction tx(d);
+        db::Statement insert =
+            d.prepare("INSERT INTO PV_Osakond (ID, Osakonna_nimi) VALUES (?, 'Ladu')");
+        for (int id = 1001; id <= 1300; ++id) {
+            insert.bind(1, id);
+            insert.step();
+            insert.reset();
+        }
+        tx.commit();
+    }
+    OtherProgram other(reg.path());
+    const QString sql = "SELECT ID FROM PV_Osakond WHERE ID > 1000 ORDER BY ID";
+    db::Statement ids = d.prepareStepwise(sql);
+    ASSERT_TRUE(ids.step());
+    // The connection that holds the read is the one whose last command was a FETCH.
+    const qint64 pid =
+        other.db
+            .value("SELECT pid FROM pg_stat_activity WHERE datname = current_database() AND "
+                   "query LIKE 'FETCH%' AND pid <> pg_backend_pid()")
+            .toLongLong();
+    ASSERT_NE(pid, 0);
+    other.db.executeNative(QStringLiteral("SELECT pg_terminate_backend(%1, 5000)").arg(pid));
+    try {
+        while (ids.step()) {
+        }
+        FAIL() << "the read went on over a dropped connection";
+    } catch (const db::DbError& e) {
+        EXPECT_TRUE(e.isConnectionLost()) << qPrintable(e.message());
+    }
+    // The main connection was not touched; the next stepwise read opens its connection again.
+    EXPECT_EQ(d.value("SELECT Count(*) FROM PV_Osakond WHERE ID > 1000").toInt(), 300);
+    db::Statement again = d.prepareStepwise(sql);
+    int n = 0;
+    while (again.step())
+        ++n;
+    EXPECT_EQ(n, 300);
+}
