@@ -1,6 +1,7 @@
-// palvik-bench REGISTER.kvx|URI [--runs N]: list, statistics, CSV, report and register file
-// timings beside the same SQL run straight through SQLite's C API (or libpq for a server
-// register), tab separated.
+// palvik-bench REGISTER.kvx|URI [--runs N] [--only GROUP]: list, statistics, CSV, report and
+// register file timings beside the same SQL run straight through SQLite's C API (or libpq for a
+// server register), tab separated. GROUP (reports, labels, lists, statistics, sets, editor,
+// master, stocktaking, files) runs one group alone.
 #include "asset_editor_bench.h"
 #include "bench_timing.h"
 #include "connection.h"
@@ -27,7 +28,10 @@
 namespace {
 
 int usage() {
-    std::fputs("Usage: palvik-bench REGISTER.kvx|postgresql://... [--runs N]\n", stderr);
+    std::fputs("Usage: palvik-bench REGISTER.kvx|postgresql://... [--runs N] [--only GROUP]\n"
+               "GROUP: reports, labels, lists, statistics, sets, editor, master, stocktaking, "
+               "files\n",
+               stderr);
     return 2;
 }
 
@@ -42,10 +46,15 @@ int main(int argc, char** argv) {
     const QStringList args = app.arguments().mid(1);
     QString path;
     int runs = 5;
+    QString only;
+    const QStringList groups = {"reports", "labels", "lists",       "statistics", "sets",
+                                "editor",  "master", "stocktaking", "files"};
     for (qsizetype i = 0; i < args.size(); ++i) {
         bool ok = true;
         if (args[i] == QLatin1String("--runs") && i + 1 < args.size())
             runs = args[++i].toInt(&ok);
+        else if (args[i] == QLatin1String("--only") && i + 1 < args.size())
+            ok = groups.contains(only = args[++i]);
         else if (!args[i].startsWith(QLatin1String("--")) && path.isEmpty())
             path = args[i];
         else
@@ -83,21 +92,33 @@ int main(int argc, char** argv) {
             std::printf("%s\t%.1f\t%.1f\n", qPrintable(f.name), f.programMs, f.rawMs);
             std::fflush(stdout);
         };
-        palvik::bench::runReports(conn.database(), raw, runs, print);
-        palvik::bench::runLabels(conn.database(), raw, runs, print);
+        const auto wanted = [&only](const char* group) {
+            return only.isEmpty() || only == QLatin1String(group);
+        };
+        if (wanted("reports"))
+            palvik::bench::runReports(conn.database(), raw, runs, print);
+        if (wanted("labels"))
+            palvik::bench::runLabels(conn.database(), raw, runs, print);
         palvik::bench::ListBench bench(conn.database(), raw, runs);
-        bench.runAll(print);
-        palvik::bench::runStatisticsAndCsv(conn.database(), raw, runs, print);
-        palvik::bench::runSoftwareSetsAndFinder(path, conn, raw, runs, print);
+        if (wanted("lists"))
+            bench.runAll(print);
+        if (wanted("statistics"))
+            palvik::bench::runStatisticsAndCsv(conn.database(), raw, runs, print);
+        if (wanted("sets"))
+            palvik::bench::runSoftwareSetsAndFinder(path, conn, raw, runs, print);
         if (server) {
             std::fputs("asset-editor-*, editor-*, stocktaking-*, register file figures: timed on "
                        "register files only (they work on a scratch copy of the file)\n",
                        stderr);
         } else {
-            palvik::bench::runAssetEditor(path, raw, runs, print);
-            palvik::bench::runMasterData(path, conn, raw, bench, runs, print);
-            palvik::bench::runStocktaking(path, runs, print);
-            palvik::bench::runMaintenance(path, runs, print);
+            if (wanted("editor"))
+                palvik::bench::runAssetEditor(path, raw, runs, print);
+            if (wanted("master"))
+                palvik::bench::runMasterData(path, conn, raw, bench, runs, print);
+            if (wanted("stocktaking"))
+                palvik::bench::runStocktaking(path, runs, print);
+            if (wanted("files"))
+                palvik::bench::runMaintenance(path, runs, print);
         }
         const double rss = palvik::bench::peakRssMb();
         print({QStringLiteral("peak-rss-mb"), rss, rss});
