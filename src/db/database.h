@@ -137,7 +137,8 @@ public:
     int rowCount(const QString& jetSql);
     Statement prepare(const QString& jetSql);
     // A reading statement whose rows are taken a few at a time while other statements run: a
-    // server hands the first rows over before the whole result is made.
+    // server hands the first rows over before the whole result is made. Its ORDER BY must leave
+    // no two different rows equal (a server reads the rest by a second plan of the query).
     Statement prepareStepwise(const QString& jetSql);
     // A statement kept for the life of the connection, for work repeated per row of a batch.
     Statement& cached(const QString& jetSql);

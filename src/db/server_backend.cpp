@@ -3,7 +3,6 @@
 #include "schema.h"
 
 #include <QHash>
-#include <QSet>
 
 #include <libpq-fe.h>
 
@@ -23,9 +22,8 @@ constexpr Oid kBool = 16, kInt8 = 20, kInt2 = 21, kInt4 = 23, kOid = 26, kFloat4
 
 // Statement names are dropped on the server in batches, not one round trip each.
 constexpr size_t kDeallocateBatch = 64;
-// A stepwise statement's first FETCH; each later one takes twice as many rows, up to the last.
-constexpr int kFirstFetch = 64;
-constexpr int kLastFetch = 16384;
+// The rows a stepwise statement hands over first, from a plan made for a fast start.
+constexpr int kFirstRows = 64;
 // Deadlocks and serialisation failures of a statement outside a transaction are run again this
 // many times before the user is told.
 constexpr int kAutomaticRetries = 3;
@@ -99,9 +97,11 @@ public:
                     bool stepwise);
     ~ServerStatement() override;
 
-    // Takes the rest of the cursor's rows at once and closes it (before the main connection
-    // writes, so that the reading connection holds no snapshot or lock meanwhile).
-    void drain();
+    // The rows after the first ones, from the whole query run in the first rows' snapshot (its
+    // failure is thrown at the next step); then the snapshot ends.
+    void takeRest() noexcept;
+    // Ends the snapshot without the rest.
+    void dropRest() noexcept;
 
     void bind(int index, const QVariant& value) override;
     bool step() override;
@@ -117,9 +117,7 @@ public:
 private:
     void prepareOnServer();
     void execute();
-    void openCursor(const std::vector<const char*>& values);
-    void fetch();
-    void closeCursor();
+    void runStepwise(const std::vector<const char*>& values);
     const PGresult* described() const;
 
     ServerBackend& m_db;
@@ -135,10 +133,9 @@ private:
     int m_row = -1;
     int m_rows = 0;
     bool m_stepwise;
-    QByteArray m_cursor; // open on the reading connection while rows remain there
-    quint64 m_readerGeneration = 0;
-    int m_fetch = kFirstFetch;
-    PGresult* m_rest = nullptr; // the rows a drain took, handed over after m_result's
+    PGresult* m_rest = nullptr;         // the whole result, handed over after the first rows
+    int m_skip = 0;                     // its first rows, which m_result has given already
+    std::optional<DbError> m_restError; // the failure of the query for the rest
 };
 
 class ServerBackend : public Backend {
@@ -160,7 +157,7 @@ public:
     }
 
     void executeNative(const QString& sql) override {
-        drainCursors();
+        settle();
         PGresult* res = PQexec(connection(), sql.toUtf8().constData());
         const ExecStatusType status = PQresultStatus(res);
         if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK)
@@ -184,7 +181,7 @@ public:
     // BEGIN and the register's write lock: writers (and their ID allocation) take turns, as
     // SQLite's BEGIN IMMEDIATE makes them; readers never wait for it.
     void begin(const BusyRetry* retry) override {
-        drainCursors();
+        settle();
         for (;;) {
             simple("BEGIN");
             PGresult* res = PQexec(m_conn, "SELECT pg_advisory_xact_lock(1347832664, "
@@ -225,7 +222,7 @@ public:
 
     bool copyIn(const QString& table, const QStringList& columns,
                 const std::function<bool(QVariantList&)>& next) override {
-        drainCursors();
+        settle();
         PGconn* conn = connection();
         const QByteArray sql = QStringLiteral("COPY %1 (%2) FROM STDIN")
                                    .arg(table.toLower(), columns.join(u',').toLower())
@@ -304,14 +301,13 @@ public:
             simple("SET default_transaction_read_only = on");
     }
 
-    // The connection that holds the cursors of stepwise statements, in one read transaction
-    // while any is open; the main connection stays free for the statements run in between.
+    // The connection on which stepwise statements read, in a read-only snapshot of their own:
+    // the main connection stays free for the statements run in between (the list's rows).
     // Opened at the first need and again after it broke.
     PGconn* reader() {
+        takeAnswer();
         if (m_reader && PQstatus(m_reader) == CONNECTION_OK)
             return m_reader;
-        ++m_readerGeneration;
-        m_cursors.clear();
         if (m_reader) {
             PQreset(m_reader);
         } else {
@@ -340,46 +336,59 @@ public:
         return m_reader;
     }
 
-    quint64 readerGeneration() const { return m_readerGeneration; }
-
-    // A failed result on the reading connection: its transaction, and every cursor in it, is
-    // gone.
-    DbError readerFailure(PGresult* res) {
+    // A failed result on the reading connection; its snapshot is given up.
+    DbError readerFailure(PGresult* res) noexcept {
         const QByteArray state = QByteArray(PQresultErrorField(res, PG_DIAG_SQLSTATE));
         QString message = serverText(PQresultErrorField(res, PG_DIAG_MESSAGE_PRIMARY));
         if (message.isEmpty())
             message = serverText(PQerrorMessage(m_reader));
         PQclear(res);
-        ++m_readerGeneration;
-        m_cursors.clear();
         if (PQstatus(m_reader) != CONNECTION_OK)
             return DbError(connectionLostMessage() + QStringLiteral("\n\n") + message,
                            kCodeIoError);
-        PQclear(PQexec(m_reader, "ROLLBACK"));
+        endSnapshot();
         if (isBusyState(state))
             return DbError(busyMessage(), kCodeBusy);
         return DbError(message, kCodeError);
     }
 
-    void cursorOpened(ServerStatement* st) { m_cursors.insert(st); }
+    PGconn* readerConnection() const { return m_reader; }
 
-    // CLOSE, and the end of the read transaction with the last cursor.
-    void cursorClosed(ServerStatement* st, const QByteArray& cursor, quint64 generation) {
-        if (generation != m_readerGeneration || !m_cursors.remove(st))
+    void endSnapshot() noexcept {
+        takeAnswer();
+        if (m_reader && PQstatus(m_reader) == CONNECTION_OK &&
+            PQtransactionStatus(m_reader) != PQTRANS_IDLE)
+            PQclear(PQexec(m_reader, "ROLLBACK"));
+    }
+
+    // Ends the reading snapshot without waiting: the server's answer is taken at the next use.
+    void endSnapshotLater() noexcept {
+        takeAnswer();
+        if (m_reader && PQstatus(m_reader) == CONNECTION_OK &&
+            PQtransactionStatus(m_reader) != PQTRANS_IDLE && PQsendQuery(m_reader, "ROLLBACK"))
+            m_answerDue = true;
+    }
+
+    void takeAnswer() noexcept {
+        if (!std::exchange(m_answerDue, false))
             return;
-        QByteArray sql = "CLOSE " + cursor;
-        if (m_cursors.isEmpty())
-            sql += "; COMMIT";
-        PGresult* res = PQexec(m_reader, sql.constData());
-        if (PQresultStatus(res) != PGRES_COMMAND_OK)
-            readerFailure(res);
-        else
+        while (PGresult* res = PQgetResult(m_reader))
             PQclear(res);
     }
 
-    void drainCursors() {
-        while (!m_cursors.isEmpty())
-            (*m_cursors.begin())->drain();
+    // The one stepwise statement whose snapshot the reading connection holds, its rest not yet
+    // taken.
+    void hold(ServerStatement* st) { m_holder = st; }
+    bool holds(const ServerStatement* st) const { return m_holder == st; }
+    void release() { m_holder = nullptr; }
+
+    // The reading connection free for another statement and no snapshot held: the holder takes
+    // its rest first (before a write, too, so that our own reading snapshot never holds a lock
+    // that the write waits for).
+    void settle() {
+        if (m_holder)
+            m_holder->takeRest();
+        endSnapshot();
     }
 
     void setLockTimeout() {
@@ -435,8 +444,8 @@ private:
     QByteArray m_uri;
     QByteArray m_password;
     PGconn* m_reader = nullptr;
-    quint64 m_readerGeneration = 0;
-    QSet<ServerStatement*> m_cursors;
+    ServerStatement* m_holder = nullptr;
+    bool m_answerDue = false; // the reading connection's last command is not yet answered
     bool m_readOnly;
     int m_busyTimeoutMs;
     quint64 m_generation = 1;
@@ -461,11 +470,15 @@ ServerStatement::ServerStatement(ServerBackend& db, const QString& jetSql, const
     m_sql = translateJet(jetSql, Engine::Postgres, &parameters, &m_aliases).toUtf8();
     m_params.resize(size_t(parameters));
     m_readOnly = isReadingStatement(m_sql);
-    prepareOnServer();
+    // A stepwise statement runs on the reading connection; it is prepared here only if it
+    // runs here after all.
+    if (!(m_stepwise && m_readOnly))
+        prepareOnServer();
 }
 
 ServerStatement::~ServerStatement() {
-    closeCursor();
+    if (m_db.holds(this))
+        dropRest();
     PQclear(m_rest);
     PQclear(m_result);
     PQclear(m_description);
@@ -520,20 +533,22 @@ void ServerStatement::bind(int index, const QVariant& value) {
 }
 
 void ServerStatement::execute() {
-    if (m_generation != m_db.generation()) {
-        // The connection was opened anew: its prepared statements are gone.
-        m_name.clear();
-        prepareOnServer();
-    }
     std::vector<const char*> values;
     values.reserve(m_params.size());
     for (const auto& p : m_params)
         values.push_back(p ? p->constData() : nullptr);
     // Inside a write transaction a statement must see its writes: it runs there, whole.
     if (m_stepwise && m_readOnly && !m_db.inTransaction()) {
-        openCursor(values);
+        runStepwise(values);
         return;
     }
+    if (m_generation != m_db.generation()) {
+        // The connection was opened anew: its prepared statements are gone.
+        m_name.clear();
+        prepareOnServer();
+    }
+    if (!m_readOnly)
+        m_db.settle();
     int automatic = 0;
     for (;;) {
         PGconn* conn = m_db.connection();
@@ -563,70 +578,101 @@ void ServerStatement::execute() {
     }
 }
 
-void ServerStatement::openCursor(const std::vector<const char*>& values) {
+// The first rows come from a cursor, planned for a fast start (an index in the order asked
+// for); the rest, once asked for, from the whole query planned for all its rows (hash joins and
+// one sort), which reads them several times faster than the cursor's plan would. Both read one
+// snapshot, so the rest goes on exactly after the first rows: a stepwise statement orders its
+// rows completely.
+void ServerStatement::runStepwise(const std::vector<const char*>& values) {
+    m_db.settle();
     PGconn* conn = m_db.reader();
-    if (PQtransactionStatus(conn) == PQTRANS_IDLE) {
-        PGresult* res = PQexec(conn, "BEGIN");
-        if (PQresultStatus(res) != PGRES_COMMAND_OK)
-            throw m_db.readerFailure(res);
-        PQclear(res);
-    }
     const QByteArray cursor = m_db.newName();
-    const QByteArray sql = "DECLARE " + cursor + " NO SCROLL CURSOR FOR " + m_sql;
-    PGresult* res = PQexecParams(conn, sql.constData(), int(values.size()), nullptr, values.data(),
-                                 nullptr, nullptr, 0);
-    if (PQresultStatus(res) != PGRES_COMMAND_OK)
-        throw m_db.readerFailure(res);
-    PQclear(res);
-    m_cursor = cursor;
-    m_readerGeneration = m_db.readerGeneration();
-    m_db.cursorOpened(this);
-    m_fetch = kFirstFetch;
-    fetch();
-}
-
-// The next rows of the cursor into m_result; the cursor is closed after its last row.
-void ServerStatement::fetch() {
-    if (m_readerGeneration != m_db.readerGeneration()) {
-        m_cursor.clear();
-        throw DbError(connectionLostMessage(), kCodeIoError);
+    const QByteArray declare = "DECLARE " + cursor + " NO SCROLL CURSOR FOR " + m_sql;
+    const QByteArray fetch = "FETCH " + QByteArray::number(kFirstRows) + " FROM " + cursor;
+    // The snapshot, the cursor and its first rows in one round trip.
+    const bool sent =
+        PQenterPipelineMode(conn) &&
+        PQsendQueryParams(conn, "BEGIN ISOLATION LEVEL REPEATABLE READ READ ONLY", 0, nullptr,
+                          nullptr, nullptr, nullptr, 0) &&
+        PQsendQueryParams(conn, declare.constData(), int(values.size()), nullptr, values.data(),
+                          nullptr, nullptr, 0) &&
+        PQsendQueryParams(conn, fetch.constData(), 0, nullptr, nullptr, nullptr, nullptr, 0) &&
+        PQpipelineSync(conn);
+    PGresult* rows = nullptr;
+    PGresult* failed = nullptr;
+    for (int query = 0; sent && query < 4; ++query) { // the three queries, then the sync
+        while (PGresult* res = PQgetResult(conn)) {
+            const ExecStatusType status = PQresultStatus(res);
+            if (status == PGRES_PIPELINE_SYNC) {
+                PQclear(res);
+                break; // the sync has no NULL after it
+            }
+            if (query == 2 && status == PGRES_TUPLES_OK && !rows)
+                rows = res;
+            else if (status == PGRES_FATAL_ERROR && !failed)
+                failed = res;
+            else
+                PQclear(res);
+        }
     }
-    const QByteArray sql = "FETCH " + QByteArray::number(m_fetch) + " FROM " + m_cursor;
-    PGresult* res = PQexec(m_db.reader(), sql.constData());
-    if (PQresultStatus(res) != PGRES_TUPLES_OK) {
-        m_cursor.clear();
-        throw m_db.readerFailure(res);
+    PQexitPipelineMode(conn);
+    if (failed || !rows) {
+        PQclear(rows);
+        if (failed)
+            throw m_db.readerFailure(failed);
+        const DbError lost(connectionLostMessage() + QStringLiteral("\n\n") +
+                               serverText(PQerrorMessage(conn)),
+                           kCodeIoError);
+        m_db.endSnapshot();
+        throw lost;
     }
-    PQclear(m_result);
-    m_result = res;
-    m_rows = PQntuples(res);
+    m_result = rows;
+    m_rows = PQntuples(rows);
     m_row = -1;
-    if (m_rows < m_fetch)
-        closeCursor();
-    m_fetch = std::min(m_fetch * 2, kLastFetch);
-}
-
-void ServerStatement::closeCursor() {
-    if (m_cursor.isEmpty())
-        return;
-    const QByteArray cursor = m_cursor;
-    m_cursor.clear();
-    m_db.cursorClosed(this, cursor, m_readerGeneration);
-}
-
-void ServerStatement::drain() {
-    if (m_readerGeneration != m_db.readerGeneration()) {
-        m_cursor.clear();
+    if (m_rows < kFirstRows) {
+        m_db.endSnapshotLater();
         return;
     }
-    const QByteArray sql = "FETCH ALL FROM " + m_cursor;
-    PGresult* res = PQexec(m_db.reader(), sql.constData());
-    if (PQresultStatus(res) != PGRES_TUPLES_OK) {
-        m_cursor.clear();
-        throw m_db.readerFailure(res);
+    m_skip = kFirstRows;
+    m_db.hold(this);
+}
+
+void ServerStatement::takeRest() noexcept {
+    m_db.release();
+    PGconn* conn = m_db.readerConnection();
+    std::vector<const char*> values;
+    for (const auto& p : m_params)
+        values.push_back(p ? p->constData() : nullptr);
+    if (!PQsendQueryParams(conn, m_sql.constData(), int(values.size()), nullptr, values.data(),
+                           nullptr, nullptr, 0)) {
+        m_restError = DbError(connectionLostMessage() + QStringLiteral("\n\n") +
+                                  serverText(PQerrorMessage(conn)),
+                              kCodeIoError);
+        m_db.endSnapshot();
+        return;
     }
-    m_rest = res;
-    closeCursor();
+    PGresult* failed = nullptr;
+    while (PGresult* res = PQgetResult(conn)) {
+        if (PQresultStatus(res) == PGRES_TUPLES_OK && !m_rest && !failed)
+            m_rest = res;
+        else if (!failed && PQresultStatus(res) != PGRES_TUPLES_OK)
+            failed = res;
+        else
+            PQclear(res);
+    }
+    if (failed) {
+        PQclear(std::exchange(m_rest, nullptr));
+        m_restError = m_db.readerFailure(failed);
+        return;
+    }
+    if (!m_rest)
+        m_restError = DbError(connectionLostMessage(), kCodeIoError);
+    m_db.endSnapshotLater();
+}
+
+void ServerStatement::dropRest() noexcept {
+    m_db.release();
+    m_db.endSnapshotLater();
 }
 
 bool ServerStatement::step() {
@@ -637,25 +683,28 @@ bool ServerStatement::step() {
             ++m_row;
             return true;
         }
-        if (m_rest) {
-            PQclear(m_result);
-            m_result = std::exchange(m_rest, nullptr);
-        } else if (!m_cursor.isEmpty()) {
-            fetch();
-            continue;
-        } else {
+        if (m_db.holds(this))
+            takeRest();
+        if (m_restError)
+            throw *std::exchange(m_restError, std::nullopt);
+        if (!m_rest) {
             m_row = m_rows;
             return false;
         }
+        PQclear(m_result);
+        m_result = std::exchange(m_rest, nullptr);
         m_rows = PQntuples(m_result);
-        m_row = -1;
+        m_row = std::exchange(m_skip, 0) - 1;
     }
 }
 
 void ServerStatement::reset() {
-    closeCursor();
+    if (m_db.holds(this))
+        dropRest();
     PQclear(m_rest);
     m_rest = nullptr;
+    m_restError.reset();
+    m_skip = 0;
     PQclear(m_result);
     m_result = nullptr;
     m_row = -1;
@@ -667,6 +716,8 @@ void ServerStatement::reset() {
 const PGresult* ServerStatement::described() const {
     if (m_result)
         return m_result;
+    if (m_name.isEmpty())
+        const_cast<ServerStatement*>(this)->prepareOnServer();
     if (!m_description) {
         PGresult* res = PQdescribePrepared(m_db.connection(), m_name.constData());
         if (PQresultStatus(res) != PGRES_COMMAND_OK)

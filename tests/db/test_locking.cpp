@@ -21,6 +21,18 @@ int assetCount(db::Database& d) {
     return d.value("SELECT Count(*) FROM PV_Vara").toInt();
 }
 
+void addDepartments(db::Database& d, int first, int last) {
+    db::Transaction tx(d);
+    db::Statement insert =
+        d.prepare("INSERT INTO PV_Osakond (ID, Osakonna_nimi) VALUES (?, 'Ladu')");
+    for (int id = first; id <= last; ++id) {
+        insert.bind(1, id);
+        insert.step();
+        insert.reset();
+    }
+    tx.commit();
+}
+
 } // namespace
 
 TEST(Locking, AHeldRegisterWaitsAsksAndRetries) {
@@ -185,17 +197,7 @@ TEST(Locking, ADroppedServerConnectionEndsTheCommandAndTheNextOneReconnects) {
 TEST(Locking, AStepwiseReadKeepsItsRowsAcrossOtherStatementsAndWrites) {
     test::TempRegister reg;
     auto& d = reg.db();
-    {
-        db::Transaction tx(d);
-        db::Statement insert =
-            d.prepare("INSERT INTO PV_Osakond (ID, Osakonna_nimi) VALUES (?, 'Ladu')");
-        for (int id = 1001; id <= 1300; ++id) {
-            insert.bind(1, id);
-            insert.step();
-            insert.reset();
-        }
-        tx.commit();
-    }
+    addDepartments(d, 1001, 1300);
     db::Statement ids = d.prepareStepwise("SELECT ID FROM PV_Osakond WHERE ID > ? ORDER BY ID");
     ids.bind(1, 1000);
     std::vector<qint64> got;
@@ -230,17 +232,7 @@ TEST(Locking, ADroppedConnectionOfAStepwiseReadEndsItAndTheNextOneReconnects) {
     PALVIK_SERVER_REGISTER_ONLY("a register file has no connection to lose");
     test::TempRegister reg;
     auto& d = reg.db();
-    {
-        db::Transaction tx(d);
-        db::Statement insert =
-            d.prepare("INSERT INTO PV_Osakond (ID, Osakonna_nimi) VALUES (?, 'Ladu')");
-        for (int id = 1001; id <= 1300; ++id) {
-            insert.bind(1, id);
-            insert.step();
-            insert.reset();
-        }
-        tx.commit();
-    }
+    addDepartments(d, 1001, 1300);
     OtherProgram other(reg.path());
     const QString sql = "SELECT ID FROM PV_Osakond WHERE ID > 1000 ORDER BY ID";
     db::Statement ids = d.prepareStepwise(sql);
@@ -267,4 +259,59 @@ TEST(Locking, ADroppedConnectionOfAStepwiseReadEndsItAndTheNextOneReconnects) {
     while (again.step())
         ++n;
     EXPECT_EQ(n, 300);
+}
+
+// Another program adds and deletes rows among those a stepwise read has handed over and those
+// still to come: the read goes on as the register was when it began, no row twice, none lost.
+TEST(Locking, AStepwiseReadSeesTheRegisterAsItWasWhenItBegan) {
+    test::TempRegister reg;
+    auto& d = reg.db();
+    addDepartments(d, 1001, 1300);
+    db::Statement ids = d.prepareStepwise("SELECT ID FROM PV_Osakond WHERE ID > 1000 ORDER BY ID");
+    ASSERT_TRUE(ids.step());
+    std::vector<qint64> got{ids.integer(0)};
+    OtherProgram other(reg.path());
+    // Under a rollback journal a file's reader keeps writers out until it is done.
+    if (d.engine() == db::Engine::Postgres) {
+        db::Transaction tx(other.db);
+        other.db.execute("INSERT INTO PV_Osakond (ID, Osakonna_nimi) VALUES (1301, 'Uus')");
+        other.db.execute("INSERT INTO PV_Osakond (ID, Osakonna_nimi) VALUES (1350, 'Uus')");
+        other.db.execute("DELETE FROM PV_Osakond WHERE ID IN (1003, 1200)");
+        tx.commit();
+    }
+    while (ids.step())
+        got.push_back(ids.integer(0));
+    ASSERT_EQ(got.size(), 300u);
+    for (size_t i = 0; i < got.size(); ++i)
+        ASSERT_EQ(got[i], qint64(1001 + i));
+}
+
+// Our own reading snapshot never holds a lock that our next write waits for, whether the read
+// was given up half way or is still open.
+TEST(Locking, AStepwiseReadGivenUpOrOpenDoesNotHoldUpOurOwnWrites) {
+    PALVIK_SERVER_REGISTER_ONLY("a register file's reader and writer share one connection");
+    test::TempRegister reg;
+    auto& d = reg.db();
+    addDepartments(d, 1001, 1300);
+    d.setBusyTimeout(500);
+    d.setBusyRetry([] { return false; });
+    const QString sql = "SELECT ID FROM PV_Osakond WHERE ID > 1000 ORDER BY ID";
+    const auto lockAll = [&d] {
+        db::Transaction tx(d);
+        d.executeNative("LOCK TABLE pv_osakond IN ACCESS EXCLUSIVE MODE");
+        tx.commit();
+    };
+    {
+        db::Statement givenUp = d.prepareStepwise(sql);
+        ASSERT_TRUE(givenUp.step());
+    }
+    EXPECT_NO_THROW(lockAll());
+
+    db::Statement open = d.prepareStepwise(sql);
+    ASSERT_TRUE(open.step());
+    EXPECT_NO_THROW(lockAll());
+    int n = 1;
+    while (open.step())
+        ++n;
+    EXPECT_EQ(n, 300); // the rest was taken before the write
 }
