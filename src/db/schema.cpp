@@ -285,21 +285,55 @@ namespace {
 struct LookupIndex {
     const char* name;
     const char* target;
+    // A sort key of the lists, whose ORDER BY ends with the ID: on a server the index carries
+    // the ID after it, so that a list's first rows need no sort of all that share a key.
+    bool listKey = false;
 };
 
-// The lookup indexes that are missing, made by the role that owns the tables (others leave them
-// to it: creating an index locks the table against writers). A newer ICU may order text
-// differently: the text indexes are then rebuilt and the collation's version brought up to date.
+// An index as the server makes it: each key in parentheses (the server takes an expression only
+// so) and sorting Null first, as the lists' ORDER BY asks for on every engine; an index in the
+// server's own order (Null last) cannot give a list's first rows without sorting all of them.
+QString serverIndexTarget(const LookupIndex& index) {
+    QString target = QString::fromLatin1(index.target);
+    if (index.listKey)
+        target.insert(target.size() - 1, QStringLiteral(", ID"));
+    const qsizetype open = target.indexOf(u'(');
+    QStringList keys;
+    int depth = 0;
+    qsizetype from = open + 1;
+    for (qsizetype i = from; i < target.size(); ++i) {
+        const QChar c = target[i];
+        if (c == u'(') {
+            ++depth;
+        } else if (c == u')' && depth > 0) {
+            --depth;
+        } else if ((c == u',' && depth == 0) || c == u')') {
+            keys << u'(' + target.mid(from, i - from).trimmed() + QStringLiteral(") NULLS FIRST");
+            from = i + 1;
+        }
+    }
+    return target.left(open + 1) + keys.join(QStringLiteral(", ")) + u')';
+}
+
+// The lookup indexes that are missing or in the server's own Null order, made by the role that
+// owns the tables (others leave them to it: creating an index locks the table against writers).
+// A newer ICU may order text differently: the text indexes are then rebuilt and the collation's
+// version brought up to date.
 void prepareServerRegister(Database& db, const LookupIndex* indexes, size_t count) {
     QStringList missing;
-    const ResultSet existing = db.query(
-        QStringLiteral("SELECT indexname FROM pg_indexes WHERE schemaname = current_schema()"));
-    QSet<QString> have;
+    const ResultSet existing = db.query(QStringLiteral(
+        "SELECT indexname, indexdef FROM pg_indexes WHERE schemaname = current_schema()"));
+    QHash<QString, QString> have; // name -> definition
     for (const QVariantList& row : existing.rows)
-        have.insert(row[0].toString());
-    for (size_t i = 0; i < count; ++i)
-        if (!have.contains(QLatin1String(indexes[i].name)))
+        have.insert(row[0].toString(), row[1].toString());
+    for (size_t i = 0; i < count; ++i) {
+        const QString def = have.value(QLatin1String(indexes[i].name));
+        const bool current =
+            def.contains(QStringLiteral("NULLS FIRST")) &&
+            (!indexes[i].listKey || def.endsWith(QStringLiteral(", id NULLS FIRST)")));
+        if (!current)
             missing << QString::fromLatin1(indexes[i].name);
+    }
     const bool owner =
         db.value(QStringLiteral("SELECT pg_has_role(relowner, 'USAGE') FROM pg_class WHERE "
                                 "oid = to_regclass('pv_vara')"))
@@ -311,15 +345,12 @@ void prepareServerRegister(Database& db, const LookupIndex* indexes, size_t coun
         return;
     Transaction tx(db);
     for (size_t i = 0; i < count; ++i) {
-        if (!missing.contains(QLatin1String(indexes[i].name)))
+        const QString name = QLatin1String(indexes[i].name);
+        if (!missing.contains(name))
             continue;
-        // The server takes an expression in an index only in parentheses.
-        QString target = QString::fromLatin1(indexes[i].target);
-        const qsizetype open = target.indexOf(u'(');
-        if (target.indexOf(u'(', open + 1) > 0)
-            target = target.left(open + 1) + u'(' + target.mid(open + 1) + u')';
-        db.execute(QStringLiteral("CREATE INDEX IF NOT EXISTS %1 ON %2")
-                       .arg(QLatin1String(indexes[i].name), target));
+        db.execute(QStringLiteral("DROP INDEX IF EXISTS %1").arg(name));
+        db.execute(
+            QStringLiteral("CREATE INDEX %1 ON %2").arg(name, serverIndexTarget(indexes[i])));
     }
     if (stale.toInt() == 1) {
         for (const QString& table : serverTableNames())
@@ -360,13 +391,13 @@ void prepareOpenedRegister(Database& db) {
         // Covers the finder's pairs, which then never read the asset rows.
         {"ix_vara_kasutaja_asukoht", "PV_Vara(KasutajaID, AsukohtID)"},
         {"ix_vara_komplekt", "PV_Vara(TarkvaraKomplektID)"},
-        {"ix_vara_invent_nr", "PV_Vara(Invent_nr)"},
-        {"ix_vara_seeria_nr", "PV_Vara(Seeria_nr)"},
-        {"ix_vara_tootja", "PV_Vara(Tootja)"},
-        {"ix_vara_mudel", "PV_Vara(Mudel)"},
+        {"ix_vara_invent_nr", "PV_Vara(Invent_nr)", true},
+        {"ix_vara_seeria_nr", "PV_Vara(Seeria_nr)", true},
+        {"ix_vara_tootja", "PV_Vara(Tootja)", true},
+        {"ix_vara_mudel", "PV_Vara(Mudel)", true},
         {"ix_vara_ip", "PV_Vara(IP)"}, // the editor's duplicate checks
-        {"ix_vara_nimi", "PV_Vara(Nimi)"},
-        {"ix_vara_markmed", "PV_Vara(Mid(Kommentaar,1,100) COLLATE ET)"},
+        {"ix_vara_nimi", "PV_Vara(Nimi)", true},
+        {"ix_vara_markmed", "PV_Vara(Mid(Kommentaar,1,100) COLLATE ET)", true},
         {"ix_vara_omadus_vara", "PV_Vara_Omadus(VaraID)"},
         {"ix_vara_tarkvara_vara", "PV_Vara_Tarkvara(VaraID)"},
         {"ix_vara_tarkvara_tarkvara", "PV_Vara_Tarkvara(TarkvaraID, OEM, VaraID)"},

@@ -97,6 +97,39 @@ TEST(Schema, OperationsOnAnEmptyTableAndQuotes)
     EXPECT_EQ(c.Lahter("Amet FROM PV_Kasutaja WHERE ID=2"), "");
 }
 
+// A list sorts Null first and ends its order with the ID; the server's indexes must sort so too,
+// or the first screen waits for a sort of every row. Those of an earlier build are remade.
+TEST(Schema, ServerIndexesSortAsTheListsDo)
+{
+    PALVIK_SERVER_REGISTER_ONLY("a file's indexes already sort Null first");
+    test::TempRegister reg;
+    auto& d = reg.db();
+    const auto definition = [&d](const char* name) {
+        return d
+            .value(QStringLiteral("SELECT indexdef FROM pg_indexes WHERE indexname = '%1' "
+                                  "AND schemaname = current_schema()")
+                       .arg(QLatin1String(name)))
+            .toString();
+    };
+    const struct {
+        const char* name;
+        const char* keys;
+    } cases[] = {
+        {"ix_vara_tootja", "(tootja NULLS FIRST, id NULLS FIRST)"},
+        {"ix_vara_id_maha", "(id NULLS FIRST, maha NULLS FIRST)"},
+        {"ix_kasutaja_id", "(id NULLS FIRST)"},
+        {"ix_vara_markmed", "(jet_mid(kommentaar, (1)::bigint, (100)::bigint) NULLS FIRST, id "
+                            "NULLS FIRST)"},
+    };
+    for (const auto& c : cases)
+        EXPECT_TRUE(definition(c.name).endsWith(QLatin1String(c.keys)))
+            << qPrintable(definition(c.name));
+
+    d.executeNative("DROP INDEX ix_vara_tootja; CREATE INDEX ix_vara_tootja ON pv_vara (tootja)");
+    db::prepareOpenedRegister(d);
+    EXPECT_TRUE(definition("ix_vara_tootja").endsWith(QLatin1String(cases[0].keys)));
+}
+
 TEST(Schema, StocktakingSummaryOfAnAsset)
 {
     test::TempRegister reg;
