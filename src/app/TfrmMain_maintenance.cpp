@@ -50,6 +50,7 @@ bool TfrmMain::backupTo(const QString& source, const QString& target) {
     db::BackupOptions options;
     options.retry = [this] { return askBusyRetry(); };
     options.write = m_write;
+    options.password = m_conn.serverPassword(source);
     return copySucceeded(db::backupRegister(source, target, options));
 }
 
@@ -127,7 +128,7 @@ void TfrmMain::restoreOnServer() {
         return;
     const QString uri = m_dbPath;
     kuva(false);
-    guarded([&] { db::restoreServerRegister(chosen, uri); });
+    guarded([&] { db::restoreServerRegister(chosen, uri, m_conn.serverPassword(uri)); });
     // Restored or left as it was (one transaction): the register is opened again either way.
     openRegister(uri);
 }

@@ -65,7 +65,8 @@ bool TfrmMain::Yhenda(const QString& path, bool readOnly) {
         return true;
     }
     // A server that wants a password which libpq's own sources (~/.pgpass, PGPASSWORD) did not
-    // give: ask for it, hand it to the server and keep it nowhere.
+    // give: ask for it and hand it to the server. The connection keeps it in memory for this
+    // session's own further connections to that register; it is never written anywhere.
     if (m_conn.needsPassword()) {
         hideBusy();
         QString password;

@@ -30,9 +30,19 @@ bool Connection::Yhenda(const QString& path, QString* detail, bool readOnly,
         // A server register has one way in; whether it may be written is the role's matter.
         QString error;
         const auto mode = readOnly ? Database::OpenMode::ReadOnly : Database::OpenMode::ReadWrite;
-        if (m_db.open(path, mode, &error, password))
+        const QString given = password.isEmpty() ? serverPassword(path) : password;
+        if (m_db.open(path, mode, &error, given)) {
+            if (!given.isEmpty()) {
+                m_passwordUri = path;
+                m_password = given;
+            }
             return true;
+        }
         m_needsPassword = m_db.needsPassword();
+        if (m_needsPassword && path == m_passwordUri) { // changed on the server meanwhile
+            m_passwordUri.clear();
+            m_password.clear();
+        }
         if (detail)
             *detail = QStringLiteral("PostgreSQL %1 (%2)").arg(PQlibVersion()).arg(error);
         return false;

@@ -13,7 +13,9 @@ public:
     // Tries the three ways of opening a register file (see README), or connects to the server
     // register of a libpq URI; true when connected. `readOnly` asks for the last way only, for a
     // file known not to be writable. On failure `detail` names the engine and its last error.
-    // `password` is handed to a server that asks for one and kept nowhere.
+    // `password` is handed to a server that asks for one; it is kept in memory for this session
+    // only, for the program's own further connections to the same URI (opening it again after a
+    // backup, the backup and restore themselves), and never written anywhere.
     bool Yhenda(const QString& path, QString* detail = nullptr, bool readOnly = false,
                 const QString& password = QString());
     // The last Yhenda failed because the server wants a password that none of libpq's sources
@@ -25,6 +27,11 @@ public:
     bool isOpen() const { return m_db.isOpen(); }
     QString path() const { return m_db.path(); }
     Database& database() { return m_db; }
+    // The password that opened the server register at `uri` in this session; empty if none was
+    // given (libpq's own sources served).
+    QString serverPassword(const QString& uri) const {
+        return uri == m_passwordUri ? m_password : QString();
+    }
 
     // "SELECT " + expression: the first field of the first row as text; "" for no row or Null.
     QString Lahter(const QString& expression);
@@ -46,6 +53,8 @@ public:
 private:
     Database m_db;
     bool m_needsPassword = false;
+    QString m_passwordUri;
+    QString m_password;
 };
 
 // Text of a stored value as the program shows it: integral numbers without decimals,

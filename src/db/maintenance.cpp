@@ -149,10 +149,10 @@ bool isUsableTemplateCopy(const QString& path) {
     }
 }
 
-void restoreServerRegister(const QString& backup, const QString& uri) {
+void restoreServerRegister(const QString& backup, const QString& uri, const QString& password) {
     if (!isServerUri(uri) || isServerUri(backup))
         throw DbError(QStringLiteral("Varukoopia taastatakse failist serveri andmebaasi."));
-    copyRegister(backup, uri, true);
+    copyRegister(backup, uri, true, {}, password);
 }
 
 void setOrdinaryPermissions(const QString& path) {
@@ -206,7 +206,7 @@ CopyOutcome backupRegister(const QString& source, const QString& target,
         if (QFileInfo::exists(target))
             return {CopyStatus::Failed, EEXIST};
         try {
-            copyRegister(source, target, false);
+            copyRegister(source, target, false, {}, options.password);
         } catch (const DbError& e) {
             if ((e.code() & 0xff) == SQLITE_FULL)
                 return failure(ENOSPC);

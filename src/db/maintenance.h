@@ -67,20 +67,22 @@ CreateOutcome createFromTemplates(const QString& programDir, const QString& targ
 // Copies an open register to `target` (which must not exist) while holding its read lock, so that
 // no other program's write reaches the copy half done; the copy is checked (quick_check) before
 // it takes its name. A server register (URI) is written into the new register file through
-// copyRegister, in one read of the server's committed rows. `retry` is asked when the register stays busy. Throws FileError for a source
-// or target that cannot be opened, DbError for a copy that fails its check, BusyCancelled.
+// copyRegister, in one read of the server's committed rows. `retry` is asked when the register
+// stays busy. Throws FileError for a source or target that cannot be opened, DbError for a copy
+// that fails its check, BusyCancelled.
 struct BackupOptions {
     BusyRetry retry;
     WriteFunction write = nullptr;
     int busyTimeoutMs = -1; // -1: the connection's default
+    QString password;       // for a server register that asks for one
 };
 CopyOutcome backupRegister(const QString& source, const QString& target,
                            const BackupOptions& options = {});
 
 // Replaces the tables of the server register at `uri` by those of the register file `backup`, in
 // one transaction: a backup that fails half way, or is no register, leaves the register as it was.
-// Throws DbError.
-void restoreServerRegister(const QString& backup, const QString& uri);
+// `password` goes to the server if it asks for one. Throws DbError.
+void restoreServerRegister(const QString& backup, const QString& uri, const QString& password = {});
 
 // Gives a finished copy the permissions of a file the user makes, whatever the source had.
 void setOrdinaryPermissions(const QString& path);

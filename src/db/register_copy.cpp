@@ -20,9 +20,10 @@ QStringList columnsOf(const TableDef& t) {
     return out;
 }
 
-void openOrThrow(Database& db, const QString& name, Database::OpenMode mode) {
+void openOrThrow(Database& db, const QString& name, Database::OpenMode mode,
+                 const QString& password) {
     QString error;
-    if (!db.open(name, mode, &error))
+    if (!db.open(name, mode, &error, password))
         throw DbError(
             QStringLiteral("Andmebaasi ei saa avada: %1\n%2").arg(withoutPassword(name), error));
 }
@@ -69,9 +70,9 @@ std::vector<TableRows> copyRows(Database& from, Database& to, const CopyProgress
 } // namespace
 
 std::vector<TableRows> copyRegister(const QString& source, const QString& target, bool replace,
-                                    const CopyProgress& progress) {
+                                    const CopyProgress& progress, const QString& password) {
     Database from;
-    openOrThrow(from, source, Database::OpenMode::ReadOnly);
+    openOrThrow(from, source, Database::OpenMode::ReadOnly, password);
     // One snapshot of the whole source: an asset saved meanwhile is copied with all its rows or
     // not at all, and the row counts hold.
     from.executeNative(from.engine() == Engine::Postgres
@@ -100,7 +101,7 @@ std::vector<TableRows> copyRegister(const QString& source, const QString& target
     {
         Database to;
         openOrThrow(to, written,
-                    server ? Database::OpenMode::ReadWrite : Database::OpenMode::Create);
+                    server ? Database::OpenMode::ReadWrite : Database::OpenMode::Create, password);
         if (to.isReadOnly())
             throw DbError(readOnlyMessage());
         try {

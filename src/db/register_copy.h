@@ -19,8 +19,10 @@ struct TableRows {
 // as the program creates it and every row of every table, in one transaction on the target,
 // verified by the row count of each table. A target that already holds a register is refused
 // unless `replace` is set; a file target is written beside and takes the target's name only when
-// complete. Throws DbError (nothing written) on a refusal or failure. Returns the rows per table.
+// complete. `password` goes to a server side that asks for one (else libpq's own sources serve).
+// Throws DbError (nothing written) on a refusal or failure. Returns the rows per table.
 std::vector<TableRows> copyRegister(const QString& source, const QString& target, bool replace,
-                                    const CopyProgress& progress = {});
+                                    const CopyProgress& progress = {},
+                                    const QString& password = {});
 
 } // namespace palvik::db

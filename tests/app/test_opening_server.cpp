@@ -6,6 +6,7 @@
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 
 #include "server_uri.h"
 
@@ -160,6 +161,24 @@ TEST_F(OpeningServer, APasswordTheServerAsksForIsAskedAndKeptNowhere) {
     EXPECT_EQ(m_env->store().IniGetStringValue("Andmebaas", "Nimi", ""), asRole);
     QFile settings(m_env->store().path());
     ASSERT_TRUE(settings.open(QIODevice::ReadOnly));
+    EXPECT_FALSE(settings.readAll().contains("Kala&Co"));
+
+    // The typed password serves this session's own further connections: a list's reading
+    // connection, the backup, and the register opened again after it ask nothing more.
+    db::Statement list = w.connection().database().prepareStepwise(
+        "SELECT ID FROM PV_Klass UNION ALL SELECT ID FROM PV_Kasutaja ORDER BY 1");
+    EXPECT_NO_THROW(list.step());
+    QTemporaryDir backups;
+    w.prompts().clearShown();
+    w.prompts().answerNext(true);
+    w.prompts().fileNext(backups.filePath("koopia"));
+    w.action("Andmebaasivarukoopia1")->trigger();
+    EXPECT_FALSE(w.prompts().shownTexts().contains("frmServeriParool"));
+    EXPECT_TRUE(w.isConnected());
+    db::Database copy;
+    ASSERT_TRUE(copy.open(backups.filePath("koopia.kvx"), db::Database::OpenMode::ReadOnly));
+    EXPECT_EQ(copy.value("SELECT Ettevote FROM PV_Ettevote WHERE Rida=1").toString(), "Parooliga");
+    settings.seek(0);
     EXPECT_FALSE(settings.readAll().contains("Kala&Co"));
 
     // libpq's own sources come first: with PGPASSWORD nobody is asked.
