@@ -505,6 +505,27 @@ private:
         put(u" END)");
     }
 
+    // After a `/` at items [b, e): the end of its divisor, a value with any signs before it
+    // (7 / -2) and the names it is qualified by (a / t.b); 0 when no value follows.
+    size_t divisorEnd(const std::vector<Item>& all, size_t b, size_t e) const {
+        const auto skip = [&](size_t k) {
+            while (k < e && all[k].role == Role::Space)
+                ++k;
+            return k;
+        };
+        size_t k = skip(b);
+        while (k < e && all[k].role == Role::Connector &&
+               (isOperator(all[k].begin, u'-') || isOperator(all[k].begin, u'+')))
+            k = skip(k + 1);
+        if (k >= e || all[k].role != Role::Value)
+            return 0;
+        ++k;
+        while (k + 1 < e && all[k].role == Role::Connector && isOperator(all[k].begin, u'.') &&
+               all[k + 1].role == Role::Value)
+            k += 2;
+        return k;
+    }
+
     // Items [b, e) of a run of values and operators.
     void writeItems(const std::vector<Item>& all, size_t b, size_t e) {
         bool solid = false;
@@ -513,15 +534,15 @@ private:
             if (m_server && item.role == Role::Connector) {
                 if (!solid && isOperator(item.begin, u'+'))
                     continue; // a unary plus, which the server takes for no operator of truth
-                size_t next = k + 1;
-                while (next < e && all[next].role == Role::Space)
-                    ++next;
-                if (isOperator(item.begin, u'/') && next < e && all[next].role == Role::Value) {
+                const size_t last = isOperator(item.begin, u'/') ? divisorEnd(all, k + 1, e) : 0;
+                if (last > 0) {
                     // Floating point, and Null for a zero divisor as SQLite gives.
                     put(u"/ NULLIF(CAST((");
-                    writeItem(all[next]);
+                    for (size_t d = k + 1; d < last; ++d)
+                        if (all[d].role != Role::Space)
+                            writeItem(all[d]);
                     put(u") AS double precision), 0)");
-                    k = next;
+                    k = last - 1;
                     solid = true;
                     continue;
                 }

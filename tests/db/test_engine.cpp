@@ -43,6 +43,10 @@ TEST(Engine, JetFunctions)
         {"Format(1e20,\"0.00\")", "100000000000000000000,00"},
         {"Format(123456789012345678,\"0\")", "123456789012346000"},
         {"Format(-1e300,\"0.00\")", "-1" + std::string(300, '0') + ",00"},
+        // Jet divides in floating point, whatever the divisor's sign or table.
+        {"7 / -2", "-3.5"},
+        {"7/- (2)", "-3.5"},
+        {"(SELECT 3 / PV_Osakond.ID / 2 FROM PV_Osakond WHERE PV_Osakond.ID=1)", "1.5"},
         {"iif(0,'a','b')", "b"},
         {"IIf(2,'a','b')", "a"},
         {"iif(NULL,'a','b')", "b"},
