@@ -303,11 +303,15 @@ public:
 
     // The connection on which stepwise statements read, in a read-only snapshot of their own:
     // the main connection stays free for the statements run in between (the list's rows).
-    // Opened at the first need and again after it broke.
-    PGconn* reader() {
-        takeAnswer();
-        if (m_reader && PQstatus(m_reader) == CONNECTION_OK)
+    // Opened at the first need and again after it broke. `keepAnswer`: an answer still due is
+    // left to be read before the caller's own (in the pipeline it was sent in).
+    PGconn* reader(bool keepAnswer = false) {
+        if (m_reader && PQstatus(m_reader) == CONNECTION_OK) {
+            if (!keepAnswer)
+                takeAnswer();
             return m_reader;
+        }
+        takeAnswer();
         if (m_reader) {
             PQreset(m_reader);
         } else {
@@ -361,19 +365,44 @@ public:
             PQclear(PQexec(m_reader, "ROLLBACK"));
     }
 
-    // Ends the reading snapshot without waiting: the server's answer is taken at the next use.
+    // Ends the reading snapshot without waiting (its locks go at once): the server's answer is
+    // taken at the next use, in the same round trip as the next read's own.
     void endSnapshotLater() noexcept {
         takeAnswer();
-        if (m_reader && PQstatus(m_reader) == CONNECTION_OK &&
-            PQtransactionStatus(m_reader) != PQTRANS_IDLE && PQsendQuery(m_reader, "ROLLBACK"))
+        if (!m_reader || PQstatus(m_reader) != CONNECTION_OK ||
+            PQtransactionStatus(m_reader) == PQTRANS_IDLE)
+            return;
+        if (PQenterPipelineMode(m_reader) &&
+            PQsendQueryParams(m_reader, "ROLLBACK", 0, nullptr, nullptr, nullptr, nullptr, 0) &&
+            PQpipelineSync(m_reader)) {
             m_answerDue = true;
+            return;
+        }
+        PQexitPipelineMode(m_reader);
+        PQclear(PQexec(m_reader, "ROLLBACK"));
     }
 
-    void takeAnswer() noexcept {
+    bool answerDue() const { return m_answerDue; }
+
+    // Reads the due answer up to its sync; `stayInPipeline` when more is queued behind it.
+    void takeAnswer(bool stayInPipeline = false) noexcept {
         if (!std::exchange(m_answerDue, false))
             return;
-        while (PGresult* res = PQgetResult(m_reader))
+        // The ROLLBACK's result and the end of it, then the sync; a broken connection gives
+        // nothing more after its error.
+        for (int ends = 0; ends < 2;) {
+            PGresult* res = PQgetResult(m_reader);
+            if (!res) {
+                ++ends;
+                continue;
+            }
+            const bool sync = PQresultStatus(res) == PGRES_PIPELINE_SYNC;
             PQclear(res);
+            if (sync)
+                break;
+        }
+        if (!stayInPipeline)
+            PQexitPipelineMode(m_reader);
     }
 
     // The one stepwise statement whose snapshot the reading connection holds, its rest not yet
@@ -386,9 +415,14 @@ public:
     // its rest first (before a write, too, so that our own reading snapshot never holds a lock
     // that the write waits for).
     void settle() {
+        settleRest();
+        endSnapshot();
+    }
+
+    // The holder's rest taken, its snapshot's end possibly still on the way.
+    void settleRest() {
         if (m_holder)
             m_holder->takeRest();
-        endSnapshot();
     }
 
     void setLockTimeout() {
@@ -584,20 +618,22 @@ void ServerStatement::execute() {
 // snapshot, so the rest goes on exactly after the first rows: a stepwise statement orders its
 // rows completely.
 void ServerStatement::runStepwise(const std::vector<const char*>& values) {
-    m_db.settle();
-    PGconn* conn = m_db.reader();
+    m_db.settleRest();
+    PGconn* conn = m_db.reader(true);
+    const bool queued = m_db.answerDue(); // a snapshot's end, already in pipeline mode
     const QByteArray cursor = m_db.newName();
     const QByteArray declare = "DECLARE " + cursor + " NO SCROLL CURSOR FOR " + m_sql;
     const QByteArray fetch = "FETCH " + QByteArray::number(kFirstRows) + " FROM " + cursor;
     // The snapshot, the cursor and its first rows in one round trip.
     const bool sent =
-        PQenterPipelineMode(conn) &&
+        (queued || PQenterPipelineMode(conn)) &&
         PQsendQueryParams(conn, "BEGIN ISOLATION LEVEL REPEATABLE READ READ ONLY", 0, nullptr,
                           nullptr, nullptr, nullptr, 0) &&
         PQsendQueryParams(conn, declare.constData(), int(values.size()), nullptr, values.data(),
                           nullptr, nullptr, 0) &&
         PQsendQueryParams(conn, fetch.constData(), 0, nullptr, nullptr, nullptr, nullptr, 0) &&
         PQpipelineSync(conn);
+    m_db.takeAnswer(true);
     PGresult* rows = nullptr;
     PGresult* failed = nullptr;
     for (int query = 0; sent && query < 4; ++query) { // the three queries, then the sync

@@ -187,8 +187,10 @@ void ListModel::loadChunk(int chunk) const
     }
     std::unordered_map<qint64, std::vector<Row>> received;
     db::Statement st = m_db.prepare(m_query.rowsOf(idTexts.join(u',')));
-    const int n = st.columnCount();
+    int n = -1; // read after the first step: a server then needs no round trip to tell it
     while (st.step()) {
+        if (n < 0)
+            n = st.columnCount();
         Row row;
         row.reserve(n);
         for (int c = 0; c < n; ++c)
