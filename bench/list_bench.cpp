@@ -125,6 +125,25 @@ Figure ListBench::assetFirstScreen(const QString& name, const QString& where2,
     return f;
 }
 
+// A condition the register has not seen before in every run: nothing prepared can serve it.
+Figure ListBench::assetNewCondition() {
+    int run = 0;
+    const auto query = [&run] {
+        ListQuery q = openQuery(registers::kTagVara);
+        q.parWhere2 =
+            QStringLiteral(" Maha=0 AND Tootja LIKE '%HP%' AND PV_Vara.ID > %1").arg(-1 - run++);
+        return q;
+    };
+    auto model = allColumnsModel(m_db, registers::kTagVara);
+    Figure f{QStringLiteral("asset-list-condition-new")};
+    f.programMs = measure([&] {
+        model->run(query(), kDateFormat, kKommPikk);
+        readRows(*model, 0, kScreenRows);
+    });
+    f.rawMs = measure([&] { rawStep(finalSql(query()), kScreenRows, true); });
+    return f;
+}
+
 Figure ListBench::assetRowCount(const QString& name, const QString& where2) {
     ListQuery q = openQuery(registers::kTagVara);
     q.parWhere2 = where2;
@@ -191,6 +210,7 @@ void ListBench::runAll(const std::function<void(const Figure&)>& report) {
         return assetFirstScreen(QStringLiteral("asset-list-condition"),
                                 QStringLiteral(" Maha=0 AND Tootja LIKE '%HP%'"), {});
     });
+    guarded(QStringLiteral("asset-list-condition-new"), [&] { return assetNewCondition(); });
     guarded(QStringLiteral("asset-list-sort-tootja"), [&] {
         return assetFirstScreen(QStringLiteral("asset-list-sort-tootja"), kAssetCondition,
                                 registers::buildSortOrder(vara, byTootja, grid).parSort);

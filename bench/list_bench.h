@@ -35,6 +35,7 @@ public:
 
 private:
     Figure assetRowCount(const QString& name, const QString& where2);
+    Figure assetNewCondition();
     Figure assetScrollEnd();
     Figure registerOpen(int tag);
 
