@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <list>
+#include <map>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -22,6 +24,10 @@ constexpr Oid kBool = 16, kInt8 = 20, kInt2 = 21, kInt4 = 23, kOid = 26, kFloat4
 
 // Statement names are dropped on the server in batches, not one round trip each.
 constexpr size_t kDeallocateBatch = 64;
+// Reading statements no longer in use that stay prepared, on each connection. Planning a list's
+// six-table join costs more than reading a screen of its rows, so a list run again (after a
+// save, F5, a sort back) or read chunk by chunk is planned once, not every time.
+constexpr int kIdleStatementsKept = 64;
 // The rows a stepwise statement hands over first, from a plan made for a fast start.
 constexpr int kFirstRows = 64;
 // Deadlocks and serialisation failures of a statement outside a transaction are run again this
@@ -117,7 +123,7 @@ public:
 private:
     void prepareOnServer();
     void execute();
-    void runStepwise(const std::vector<const char*>& values);
+    void runStepwise(const std::vector<const char*>& values, bool replanned = false);
     const PGresult* described() const;
 
     ServerBackend& m_db;
@@ -158,6 +164,8 @@ public:
 
     void executeNative(const QString& sql) override {
         settle();
+        // Structure work may change what a kept statement gives (a table made anew).
+        forgetPrepared(true);
         PGresult* res = PQexec(connection(), sql.toUtf8().constData());
         const ExecStatusType status = PQresultStatus(res);
         if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK)
@@ -285,6 +293,7 @@ public:
                               kCodeIoError);
             ++m_generation;
             m_deallocate.clear();
+            forgetPrepared(false);
             setUpSession();
         }
         return m_conn;
@@ -296,6 +305,9 @@ public:
         PQsetClientEncoding(m_conn, "UTF8");
         simple("SET standard_conforming_strings = on");
         simple("SET extra_float_digits = 1");
+        // Every bound value of the register's statements is a key or a value to store: a plan
+        // made without the values serves them all, and a kept statement is never planned again.
+        simple("SET plan_cache_mode = force_generic_plan");
         setLockTimeout();
         if (m_readOnly)
             simple("SET default_transaction_read_only = on");
@@ -312,6 +324,7 @@ public:
             return m_reader;
         }
         takeAnswer();
+        m_firstRows.clear(); // a new connection has no prepared statements
         if (m_reader) {
             PQreset(m_reader);
         } else {
@@ -357,6 +370,25 @@ public:
     }
 
     PGconn* readerConnection() const { return m_reader; }
+
+    // The prepared statement of a stepwise read's first rows on the reading connection.
+    // `dropAll`: the kept ones are too many and go first (DEALLOCATE ALL cannot fail).
+    struct FirstRows {
+        QByteArray name;
+        bool isNew = false;
+        bool dropAll = false;
+    };
+    FirstRows firstRowsStatement(const QByteArray& sql) {
+        const auto it = m_firstRows.find(sql);
+        if (it != m_firstRows.end())
+            return {it->second, false, false};
+        FirstRows out{newName(), true, int(m_firstRows.size()) >= kIdleStatementsKept};
+        if (out.dropAll)
+            m_firstRows.clear();
+        m_firstRows.emplace(sql, out.name);
+        return out;
+    }
+    void forgetFirstRows(const QByteArray& sql) { m_firstRows.erase(sql); }
 
     void endSnapshot() noexcept {
         takeAnswer();
@@ -445,6 +477,7 @@ public:
         PQclear(res);
         if (PQstatus(m_conn) != CONNECTION_OK) {
             ++m_generation; // the statements prepared on it are gone with it
+            forgetPrepared(false);
             return {
                 DbError(connectionLostMessage() + QStringLiteral("\n\n") + message, kCodeIoError),
                 state};
@@ -459,12 +492,77 @@ public:
     QByteArray newName() { return "palvik_" + QByteArray::number(++m_names); }
     quint64 generation() const { return m_generation; }
 
-    void release(const QByteArray& name, quint64 generation) {
+    // The kept statement of `sql` on the live connection, taken for one more user; empty if none.
+    QByteArray acquire(const QByteArray& sql) {
+        const auto it = m_kept.find(sql);
+        if (it == m_kept.end())
+            return {};
+        if (m_users[it->second]++ == 0)
+            m_idle.remove(sql);
+        return it->second;
+    }
+
+    // Keeps `name`, just prepared for `sql` and used by one statement, for later users.
+    void keep(const QByteArray& sql, const QByteArray& name) {
+        if (m_kept.try_emplace(sql, name).second)
+            m_users[name] = 1;
+    }
+
+    void release(const QByteArray& sql, const QByteArray& name, quint64 generation) {
         if (generation != m_generation)
             return;
+        const auto users = m_users.find(name);
+        if (users == m_users.end()) {
+            deallocate(name); // never kept
+            return;
+        }
+        if (--users->second > 0)
+            return;
+        const auto kept = m_kept.find(sql);
+        if (kept == m_kept.end() || kept->second != name) {
+            m_users.erase(users); // forgotten while in use
+            deallocate(name);
+            return;
+        }
+        m_idle.push_front(sql);
+        if (int(m_idle.size()) <= kIdleStatementsKept)
+            return;
+        const auto oldest = m_kept.find(m_idle.back());
+        m_idle.pop_back();
+        const QByteArray dropped = oldest->second;
+        m_kept.erase(oldest);
+        m_users.erase(dropped);
+        deallocate(dropped);
+    }
+
+    // `sql` is no longer served by `name`: the next user prepares it anew. `name` goes when its
+    // last user does.
+    void forget(const QByteArray& sql, const QByteArray& name) {
+        const auto it = m_kept.find(sql);
+        if (it != m_kept.end() && it->second == name)
+            m_kept.erase(it); // in use, so not among the idle ones
+    }
+
+    // Forgets the kept statements; `dropOnServer` deallocates those no statement uses (the
+    // others go when their statements do).
+    void forgetPrepared(bool dropOnServer) {
+        for (const QByteArray& sql : m_idle) {
+            const QByteArray name = m_kept.at(sql);
+            m_users.erase(name);
+            if (dropOnServer)
+                m_deallocate.push_back(name);
+        }
+        m_kept.clear();
+        m_idle.clear();
+        if (!dropOnServer)
+            m_users.clear();
+    }
+
+    // Statement names go on the server in batches, outside any transaction of the caller's.
+    void deallocate(const QByteArray& name) {
         m_deallocate.push_back(name);
         if (m_deallocate.size() < kDeallocateBatch || PQstatus(m_conn) != CONNECTION_OK ||
-            PQtransactionStatus(m_conn) == PQTRANS_INERROR)
+            PQtransactionStatus(m_conn) != PQTRANS_IDLE)
             return;
         QByteArray sql;
         for (const QByteArray& n : m_deallocate)
@@ -479,11 +577,15 @@ private:
     QByteArray m_password;
     PGconn* m_reader = nullptr;
     ServerStatement* m_holder = nullptr;
+    std::map<QByteArray, QByteArray> m_firstRows; // prepared on m_reader, by their text
     bool m_answerDue = false; // the reading connection's last command is not yet answered
     bool m_readOnly;
     int m_busyTimeoutMs;
     quint64 m_generation = 1;
     quint64 m_names = 0;
+    std::map<QByteArray, QByteArray> m_kept; // reading statements' names by their text
+    std::map<QByteArray, int> m_users;       // statements using each kept name
+    std::list<QByteArray> m_idle;            // texts whose names no statement uses, latest first
     bool m_inTx = false; // between our begin() and its commit() or rollback()
     std::vector<QByteArray> m_deallocate;
 };
@@ -517,18 +619,26 @@ ServerStatement::~ServerStatement() {
     PQclear(m_result);
     PQclear(m_description);
     if (!m_name.isEmpty())
-        m_db.release(m_name, m_generation);
+        m_db.release(m_sql, m_name, m_generation);
 }
 
 void ServerStatement::prepareOnServer() {
     for (;;) {
         PGconn* conn = m_db.connection();
+        if (m_readOnly) {
+            m_name = m_db.acquire(m_sql);
+            m_generation = m_db.generation();
+            if (!m_name.isEmpty())
+                return;
+        }
         const QByteArray name = m_db.newName();
         PGresult* res = PQprepare(conn, name.constData(), m_sql.constData(), 0, nullptr);
         if (PQresultStatus(res) == PGRES_COMMAND_OK) {
             PQclear(res);
             m_name = name;
             m_generation = m_db.generation();
+            if (m_readOnly)
+                m_db.keep(m_sql, name);
             return;
         }
         Failure f = m_db.failure(res);
@@ -584,6 +694,7 @@ void ServerStatement::execute() {
     if (!m_readOnly)
         m_db.settle();
     int automatic = 0;
+    bool replanned = false;
     for (;;) {
         PGconn* conn = m_db.connection();
         if (m_generation != m_db.generation()) {
@@ -600,6 +711,16 @@ void ServerStatement::execute() {
             return;
         }
         Failure f = m_db.failure(res);
+        // Another program changed a table under a kept statement so that its rows would change
+        // shape: it is prepared anew, once.
+        if (f.state == "0A000" && !replanned && !m_db.inTransaction()) {
+            replanned = true;
+            m_db.forget(m_sql, m_name);
+            m_db.release(m_sql, m_name, m_generation);
+            m_name.clear();
+            prepareOnServer();
+            continue;
+        }
         // Inside a transaction the server has already given it up: the caller rolls back.
         if (!f.error.isBusy() || m_db.inTransaction())
             throw f.error;
@@ -612,38 +733,61 @@ void ServerStatement::execute() {
     }
 }
 
-// The first rows come from a cursor, planned for a fast start (an index in the order asked
-// for); the rest, once asked for, from the whole query planned for all its rows (hash joins and
-// one sort), which reads them several times faster than the cursor's plan would. Both read one
-// snapshot, so the rest goes on exactly after the first rows: a stepwise statement orders its
-// rows completely.
-void ServerStatement::runStepwise(const std::vector<const char*>& values) {
+// The first rows come from the query under a LIMIT, planned for a fast start (an index in the
+// order asked for); the rest, once asked for, from the whole query planned for all its rows
+// (hash joins and one sort), which reads them several times faster than the first rows' plan
+// would. Both read one snapshot, so the rest goes on exactly after the first rows: a stepwise
+// statement orders its rows completely.
+void ServerStatement::runStepwise(const std::vector<const char*>& values, bool replanned) {
     m_db.settleRest();
     PGconn* conn = m_db.reader(true);
     const bool queued = m_db.answerDue(); // a snapshot's end, already in pipeline mode
-    const QByteArray cursor = m_db.newName();
-    const QByteArray declare = "DECLARE " + cursor + " NO SCROLL CURSOR FOR " + m_sql;
-    const QByteArray fetch = "FETCH " + QByteArray::number(kFirstRows) + " FROM " + cursor;
-    // The snapshot, the cursor and its first rows in one round trip.
-    const bool sent =
-        (queued || PQenterPipelineMode(conn)) &&
-        PQsendQueryParams(conn, "BEGIN ISOLATION LEVEL REPEATABLE READ READ ONLY", 0, nullptr,
-                          nullptr, nullptr, nullptr, 0) &&
-        PQsendQueryParams(conn, declare.constData(), int(values.size()), nullptr, values.data(),
-                          nullptr, nullptr, 0) &&
-        PQsendQueryParams(conn, fetch.constData(), 0, nullptr, nullptr, nullptr, nullptr, 0) &&
-        PQpipelineSync(conn);
+    QByteArray body = m_sql.trimmed();
+    while (body.endsWith(';'))
+        body = body.chopped(1).trimmed();
+    // A LIMIT plans the first rows for a fast start, as a cursor would; kept prepared, they are
+    // not planned again when the list runs again.
+    const QByteArray first =
+        "SELECT * FROM (" + body + ") AS palvik_first LIMIT " + QByteArray::number(kFirstRows);
+    const ServerBackend::FirstRows plan = m_db.firstRowsStatement(first);
+    // The snapshot and the first rows in one round trip.
+    std::vector<int> commands; // what each result answers: 0 other, 1 the prepare, 2 the rows
+    bool sent = queued || PQenterPipelineMode(conn);
+    if (sent) {
+        sent = PQsendQueryParams(conn, "BEGIN ISOLATION LEVEL REPEATABLE READ READ ONLY", 0,
+                                 nullptr, nullptr, nullptr, nullptr, 0);
+        commands.push_back(0);
+    }
+    // After BEGIN: what precedes it in the pipeline would already be part of the transaction.
+    if (sent && plan.dropAll) {
+        sent = PQsendQueryParams(conn, "DEALLOCATE ALL", 0, nullptr, nullptr, nullptr, nullptr, 0);
+        commands.push_back(0);
+    }
+    if (sent && plan.isNew) {
+        sent = PQsendPrepare(conn, plan.name.constData(), first.constData(), 0, nullptr);
+        commands.push_back(1);
+    }
+    if (sent) {
+        sent = PQsendQueryPrepared(conn, plan.name.constData(), int(values.size()), values.data(),
+                                   nullptr, nullptr, 0) &&
+               PQpipelineSync(conn);
+        commands.push_back(2);
+    }
     m_db.takeAnswer(true);
     PGresult* rows = nullptr;
     PGresult* failed = nullptr;
-    for (int query = 0; sent && query < 4; ++query) { // the three queries, then the sync
+    bool prepared = !plan.isNew;
+    for (size_t query = 0; sent && query <= commands.size(); ++query) { // then the sync
         while (PGresult* res = PQgetResult(conn)) {
             const ExecStatusType status = PQresultStatus(res);
             if (status == PGRES_PIPELINE_SYNC) {
                 PQclear(res);
                 break; // the sync has no NULL after it
             }
-            if (query == 2 && status == PGRES_TUPLES_OK && !rows)
+            const int what = query < commands.size() ? commands[query] : 0;
+            if (what == 1 && status == PGRES_COMMAND_OK)
+                prepared = true;
+            if (what == 2 && status == PGRES_TUPLES_OK && !rows)
                 rows = res;
             else if (status == PGRES_FATAL_ERROR && !failed)
                 failed = res;
@@ -652,8 +796,20 @@ void ServerStatement::runStepwise(const std::vector<const char*>& values) {
         }
     }
     PQexitPipelineMode(conn);
+    if (!prepared)
+        m_db.forgetFirstRows(first);
     if (failed || !rows) {
         PQclear(rows);
+        // Another program changed a table under the kept first rows so that they would change
+        // shape: they are prepared anew, once (the old name goes with the next DEALLOCATE ALL).
+        if (failed && !replanned &&
+            qstrcmp(PQresultErrorField(failed, PG_DIAG_SQLSTATE), "0A000") == 0) {
+            PQclear(failed);
+            m_db.endSnapshot();
+            m_db.forgetFirstRows(first);
+            runStepwise(values, true);
+            return;
+        }
         if (failed)
             throw m_db.readerFailure(failed);
         const DbError lost(connectionLostMessage() + QStringLiteral("\n\n") +

@@ -177,16 +177,26 @@ void ListModel::loadChunk(int chunk) const
 {
     const int first = chunk * kChunk;
     const int last = std::min<int>(first + kChunk, static_cast<int>(m_ids.size()));
-    QStringList idTexts;
+    // The IDs are bound, so every chunk of a list runs one statement text: a server keeps it
+    // prepared and plans it once instead of once per chunk.
+    static const QString placeholders = [] {
+        QStringList marks;
+        for (int i = 0; i < kChunk; ++i)
+            marks << QStringLiteral("?");
+        return marks.join(u',');
+    }();
+    db::Statement st = m_db.prepare(m_query.rowsOf(placeholders));
+    int bound = 0;
     std::unordered_map<qint64, std::vector<int>> places; // ID -> its rows in this chunk
     for (int r = first; r < last; ++r) {
         auto& s = places[m_ids[r]];
         if (s.empty())
-            idTexts << QString::number(m_ids[r]);
+            st.bind(++bound, m_ids[r]);
         s.push_back(r - first);
     }
+    while (bound < kChunk)
+        st.bind(++bound, QVariant()); // matches no row
     std::unordered_map<qint64, std::vector<Row>> received;
-    db::Statement st = m_db.prepare(m_query.rowsOf(idTexts.join(u',')));
     int n = -1; // read after the first step: a server then needs no round trip to tell it
     while (st.step()) {
         if (n < 0)

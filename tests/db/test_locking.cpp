@@ -3,6 +3,8 @@
 #include "temp_register.h"
 #include "test_engine.h"
 
+#include <QCoreApplication>
+
 #include <gtest/gtest.h>
 
 using namespace palvik;
@@ -234,15 +236,17 @@ TEST(Locking, ADroppedConnectionOfAStepwiseReadEndsItAndTheNextOneReconnects) {
     auto& d = reg.db();
     addDepartments(d, 1001, 1300);
     OtherProgram other(reg.path());
-    const QString sql = "SELECT ID FROM PV_Osakond WHERE ID > 1000 ORDER BY ID";
+    // A text of this program's own, so that the read's connection is told apart from those of
+    // test programs running beside it.
+    const QString marker = QStringLiteral("lugeja %1").arg(QCoreApplication::applicationPid());
+    const QString sql = "SELECT ID FROM PV_Osakond WHERE ID > 1000 AND Osakonna_nimi <> '" +
+                        marker + "' ORDER BY ID";
     db::Statement ids = d.prepareStepwise(sql);
     ASSERT_TRUE(ids.step());
-    // The connection that holds the read is the one whose last command was a FETCH.
-    const qint64 pid =
-        other.db
-            .value("SELECT pid FROM pg_stat_activity WHERE datname = current_database() AND "
-                   "query LIKE 'FETCH%' AND pid <> pg_backend_pid()")
-            .toLongLong();
+    const qint64 pid = other.db
+                           .value("SELECT pid FROM pg_stat_activity WHERE query LIKE '%" + marker +
+                                  "%' AND pid <> pg_backend_pid()")
+                           .toLongLong();
     ASSERT_NE(pid, 0);
     other.db.executeNative(QStringLiteral("SELECT pg_terminate_backend(%1, 5000)").arg(pid));
     try {
@@ -314,4 +318,78 @@ TEST(Locking, AStepwiseReadGivenUpOrOpenDoesNotHoldUpOurOwnWrites) {
     while (open.step())
         ++n;
     EXPECT_EQ(n, 300); // the rest was taken before the write
+}
+
+// A server keeps reading statements prepared; a table that changes shape, by our own structure
+// work or another program's, must not leave them giving the old rows or failing.
+TEST(Locking, ReadsRunAgainAfterATableChangedShapeGiveItsNewColumns) {
+    test::TempRegister reg;
+    auto& d = reg.db();
+    addDepartments(d, 1001, 1100);
+    const QString sql = "SELECT * FROM PV_Osakond WHERE ID > 1000 ORDER BY ID";
+    const auto stepwiseColumns = [&] {
+        db::Statement st = d.prepareStepwise(sql);
+        int rows = 0;
+        while (st.step())
+            ++rows;
+        EXPECT_EQ(rows, 100);
+        return st.columnCount();
+    };
+    const int before = d.query(sql).columns.size();
+    ASSERT_EQ(stepwiseColumns(), before);
+
+    d.executeNative("ALTER TABLE PV_Osakond ADD COLUMN Lisa1 INTEGER");
+    EXPECT_EQ(d.query(sql).columns.size(), before + 1);
+    EXPECT_EQ(stepwiseColumns(), before + 1);
+
+    OtherProgram other(reg.path());
+    other.db.executeNative("ALTER TABLE PV_Osakond ADD COLUMN Lisa2 INTEGER");
+    EXPECT_EQ(d.query(sql).columns.size(), before + 2);
+    EXPECT_EQ(stepwiseColumns(), before + 2);
+}
+
+// A read that fails fails alike the next time, and a good one runs after it.
+TEST(Locking, AFailingStepwiseReadFailsAlikeWhenRunAgain) {
+    test::TempRegister reg;
+    auto& d = reg.db();
+    addDepartments(d, 1001, 1100);
+    QStringList messages;
+    for (int i = 0; i < 2; ++i) {
+        try {
+            db::Statement st = d.prepareStepwise("SELECT Puudub FROM PV_Osakond ORDER BY ID");
+            st.step();
+            ADD_FAILURE() << "a column that does not exist was read";
+        } catch (const db::DbError& e) {
+            messages << e.message();
+        }
+    }
+    ASSERT_EQ(messages.size(), 2);
+    EXPECT_EQ(messages[0].toStdString(), messages[1].toStdString());
+    EXPECT_TRUE(messages[0].contains("puudub", Qt::CaseInsensitive)) << qPrintable(messages[0]);
+    db::Statement good = d.prepareStepwise("SELECT ID FROM PV_Osakond WHERE ID > 1000 ORDER BY ID");
+    int rows = 0;
+    while (good.step())
+        ++rows;
+    EXPECT_EQ(rows, 100);
+}
+
+// Statements kept prepared for reads that come again are few however many different reads run.
+TEST(Locking, ManyDifferentReadsKeepFewStatementsOnTheServer) {
+    PALVIK_SERVER_REGISTER_ONLY("a register file keeps no statements on a server");
+    test::TempRegister reg;
+    auto& d = reg.db();
+    addDepartments(d, 1001, 1300);
+    for (int i = 0; i < 300; ++i) {
+        ASSERT_EQ(
+            d.value(QString("SELECT Count(*) FROM PV_Osakond WHERE ID > %1").arg(1000 + i)).toInt(),
+            300 - i);
+        // Longer than the first rows, so that the rest is read as well.
+        db::Statement ids = d.prepareStepwise(
+            QString("SELECT ID FROM PV_Osakond WHERE ID > %1 ORDER BY ID").arg(1000 - i));
+        int rows = 0;
+        while (ids.step())
+            ++rows;
+        ASSERT_EQ(rows, 300) << i;
+    }
+    EXPECT_LE(d.value("SELECT Count(*) FROM pg_prepared_statements").toInt(), 140);
 }
