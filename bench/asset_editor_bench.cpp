@@ -94,7 +94,7 @@ Figure openGeneral(app::TfrmMain& w, sqlite3* rawDb, int runs, qint64 id, QWidge
             if (page)
                 w.closePage(page);
             page = nullptr;
-            QApplication::processEvents();
+            settleEvents();
         });
     auto& conn = w.connection();
     const qint64 klass =
@@ -132,6 +132,7 @@ Figure movementTab(app::TfrmMain& w, sqlite3* rawDb, int runs, qint64 id, QWidge
         [&] {
             if (page)
                 w.closePage(page);
+            settleEvents();
             page = w.UusLeht(11, static_cast<int>(id));
             QApplication::processEvents();
             tabs = page->findChild<QTabWidget*>(QStringLiteral("PageControl2"));

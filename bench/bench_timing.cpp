@@ -3,6 +3,9 @@
 #include "database.h"
 #include "sql_dialect.h"
 
+#include <QCoreApplication>
+#include <QEvent>
+
 #include <libpq-fe.h>
 #include <sqlite3.h>
 
@@ -87,6 +90,11 @@ double once(const std::function<void()>& work) {
     work();
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
         .count();
+}
+
+void settleEvents() {
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 double measure(int runs, const std::function<void()>& work, const std::function<void()>& setup) {

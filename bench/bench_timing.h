@@ -21,6 +21,10 @@ double measure(int runs, const std::function<void()>& work,
 // Milliseconds of one call without a warm-up, for work too long to repeat (a whole PDF).
 double once(const std::function<void()>& work);
 
+// Runs the pending events and deletes the pages closed meanwhile, as the program's event loop
+// would (processEvents alone leaves a deleteLater() page alive, and pages would pile up).
+void settleEvents();
+
 // The raw runs of a server register: the same SQL translated for the server and run straight
 // through libpq on a connection of its own, instead of through SQLite's C API. Throws
 // db::DbError when the server cannot be reached.

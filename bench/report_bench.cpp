@@ -115,7 +115,8 @@ void assetReport(db::Database& db, sqlite3* raw, int runs,
                  const std::function<void(const Figure&)>& report) {
     const QString busiest = QStringLiteral(
         "SELECT VaraID FROM (SELECT VaraID FROM PV_Hooldus UNION ALL SELECT VaraID FROM PV_Kasutus "
-        "UNION ALL SELECT VaraID FROM PV_Inventuur_Abi) AS h GROUP BY VaraID ORDER BY Count(*) DESC;");
+        "UNION ALL SELECT VaraID FROM PV_Inventuur_Abi) AS h GROUP BY VaraID "
+        "ORDER BY Count(*) DESC, VaraID;");
     reports::ReportInputs in;
     in.kind = reports::kKindAsset;
     in.recordId = db.value(busiest).toLongLong();
@@ -140,9 +141,10 @@ void assetReport(db::Database& db, sqlite3* raw, int runs,
 void stocktakingReport(db::Database& db, sqlite3* raw, int runs,
                        const std::function<void(const Figure&)>& report) {
     const qint64 id = db.value(QStringLiteral("SELECT InventuurID FROM PV_Inventuur_Abi GROUP BY "
-                                              "InventuurID ORDER BY Count(*) DESC;"))
+                                              "InventuurID ORDER BY Count(*) DESC, InventuurID;"))
                           .toLongLong();
-    // The stocktaking editor's own query; its grid is what the report copies.
+    // The stocktaking editor's own query; its grid is what the report copies (in one order on
+    // either engine, as the editor sorts it).
     const QString query =
         QStringLiteral("SELECT PV_Vara.ID, PV_Klass.Nimetus, PV_Vara.Tootja, PV_Vara.Mudel, "
                        "PV_Vara.Invent_nr, "
@@ -155,7 +157,7 @@ void stocktakingReport(db::Database& db, sqlite3* raw, int runs,
                        "PV_Asukoht.ID "
                        "= PV_Vara.AsukohtID) ON PV_Osakond.ID = PV_Kasutaja.OsakondID) INNER JOIN "
                        "PV_Inventuur_Abi ON PV_Vara.ID = PV_Inventuur_Abi.VaraID WHERE "
-                       "PV_Inventuur_Abi.InventuurID=%1;")
+                       "PV_Inventuur_Abi.InventuurID=%1 ORDER BY PV_Vara.ID;")
             .arg(id);
     reports::ReportInputs in;
     in.kind = reports::kKindStocktaking;

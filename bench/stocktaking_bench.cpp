@@ -123,6 +123,7 @@ public:
                 m_page = nullptr; // the page closes once saved
             },
             [&] {
+                settleEvents(); // the saved page goes
                 ensurePage();
                 // Another start date each time: every run recounts.
                 m_page->findChild<registers::CheckedDateEdit*>(QStringLiteral("txtKuup1"))
@@ -182,7 +183,7 @@ public:
         list->model()->fetchAll();
         const int listed = list->model()->rowCount();
         m_main->closePage(list);
-        QApplication::processEvents();
+        settleEvents();
         const QByteArray empty = jetToRaw(
             QStringLiteral("DELETE FROM PV_Inventuur_Abi WHERE InventuurID=%1").arg(m_store));
         int added = 0;
@@ -261,7 +262,7 @@ private:
         if (m_page)
             m_main->closePage(m_page);
         m_page = nullptr;
-        QApplication::processEvents();
+        settleEvents();
     }
 
     QTemporaryDir m_program, m_data;
