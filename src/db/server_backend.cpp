@@ -45,6 +45,12 @@ bool isBusyState(const QByteArray& state) {
     return state == "55P03" || state == "40001" || state == "40P01";
 }
 
+// A table under a kept statement changed so that the statement's rows would change shape
+// ("cached plan must not change result type").
+bool isPlanOutdatedState(const QByteArray& state) {
+    return state == "0A000";
+}
+
 bool isRetriedState(const QByteArray& state) {
     return state == "40001" || state == "40P01";
 }
@@ -372,7 +378,8 @@ public:
     PGconn* readerConnection() const { return m_reader; }
 
     // The prepared statement of a stepwise read's first rows on the reading connection.
-    // `dropAll`: the kept ones are too many and go first (DEALLOCATE ALL cannot fail).
+    // `dropAll`: the kept ones are too many and all go in the same round trip (DEALLOCATE ALL
+    // cannot fail, unlike dropping one by name).
     struct FirstRows {
         QByteArray name;
         bool isNew = false;
@@ -713,7 +720,7 @@ void ServerStatement::execute() {
         Failure f = m_db.failure(res);
         // Another program changed a table under a kept statement so that its rows would change
         // shape: it is prepared anew, once.
-        if (f.state == "0A000" && !replanned && !m_db.inTransaction()) {
+        if (isPlanOutdatedState(f.state) && !replanned && !m_db.inTransaction()) {
             replanned = true;
             m_db.forget(m_sql, m_name);
             m_db.release(m_sql, m_name, m_generation);
@@ -803,7 +810,7 @@ void ServerStatement::runStepwise(const std::vector<const char*>& values, bool r
         // Another program changed a table under the kept first rows so that they would change
         // shape: they are prepared anew, once (the old name goes with the next DEALLOCATE ALL).
         if (failed && !replanned &&
-            qstrcmp(PQresultErrorField(failed, PG_DIAG_SQLSTATE), "0A000") == 0) {
+            isPlanOutdatedState(PQresultErrorField(failed, PG_DIAG_SQLSTATE))) {
             PQclear(failed);
             m_db.endSnapshot();
             m_db.forgetFirstRows(first);

@@ -179,12 +179,7 @@ void ListModel::loadChunk(int chunk) const
     const int last = std::min<int>(first + kChunk, static_cast<int>(m_ids.size()));
     // The IDs are bound, so every chunk of a list runs one statement text: a server keeps it
     // prepared and plans it once instead of once per chunk.
-    static const QString placeholders = [] {
-        QStringList marks;
-        for (int i = 0; i < kChunk; ++i)
-            marks << QStringLiteral("?");
-        return marks.join(u',');
-    }();
+    static const QString placeholders = QStringLiteral("?,").repeated(kChunk).chopped(1);
     db::Statement st = m_db.prepare(m_query.rowsOf(placeholders));
     int bound = 0;
     std::unordered_map<qint64, std::vector<int>> places; // ID -> its rows in this chunk
