@@ -1,6 +1,7 @@
 #include "TfrmMain.h"
 #include "app_environment.h"
 #include "command_line.h"
+#include "interface_language.h"
 #include "palvik_application.h"
 #include "page_registry.h"
 
@@ -8,7 +9,6 @@
 #include <QLocale>
 #include <QScreen>
 #include <QTimer>
-#include <QTranslator>
 
 #include <cstdio>
 
@@ -57,11 +57,9 @@ int main(int argc, char** argv)
 
     // The executable's own folder (links resolved), never the current one.
     const QString programDir = QApplication::applicationDirPath();
-    QTranslator qtEstonian;
-    if (qtEstonian.load(QStringLiteral("qt_et"), programDir + QStringLiteral("/translations")))
-        QApplication::installTranslator(&qtEstonian);
-
     palvik::app::AppEnvironment env(programDir);
+    // Before any window: every text is looked up when its widget is made.
+    palvik::app::useLanguage(palvik::app::startLanguage(env.store()), programDir);
     palvik::app::TfrmMain window(env, line.arguments);
     palvik::app::registerPages(window);
     // Nothing waits for a person: questions get "Ei", dialogs are cancelled.

@@ -1,5 +1,9 @@
 #include "TfrmMain.h"
 #include "calc_application.h"
+#include "calc_language.h"
+
+#include <QDir>
+#include <QLocale>
 
 #include <cstdio>
 #include <cstring>
@@ -12,6 +16,10 @@ int main(int argc, char* argv[]) {
             return 0;
         }
     CalcApplication app(argc, argv);
+    // Before the window: its texts are looked up when it is made.
+    calc::installCalcTranslations(
+        calc::calcLanguage(QLocale::system().uiLanguages()),
+        QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("translations")));
     TfrmMain window;
     window.show();
     window.activateWindow();

@@ -198,6 +198,15 @@ TEST_F(Desktop, TheUninstallScriptQuotesEveryPath) {
     test::expectGolden(desktop::uninstallScript(plan), "uninstall_script.sh");
 }
 
+TEST_F(Desktop, TheProgramsFilesAreEveryFileTheBuildPutsBesideTheProgram) {
+    // What a removal takes away: a translation left behind keeps its folder too.
+    const QDir built(qEnvironmentVariable("PALVIK_TEST_BIN") + "/translations");
+    const QStringList translations = built.entryList({"*.qm"}, QDir::Files);
+    ASSERT_GE(translations.size(), 7) << built.path().toStdString();
+    for (const QString& name : translations)
+        EXPECT_TRUE(desktop::programFiles().contains("translations/" + name)) << name.toStdString();
+}
+
 TEST_F(Desktop, TheScriptRemovesTheProgramAndKeepsTheUsersFiles) {
     QTemporaryDir root;
     const QString dir = root.filePath("a\"b $x 'c");

@@ -2,10 +2,11 @@
 #include "ratesrequest.h"
 #include "ratessettings.h"
 #include "valuutaapplication.h"
+#include "valuutalanguage.h"
 
 #include <QCommandLineParser>
 #include <QDir>
-#include <QTranslator>
+#include <QLocale>
 
 #include <cstdio>
 #include <cstring>
@@ -19,20 +20,20 @@ int main(int argc, char* argv[]) {
         }
     ValuutaApplication app(argc, argv);
 
-    // Qt has no Estonian translation of its own dialogs; the project ships one.
-    QTranslator qtEstonian;
-    if (qtEstonian.load(
-            QStringLiteral("qt_et"),
-            QDir(QApplication::applicationDirPath()).filePath(QStringLiteral("translations"))))
-        QApplication::installTranslator(&qtEstonian);
+    // Before any window: every text is looked up when its widget is made.
+    installValuutaTranslations(
+        valuutaLanguage(QLocale::system().uiLanguages()),
+        QDir(QApplication::applicationDirPath()).filePath(QStringLiteral("translations")));
 
     QCommandLineParser parser;
-    QCommandLineOption urlOption(QStringLiteral("rates-url"),
-                                 QStringLiteral("Valuutakursside teenuse aadress selleks korraks."),
-                                 QStringLiteral("URL"));
+    QCommandLineOption urlOption(
+        QStringLiteral("rates-url"),
+        QCoreApplication::translate("main", "Valuutakursside teenuse aadress selleks korraks."),
+        QStringLiteral("URL"));
     parser.addOption(urlOption);
     parser.addPositionalArgument(
-        QStringLiteral("web"), QStringLiteral("Käivitatud Palvikust: lõpus ei küsita kodulehte."));
+        QStringLiteral("web"),
+        QCoreApplication::translate("main", "Käivitatud Palvikust: lõpus ei küsita kodulehte."));
     parser.parse(QApplication::arguments());
 
     const QString address = parser.isSet(urlOption)

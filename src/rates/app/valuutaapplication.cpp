@@ -8,7 +8,8 @@ namespace {
 
 void showError(const QString& text) {
     Teated::error(QApplication::activeWindow(),
-                  text.isEmpty() ? QStringLiteral("Programmis tekkis ootamatu viga.") : text);
+                  text.isEmpty() ? ValuutaApplication::tr("Programmis tekkis ootamatu viga.")
+                                 : text);
 }
 
 } // namespace
