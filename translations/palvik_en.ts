@@ -400,7 +400,7 @@
     </message>
     <message>
         <source>Maha.põhj</source>
-        <translation>W.-off reason</translation>
+        <translation>Write-off reason</translation>
     </message>
     <message>
         <source>Mahakandmise põhjus: </source>
@@ -412,7 +412,7 @@
     </message>
     <message>
         <source>Maha.dok</source>
-        <translation>W.-off doc.</translation>
+        <translation>Write-off doc.</translation>
     </message>
     <message>
         <source>Mahakandmise dokument: </source>
@@ -651,11 +651,11 @@
     </message>
     <message>
         <source>tühjendatakse</source>
-        <translation>cleared</translation>
+        <translation>clear first</translation>
     </message>
     <message>
         <source>Päringutingimused tühjendatakse</source>
-        <translation>The query conditions are cleared first</translation>
+        <translation>Clear the query conditions first</translation>
     </message>
     <message>
         <source>Otsisõna</source>

@@ -651,11 +651,11 @@
     </message>
     <message>
         <source>tühjendatakse</source>
-        <translation>очищаются</translation>
+        <translation>очищать</translation>
     </message>
     <message>
         <source>Päringutingimused tühjendatakse</source>
-        <translation>Условия запроса сначала очищаются</translation>
+        <translation>Сначала очищать условия запроса</translation>
     </message>
     <message>
         <source>Otsisõna</source>
