@@ -13,9 +13,9 @@ namespace palvik::app {
 TfrmOota::TfrmOota(QWidget* owner, const QString& text, int maximum, Stop stop)
     : QDialog(owner, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
     setObjectName(QStringLiteral("frmOota"));
-    setWindowTitle(QStringLiteral("Palun oota..."));
+    setWindowTitle(tr("Palun oota..."));
     setModal(false);
-    m_text = new QLabel(text.isEmpty() ? QStringLiteral("Palun oota...") : text, this);
+    m_text = new QLabel(text.isEmpty() ? tr("Palun oota...") : text, this);
     m_text->setObjectName(QStringLiteral("Tekst"));
     m_text->setAlignment(Qt::AlignCenter);
     QFont f = m_text->font();
@@ -46,8 +46,7 @@ TfrmOota::TfrmOota(QWidget* owner, const QString& text, int maximum, Stop stop)
     QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
-TfrmOota::~TfrmOota()
-{
+TfrmOota::~TfrmOota() {
     QApplication::restoreOverrideCursor();
 }
 
@@ -57,8 +56,7 @@ void TfrmOota::reject() {
         m_cancelled = true;
 }
 
-void TfrmOota::uuenda(int position)
-{
+void TfrmOota::uuenda(int position) {
     m_bar->setValue(position);
     repaint();
     QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
