@@ -38,7 +38,8 @@ TfrmOota::TfrmOota(QWidget* owner, const QString& text, int maximum, Stop stop)
         row->addStretch();
         layout->addLayout(row);
     }
-    setFixedSize(m_stop ? QSize(360, 130) : QSize(320, 90));
+    // A longer text (another language's) widens the window rather than being cut.
+    setFixedSize(sizeHint().expandedTo(m_stop ? QSize(360, 130) : QSize(320, 90)));
     if (owner)
         move(owner->geometry().center() - rect().center());
     QApplication::setOverrideCursor(Qt::WaitCursor);

@@ -123,6 +123,12 @@ TEST_P(AppLanguage, TheDialogsShowNoEstonianAndNothingClipped) {
         QApplication::processEvents();
         expectSpoken(d.get());
     }
+    // The callers' texts are longer in Russian than in Estonian: the wait window takes them.
+    for (const auto stop : {app::TfrmOota::Stop::No, app::TfrmOota::Stop::Loobu}) {
+        app::TfrmOota wait(&w, "Обновление индекса программного обеспечения...", 10, stop);
+        QApplication::processEvents();
+        EXPECT_TRUE(test::clippedTexts(&wait).isEmpty()) << lines(test::clippedTexts(&wait));
+    }
     EXPECT_EQ(dialogs[0]->windowTitle(), tr("Andmebaas serveris"));
     EXPECT_EQ(static_cast<app::TfrmOota*>(dialogs.back().get())->Tekst()->text(),
               tr("Palun oota..."));
