@@ -17,13 +17,13 @@ TfrmSetup::TfrmSetup(QWidget* owner, const QString& programDir, const desktop::S
       m_icon(QDir(programDir).absoluteFilePath(QStringLiteral("palvik.svg"))), m_services(services),
       m_systemFileType(systemFileType) {
     setObjectName(QStringLiteral("frmSetup"));
-    setWindowTitle(QStringLiteral("Programmi paigaldus"));
+    setWindowTitle(tr("Programmi paigaldus"));
     auto* layout = new QVBoxLayout(this);
-    auto* group = new QGroupBox(QStringLiteral(" Otseteede loomine "), this);
+    auto* group = new QGroupBox(tr(" Otseteede loomine "), this);
     auto* groupLayout = new QVBoxLayout(group);
-    CheckBox1 = new QCheckBox(QStringLiteral("Start -> Programs"), group);
+    CheckBox1 = new QCheckBox(tr("Start -> Programs"), group);
     CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
-    CheckBox2 = new QCheckBox(QStringLiteral("Töölaud"), group);
+    CheckBox2 = new QCheckBox(tr("Töölaud"), group);
     CheckBox2->setObjectName(QStringLiteral("CheckBox2"));
     for (QCheckBox* box : {CheckBox1, CheckBox2}) {
         box->setChecked(true);

@@ -1,5 +1,7 @@
 #include "command_line.h"
 
+#include <QCoreApplication>
+
 namespace palvik::app {
 
 CommandLine parseCommandLine(const QStringList& args) {
@@ -16,7 +18,9 @@ CommandLine parseCommandLine(const QStringList& args) {
             c.quitAfterOpen = true;
         } else if (options && a.startsWith(u'-') && a.size() > 1) {
             if (c.error.isEmpty())
-                c.error = QStringLiteral("tundmatu võti: ") + a;
+                c.error =
+                    QCoreApplication::translate("palvik::app::CommandLine", "tundmatu võti: %1")
+                        .arg(a);
         } else {
             c.arguments << a;
         }
@@ -25,7 +29,9 @@ CommandLine parseCommandLine(const QStringList& args) {
 }
 
 QString usageText() {
-    return QStringLiteral(
+    // The option names stay as they are typed; only what they do is told in the user's language.
+    return QCoreApplication::translate(
+        "palvik::app::CommandLine",
         "Kasutus: palvik [--quit-after-open] [ANDMEBAAS.kvx | postgresql://… | uus]\n"
         "  ANDMEBAAS.kvx      avatav registri fail\n"
         "  postgresql://…     serveris olev register (libpq ühenduse aadress)\n"
