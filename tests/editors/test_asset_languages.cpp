@@ -140,6 +140,26 @@ TEST_F(AssetLanguages, MessagesSpeakTheLanguageWithTheirValuesInPlace) {
     });
 }
 
+TEST_F(AssetLanguages, TheStocktakingColumnOrderIsKeptByItsEstonianTitles) {
+    test::inEachLanguage([&](const test::Speaking& speaking) {
+        // An order stored while the program spoke Estonian.
+        open([](const app::IniStore& s) { s.IniSetStringValue("Nimekiri10_9", "j2", "Teostaja"); });
+        ASSERT_TRUE(view(1));
+        showTab(AssetTab::Inventuurid);
+        auto* inv = find<QTableWidget>("sgInv");
+        QHeaderView* header = inv->horizontalHeader();
+        EXPECT_EQ(inv->horizontalHeaderItem(header->logicalIndex(2))->text(),
+                  speaking.tr("Teostaja"));
+        header->moveSection(header->visualIndex(5), 1);
+        EXPECT_EQ(inv->horizontalHeaderItem(header->logicalIndex(1))->text(),
+                  speaking.tr("Olemas"));
+        // The settings file stays the same whatever the language.
+        EXPECT_EQ(m_env->store().IniGetStringValue("Nimekiri10_9", "j1", {}), "Olemas");
+        EXPECT_EQ(m_env->store().IniGetStringValue("Nimekiri10_9", "j3", {}), "Teostaja");
+        m_win->close();
+    });
+}
+
 TEST_F(AssetLanguages, TheFinderShowsNoEstonianAndNothingClipped) {
     test::inEachLanguage([&](const test::Speaking& speaking) {
         open();
