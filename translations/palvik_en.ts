@@ -115,6 +115,244 @@
     </message>
 </context>
 <context>
+    <name>palvik::import::ImportPlan</name>
+    <message>
+        <source>Registrisse ei kirjutata midagi.</source>
+        <translation>Nothing is written into the register.</translation>
+    </message>
+    <message>
+        <source>Seerianumber</source>
+        <translation>Serial number</translation>
+    </message>
+    <message>
+        <source>Inventari number</source>
+        <translation>Inventory number</translation>
+    </message>
+    <message>
+        <source>lisatud</source>
+        <translation>added</translation>
+    </message>
+    <message>
+        <source>lisatakse</source>
+        <translation>to be added</translation>
+    </message>
+    <message>
+        <source>muudetud</source>
+        <translation>changed</translation>
+    </message>
+    <message>
+        <source>muudetakse</source>
+        <translation>to be changed</translation>
+    </message>
+    <message>
+        <source>muutmata</source>
+        <translation>unchanged</translation>
+    </message>
+    <message>
+        <source>vahele jäetud</source>
+        <translation>skipped</translation>
+    </message>
+    <message>
+        <source>tagasi lükatud</source>
+        <translation>refused</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n klassi</source>
+        <translation>
+            <numerusform>%n class</numerusform>
+            <numerusform>%n classes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n asukohta</source>
+        <translation>
+            <numerusform>%n location</numerusform>
+            <numerusform>%n locations</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n osakonda</source>
+        <translation>
+            <numerusform>%n department</numerusform>
+            <numerusform>%n departments</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n kasutajat</source>
+        <translation>
+            <numerusform>%n user</numerusform>
+            <numerusform>%n users</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n tarkvara</source>
+        <translation>
+            <numerusform>%n software title</numerusform>
+            <numerusform>%n software titles</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Luuakse uusi: %1.</source>
+        <translation>To be created: %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Lisatakse %n vara.</source>
+        <translation>
+            <numerusform>%n asset will be added.</numerusform>
+            <numerusform>%n assets will be added.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Lisatakse %n kirjet.</source>
+        <translation>
+            <numerusform>%n record will be added.</numerusform>
+            <numerusform>%n records will be added.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Lisati %n vara.</source>
+        <translation>
+            <numerusform>%n asset was added.</numerusform>
+            <numerusform>%n assets were added.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Lisati %n kirjet.</source>
+        <translation>
+            <numerusform>%n record was added.</numerusform>
+            <numerusform>%n records were added.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Muudetakse %n vara (ainult valitud väljad).</source>
+        <translation>
+            <numerusform>%n asset will be changed (the chosen fields only).</numerusform>
+            <numerusform>%n assets will be changed (the chosen fields only).</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Muudetakse %n kirjet (ainult valitud väljad).</source>
+        <translation>
+            <numerusform>%n record will be changed (the chosen fields only).</numerusform>
+            <numerusform>%n records will be changed (the chosen fields only).</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Muudeti %n vara.</source>
+        <translation>
+            <numerusform>%n asset was changed.</numerusform>
+            <numerusform>%n assets were changed.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Muudeti %n kirjet.</source>
+        <translation>
+            <numerusform>%n record was changed.</numerusform>
+            <numerusform>%n records were changed.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Muutmata jääb %n vara: failis on need samad.</source>
+        <translation>
+            <numerusform>%n asset stays unchanged: the file has it as it is.</numerusform>
+            <numerusform>%n assets stay unchanged: the file has them as they are.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Muutmata jääb %n kirjet: failis on need samad.</source>
+        <translation>
+            <numerusform>%n record stays unchanged: the file has it as it is.</numerusform>
+            <numerusform>%n records stay unchanged: the file has them as they are.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Muutmata jäi %n vara.</source>
+        <translation>
+            <numerusform>%n asset stayed unchanged.</numerusform>
+            <numerusform>%n assets stayed unchanged.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Muutmata jäi %n kirjet.</source>
+        <translation>
+            <numerusform>%n record stayed unchanged.</numerusform>
+            <numerusform>%n records stayed unchanged.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Vahele jäetakse %n rida: need on registris juba olemas.</source>
+        <translation>
+            <numerusform>%n row will be skipped: the register has it already.</numerusform>
+            <numerusform>%n rows will be skipped: the register has them already.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Vahele jäeti %n rida: need olid registris juba olemas.</source>
+        <translation>
+            <numerusform>%n row was skipped: the register had it already.</numerusform>
+            <numerusform>%n rows were skipped: the register had them already.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rida ei saa võtta (põhjus on tabelis): need jäävad välja.</source>
+        <translation>
+            <numerusform>%n row cannot be taken (the table tells why): it is left out.</numerusform>
+            <numerusform>%n rows cannot be taken (the table tells why): they are left out.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Välja jäeti %n rida, mida ei saanud võtta (põhjus on tabelis).</source>
+        <translation>
+            <numerusform>%n row that could not be taken was left out (the table tells why).</numerusform>
+            <numerusform>%n rows that could not be taken were left out (the table tells why).</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Tühje ridu: %1 (neid ei loeta).</source>
+        <translation>Empty rows: %1 (they are not read).</translation>
+    </message>
+    <message>
+        <source>Uued klassid (%1): %2</source>
+        <translation>New classes (%1): %2</translation>
+    </message>
+    <message>
+        <source>Loodi klassid (%1): %2</source>
+        <translation>Created classes (%1): %2</translation>
+    </message>
+    <message>
+        <source>Uued asukohad (%1): %2</source>
+        <translation>New locations (%1): %2</translation>
+    </message>
+    <message>
+        <source>Loodi asukohad (%1): %2</source>
+        <translation>Created locations (%1): %2</translation>
+    </message>
+    <message>
+        <source>Uued osakonnad (%1): %2</source>
+        <translation>New departments (%1): %2</translation>
+    </message>
+    <message>
+        <source>Loodi osakonnad (%1): %2</source>
+        <translation>Created departments (%1): %2</translation>
+    </message>
+    <message>
+        <source>Uued kasutajad (%1): %2</source>
+        <translation>New users (%1): %2</translation>
+    </message>
+    <message>
+        <source>Loodi kasutajad (%1): %2</source>
+        <translation>Created users (%1): %2</translation>
+    </message>
+    <message>
+        <source>Uued tarkvarad (%1): %2</source>
+        <translation>New software titles (%1): %2</translation>
+    </message>
+    <message>
+        <source>Loodi tarkvarad (%1): %2</source>
+        <translation>Created software titles (%1): %2</translation>
+    </message>
+</context>
+<context>
     <name>palvik::import::ImportRun</name>
     <message>
         <source>Faili „%1“ ei saa avada: %2</source>

@@ -115,6 +115,265 @@
     </message>
 </context>
 <context>
+    <name>palvik::import::ImportPlan</name>
+    <message>
+        <source>Registrisse ei kirjutata midagi.</source>
+        <translation>В реестр ничего не записывается.</translation>
+    </message>
+    <message>
+        <source>Seerianumber</source>
+        <translation>Серийный номер</translation>
+    </message>
+    <message>
+        <source>Inventari number</source>
+        <translation>Инвентарный номер</translation>
+    </message>
+    <message>
+        <source>lisatud</source>
+        <translation>добавлено</translation>
+    </message>
+    <message>
+        <source>lisatakse</source>
+        <translation>будет добавлено</translation>
+    </message>
+    <message>
+        <source>muudetud</source>
+        <translation>изменено</translation>
+    </message>
+    <message>
+        <source>muudetakse</source>
+        <translation>будет изменено</translation>
+    </message>
+    <message>
+        <source>muutmata</source>
+        <translation>без изменений</translation>
+    </message>
+    <message>
+        <source>vahele jäetud</source>
+        <translation>пропущено</translation>
+    </message>
+    <message>
+        <source>tagasi lükatud</source>
+        <translation>отклонено</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n klassi</source>
+        <translation>
+            <numerusform>%n класс</numerusform>
+            <numerusform>%n класса</numerusform>
+            <numerusform>%n классов</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n asukohta</source>
+        <translation>
+            <numerusform>%n местоположение</numerusform>
+            <numerusform>%n местоположения</numerusform>
+            <numerusform>%n местоположений</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n osakonda</source>
+        <translation>
+            <numerusform>%n отдел</numerusform>
+            <numerusform>%n отдела</numerusform>
+            <numerusform>%n отделов</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n kasutajat</source>
+        <translation>
+            <numerusform>%n пользователь</numerusform>
+            <numerusform>%n пользователя</numerusform>
+            <numerusform>%n пользователей</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n tarkvara</source>
+        <translation>
+            <numerusform>%n программа</numerusform>
+            <numerusform>%n программы</numerusform>
+            <numerusform>%n программ</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Luuakse uusi: %1.</source>
+        <translation>Будут созданы: %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Lisatakse %n vara.</source>
+        <translation>
+            <numerusform>Будет добавлен %n актив.</numerusform>
+            <numerusform>Будут добавлены %n актива.</numerusform>
+            <numerusform>Будут добавлены %n активов.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Lisatakse %n kirjet.</source>
+        <translation>
+            <numerusform>Будет добавлена %n запись.</numerusform>
+            <numerusform>Будут добавлены %n записи.</numerusform>
+            <numerusform>Будут добавлены %n записей.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Lisati %n vara.</source>
+        <translation>
+            <numerusform>Добавлен %n актив.</numerusform>
+            <numerusform>Добавлены %n актива.</numerusform>
+            <numerusform>Добавлены %n активов.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Lisati %n kirjet.</source>
+        <translation>
+            <numerusform>Добавлена %n запись.</numerusform>
+            <numerusform>Добавлены %n записи.</numerusform>
+            <numerusform>Добавлены %n записей.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Muudetakse %n vara (ainult valitud väljad).</source>
+        <translation>
+            <numerusform>Будет изменен %n актив (только выбранные поля).</numerusform>
+            <numerusform>Будут изменены %n актива (только выбранные поля).</numerusform>
+            <numerusform>Будут изменены %n активов (только выбранные поля).</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Muudetakse %n kirjet (ainult valitud väljad).</source>
+        <translation>
+            <numerusform>Будет изменена %n запись (только выбранные поля).</numerusform>
+            <numerusform>Будут изменены %n записи (только выбранные поля).</numerusform>
+            <numerusform>Будут изменены %n записей (только выбранные поля).</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Muudeti %n vara.</source>
+        <translation>
+            <numerusform>Изменен %n актив.</numerusform>
+            <numerusform>Изменены %n актива.</numerusform>
+            <numerusform>Изменены %n активов.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Muudeti %n kirjet.</source>
+        <translation>
+            <numerusform>Изменена %n запись.</numerusform>
+            <numerusform>Изменены %n записи.</numerusform>
+            <numerusform>Изменены %n записей.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Muutmata jääb %n vara: failis on need samad.</source>
+        <translation>
+            <numerusform>Без изменений останется %n актив: в файле он такой же.</numerusform>
+            <numerusform>Без изменений останутся %n актива: в файле они такие же.</numerusform>
+            <numerusform>Без изменений останутся %n активов: в файле они такие же.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Muutmata jääb %n kirjet: failis on need samad.</source>
+        <translation>
+            <numerusform>Без изменений останется %n запись: в файле она такая же.</numerusform>
+            <numerusform>Без изменений останутся %n записи: в файле они такие же.</numerusform>
+            <numerusform>Без изменений останутся %n записей: в файле они такие же.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Muutmata jäi %n vara.</source>
+        <translation>
+            <numerusform>Без изменений остался %n актив.</numerusform>
+            <numerusform>Без изменений остались %n актива.</numerusform>
+            <numerusform>Без изменений остались %n активов.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Muutmata jäi %n kirjet.</source>
+        <translation>
+            <numerusform>Без изменений осталась %n запись.</numerusform>
+            <numerusform>Без изменений остались %n записи.</numerusform>
+            <numerusform>Без изменений остались %n записей.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Vahele jäetakse %n rida: need on registris juba olemas.</source>
+        <translation>
+            <numerusform>Будет пропущена %n строка: она уже есть в реестре.</numerusform>
+            <numerusform>Будут пропущены %n строки: они уже есть в реестре.</numerusform>
+            <numerusform>Будут пропущены %n строк: они уже есть в реестре.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Vahele jäeti %n rida: need olid registris juba olemas.</source>
+        <translation>
+            <numerusform>Пропущена %n строка: она уже была в реестре.</numerusform>
+            <numerusform>Пропущены %n строки: они уже были в реестре.</numerusform>
+            <numerusform>Пропущены %n строк: они уже были в реестре.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rida ei saa võtta (põhjus on tabelis): need jäävad välja.</source>
+        <translation>
+            <numerusform>%n строку нельзя принять (причина в таблице): она исключается.</numerusform>
+            <numerusform>%n строки нельзя принять (причина в таблице): они исключаются.</numerusform>
+            <numerusform>%n строк нельзя принять (причина в таблице): они исключаются.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Välja jäeti %n rida, mida ei saanud võtta (põhjus on tabelis).</source>
+        <translation>
+            <numerusform>Исключена %n строка, которую нельзя было принять (причина в таблице).</numerusform>
+            <numerusform>Исключены %n строки, которые нельзя было принять (причина в таблице).</numerusform>
+            <numerusform>Исключены %n строк, которые нельзя было принять (причина в таблице).</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Tühje ridu: %1 (neid ei loeta).</source>
+        <translation>Пустых строк: %1 (они не читаются).</translation>
+    </message>
+    <message>
+        <source>Uued klassid (%1): %2</source>
+        <translation>Новые классы (%1): %2</translation>
+    </message>
+    <message>
+        <source>Loodi klassid (%1): %2</source>
+        <translation>Созданы классы (%1): %2</translation>
+    </message>
+    <message>
+        <source>Uued asukohad (%1): %2</source>
+        <translation>Новые местоположения (%1): %2</translation>
+    </message>
+    <message>
+        <source>Loodi asukohad (%1): %2</source>
+        <translation>Созданы местоположения (%1): %2</translation>
+    </message>
+    <message>
+        <source>Uued osakonnad (%1): %2</source>
+        <translation>Новые отделы (%1): %2</translation>
+    </message>
+    <message>
+        <source>Loodi osakonnad (%1): %2</source>
+        <translation>Созданы отделы (%1): %2</translation>
+    </message>
+    <message>
+        <source>Uued kasutajad (%1): %2</source>
+        <translation>Новые пользователи (%1): %2</translation>
+    </message>
+    <message>
+        <source>Loodi kasutajad (%1): %2</source>
+        <translation>Созданы пользователи (%1): %2</translation>
+    </message>
+    <message>
+        <source>Uued tarkvarad (%1): %2</source>
+        <translation>Новые программы (%1): %2</translation>
+    </message>
+    <message>
+        <source>Loodi tarkvarad (%1): %2</source>
+        <translation>Созданы программы (%1): %2</translation>
+    </message>
+</context>
+<context>
     <name>palvik::import::ImportRun</name>
     <message>
         <source>Faili „%1“ ei saa avada: %2</source>

@@ -29,21 +29,22 @@ constexpr char kContext[] = "palvik::import::ImportFields";
 // Where the stocktaking editor's CSV titles are translated.
 constexpr char kStocktakingContext[] = "palvik::registers::csv::CsvExport";
 
-// The program's translations besides Estonian, as the build and the install put them beside
-// the program; loaded once, whatever language the interface speaks.
-const std::vector<std::unique_ptr<QTranslator>>& otherLanguages() {
-    static const std::vector<std::unique_ptr<QTranslator>> all = [] {
-        std::vector<std::unique_ptr<QTranslator>> out;
+// The program's translation into `code`, as the build and the install put it beside the
+// program; loaded once, whatever language the interface speaks. Null when it is not there.
+const QTranslator* translation(const char* code) {
+    static const std::map<QByteArray, std::unique_ptr<QTranslator>> all = [] {
+        std::map<QByteArray, std::unique_ptr<QTranslator>> out;
         const QString folder =
             QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("translations"));
-        for (const char* code : {"en", "ru"}) {
+        for (const char* c : {"en", "ru", "et"}) {
             auto t = std::make_unique<QTranslator>();
-            if (t->load(QStringLiteral("palvik_") + QLatin1String(code), folder))
-                out.push_back(std::move(t));
+            if (t->load(QStringLiteral("palvik_") + QLatin1String(c), folder))
+                out[c] = std::move(t);
         }
         return out;
     }();
-    return all;
+    const auto it = all.find(code);
+    return it == all.end() ? nullptr : it->second.get();
 }
 
 // Case and blanks do not count when a header is compared with a caption.
@@ -134,12 +135,27 @@ const std::vector<QStringList>& captionKeys(Target target) {
 QStringList everyLanguage(const char* context, const QString& estonian) {
     QStringList out{estonian};
     const QByteArray source = estonian.toUtf8();
-    for (const auto& language : otherLanguages()) {
-        const QString translated = language->translate(context, source.constData());
+    for (const char* code : {"en", "ru"}) {
+        const QTranslator* language = translation(code);
+        const QString translated =
+            language ? language->translate(context, source.constData()) : QString();
         if (!translated.isEmpty() && !out.contains(translated))
             out << translated;
     }
     return out;
+}
+
+QString countText(const char* context, const char* source, int n) {
+    const QString shown = QCoreApplication::translate(context, source, nullptr, n);
+    QString plain = QString::fromUtf8(source);
+    plain.replace(QStringLiteral("%n"), QString::number(n));
+    if (shown != plain)
+        return shown;
+    const QTranslator* estonian = translation("et");
+    QString form = estonian ? estonian->translate(context, source, nullptr, n) : QString();
+    if (form.isEmpty())
+        return shown;
+    return form.replace(QStringLiteral("%n"), QString::number(n));
 }
 
 QString fieldCaption(const Field& field) {

@@ -44,6 +44,10 @@ QString fieldCaption(const Field& field);
 // An Estonian text and its translations into every language of the interface, Estonian first:
 // files made in any of them are read alike.
 QStringList everyLanguage(const char* context, const QString& estonian);
+// A count's text ("%n kirjet") in the interface's language. Where nothing installed translates
+// it (a run without the interface's translations, as palvik-import's), Estonian takes its
+// forms from the translation beside the program: 1 kirje, 2 kirjet.
+QString countText(const char* context, const char* source, int n);
 
 // The list's columns of the target in catalogue order, then the fields beyond them (an asset's
 // write-off document, the movement's "Alus" and "Parameeter: <name>").

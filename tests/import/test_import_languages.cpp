@@ -4,6 +4,7 @@
 #include "TfrmImport.h"
 #include "csv_reader.h"
 #include "import_fields.h"
+#include "import_plan.h"
 #include "import_run.h"
 #include "import_values.h"
 #include "installed_language.h"
@@ -138,6 +139,42 @@ TEST(ImportLanguages, MessagesSpeakTheInterfacesLanguageWithTheirValuesInPlace) 
         QList<test::ShownText> shown;
         for (const QString& m : messages)
             shown.append({QStringLiteral("message"), m});
+        const QStringList estonian = test::estonianTexts(shown, {tr.ts()});
+        EXPECT_TRUE(estonian.isEmpty()) << estonian.join(u'\n').toStdString();
+    }
+}
+
+TEST(ImportLanguages, SummariesCountInTheLanguagesPluralForms) {
+    const struct {
+        const char* language;
+        int added;
+        const char* line;    // of list records, before the import
+        const char* created; // of classes, in the question
+    } cases[] = {
+        {"en", 1, "1 record will be added.", "To be created: 1 class."},
+        {"en", 2, "2 records will be added.", "To be created: 2 classes."},
+        {"ru", 1, "Будет добавлена 1 запись.", "Будут созданы: 1 класс."},
+        {"ru", 3, "Будут добавлены 3 записи.", "Будут созданы: 3 класса."},
+        {"ru", 5, "Будут добавлены 5 записей.", "Будут созданы: 5 классов."},
+        {"ru", 21, "Будет добавлена 21 запись.", "Будут созданы: 21 класс."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.language) + " " + std::to_string(c.added));
+        const test::InstalledLanguage tr(QString::fromLatin1(c.language));
+        ASSERT_TRUE(tr.installed());
+        Plan plan;
+        plan.target = Target::Osakonnad;
+        for (int i = 0; i < c.added; ++i) {
+            plan.rows.push_back({i + 2, RowAction::Add, QStringLiteral("Ladu %1").arg(i), "", 0});
+            plan.missing.classes << QStringLiteral("Klass %1").arg(i);
+        }
+        const QStringList question = questionLines(plan);
+        EXPECT_EQ(question, QStringList({QString::fromUtf8(c.line), QString::fromUtf8(c.created)}));
+        EXPECT_EQ(actionText(RowAction::Add, true), tr(QStringLiteral("lisatud")));
+        EXPECT_EQ(keyCaption(KeyField::SerialNumber), tr(QStringLiteral("Seerianumber")));
+        QList<test::ShownText> shown;
+        for (const QString& line : summaryLines(plan, true))
+            shown.append({QStringLiteral("summary"), line});
         const QStringList estonian = test::estonianTexts(shown, {tr.ts()});
         EXPECT_TRUE(estonian.isEmpty()) << estonian.join(u'\n').toStdString();
     }
