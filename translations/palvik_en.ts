@@ -2233,7 +2233,7 @@ Error: #%1</translation>
     </message>
     <message>
         <source>Müüja</source>
-        <translation>Seller</translation>
+        <translation>Vendor</translation>
     </message>
     <message>
         <source>Müüja: </source>
@@ -2241,7 +2241,7 @@ Error: #%1</translation>
     </message>
     <message>
         <source>Vali müüja nimekirjast</source>
-        <translation>Choose a seller from the list</translation>
+        <translation>Choose the vendor from the list</translation>
     </message>
     <message>
         <source>Maksumus</source>
@@ -2796,7 +2796,7 @@ Error: #%1</translation>
     </message>
     <message>
         <source>Müüja</source>
-        <translation>Seller</translation>
+        <translation>Vendor</translation>
     </message>
     <message>
         <source>Soetusmaksumus</source>

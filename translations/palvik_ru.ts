@@ -2259,7 +2259,7 @@ Viga: #%1</source>
     </message>
     <message>
         <source>Müüja</source>
-        <translation>Продавец</translation>
+        <translation>Поставщик</translation>
     </message>
     <message>
         <source>Müüja: </source>
@@ -2267,7 +2267,7 @@ Viga: #%1</source>
     </message>
     <message>
         <source>Vali müüja nimekirjast</source>
-        <translation>Выберите продавца из списка</translation>
+        <translation>Выберите поставщика из списка</translation>
     </message>
     <message>
         <source>Maksumus</source>
@@ -2822,7 +2822,7 @@ Viga: #%1</source>
     </message>
     <message>
         <source>Müüja</source>
-        <translation>Продавец</translation>
+        <translation>Поставщик</translation>
     </message>
     <message>
         <source>Soetusmaksumus</source>
@@ -2950,7 +2950,7 @@ Viga: #%1</source>
     </message>
     <message>
         <source>Olemas</source>
-        <translation>Есть</translation>
+        <translation>В наличии</translation>
     </message>
 </context>
 <context>

@@ -31,7 +31,9 @@ protected:
         m_win.reset();
         test::PalvikLanguage::forget();
     }
-    QString tr(const QString& estonian) const { return m_language.tr(estonian); }
+    QString tr(const QString& estonian, const QString& context = {}) const {
+        return m_language.tr(estonian, context);
+    }
 
     // The main window, shown, with the asset list open.
     registers::TframeSeade* assetList() {
@@ -96,7 +98,7 @@ TEST_P(RegistersLanguage, ThePickersTheColumnChooserAndThePageStripSpeakTheLangu
         expectSpoken(window);
         window->hide();
     }
-    EXPECT_EQ(values.windowTitle(), tr("Vali"));
+    EXPECT_EQ(values.windowTitle(), tr("Vali", "palvik::registers::TfrmValik"));
     EXPECT_EQ(columns.windowTitle(), tr("Määra kuvatavad veerud"));
     EXPECT_EQ(strip->btnSulge()->statusTip(), tr("Sulge ilma salvestamiseta"));
 }

@@ -27,7 +27,9 @@ public:
         removeTranslators();
         app::setInterfaceLanguage(app::Language::Estonian);
     }
-    QString tr(const QString& estonian) const { return translationOf(m_ts, estonian); }
+    QString tr(const QString& estonian, const QString& context = {}) const {
+        return translationOf(m_ts, estonian, context);
+    }
     // Every text of `w` in the language, and all of them fitting.
     void expectSpoken(const QWidget* w) const {
         SCOPED_TRACE(w->objectName().toStdString());

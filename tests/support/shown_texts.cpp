@@ -197,9 +197,10 @@ QStringList clippedTexts(const QWidget* root) {
     return clipped;
 }
 
-QString translationOf(const TsFile& translations, const QString& source) {
+QString translationOf(const TsFile& translations, const QString& source, const QString& context) {
     for (const TsMessage& m : translations.messages)
-        if (m.source == source && !m.translations.isEmpty())
+        if (m.source == source && !m.translations.isEmpty() &&
+            (context.isEmpty() || m.context == context))
             return m.translations.first();
     return source;
 }

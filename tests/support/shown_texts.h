@@ -32,7 +32,9 @@ QStringList estonianTexts(const QList<ShownText>& shown, const QList<TsFile>& tr
 // as a short description; empty when everything fits.
 QStringList clippedTexts(const QWidget* root);
 
-// The translation of `source` in the file; the source itself when the file has none.
-QString translationOf(const TsFile& translations, const QString& source);
+// The translation of `source` in the file, in `context` if one is given (a text may read
+// differently in two places); the source itself when the file has none.
+QString translationOf(const TsFile& translations, const QString& source,
+                      const QString& context = {});
 
 } // namespace palvik::test
