@@ -294,10 +294,15 @@ void TframeInventuur::applyWidths() {
     // the presence title must stay readable whatever the font
     header->resizeSection(1, std::max(45, header->sectionSizeHint(1)));
     const auto& store = m_main.env().store();
-    for (int p = kFirstText; p < kColumns; ++p)
+    for (int p = kFirstText; p < kColumns; ++p) {
+        const int column = columnAt(p);
+        // without a stored width the whole title shows, however long the language makes it
+        const int fallback = std::max(100, header->sectionSizeHint(column));
         header->resizeSection(
-            columnAt(p),
-            std::min(store.IniGetIntegerValue(kWidths, QStringLiteral("l%1").arg(p), 100), limit));
+            column, std::min(store.IniGetIntegerValue(kWidths, QStringLiteral("l%1").arg(p),
+                                                      fallback),
+                             limit));
+    }
 }
 
 void TframeInventuur::Uuenda() {
