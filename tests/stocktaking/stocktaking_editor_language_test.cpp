@@ -1,10 +1,9 @@
 // The stocktaking editor, the send dialog and the stocktaking's messages in English and Russian:
 // nothing Estonian, nothing clipped, values in place; what finds a column by its name and what
 // the settings keep stay the same in every language.
-#include "page_fixture.h"
+#include "language_fixture.h"
 
 #include "TfrmSaadaInventuuri.h"
-#include "palvik_language.h"
 #include "report_builder.h"
 #include "report_pages.h"
 #include "scanner.h"
@@ -24,20 +23,11 @@ namespace {
 
 constexpr char kTitles[] = "palvik::registers::csv::CsvExport";
 
-class StocktakingEditorLanguage : public test::StocktakingPageTest,
-                                  public ::testing::WithParamInterface<const char*> {
+class StocktakingEditorLanguage : public test::StocktakingLanguageTest {
 protected:
-    void SetUp() override {
-        StocktakingPageTest::SetUp();
-        ASSERT_TRUE(m_language.use(GetParam()));
-    }
-    void TearDown() override {
-        StocktakingPageTest::TearDown();
-        test::PalvikLanguage::forget();
-    }
     bool english() const { return QLatin1String(GetParam()) == u"en"; }
     QString title(const char* estonian) const {
-        return m_language.tr(QString::fromUtf8(estonian), QLatin1String(kTitles));
+        return tr(QString::fromUtf8(estonian), QLatin1String(kTitles));
     }
     QHeaderView* header() const { return page()->sg()->horizontalHeader(); }
     // The grid position showing a title.
@@ -48,8 +38,6 @@ protected:
                 return p;
         return -1;
     }
-
-    test::PalvikLanguage m_language;
 };
 
 } // namespace
@@ -61,7 +49,7 @@ TEST_P(StocktakingEditorLanguage, TheEditorAndTheSendDialogShowNoEstonianAndNoth
     stocktaking::TframeInventuur* editor = openStocktaking(2);
     ASSERT_NE(editor, nullptr);
     QApplication::processEvents();
-    m_language.expectSpoken(editor);
+    expectSpoken(editor);
     // The grid's titles and the context menu, which a page's captions do not show at once.
     const QStringList titles = editor->shownTitles();
     ASSERT_EQ(titles.size(), 9);
@@ -72,15 +60,15 @@ TEST_P(StocktakingEditorLanguage, TheEditorAndTheSendDialogShowNoEstonianAndNoth
     ASSERT_NE(menu, nullptr);
     menu->popup(editor->sg()->viewport()->mapToGlobal(QPoint(10, 10)));
     QApplication::processEvents();
-    m_language.expectSpoken(menu);
+    expectSpoken(menu);
     menu->hide();
 
     stocktaking::TfrmSaadaInventuuri send(*m_win, QStringLiteral("SELECT ID FROM PV_Vara"), 1);
     ASSERT_TRUE(send.fill());
     send.show();
     QApplication::processEvents();
-    m_language.expectSpoken(&send);
-    EXPECT_EQ(send.windowTitle(), m_language.tr("Saada inventuuri"));
+    expectSpoken(&send);
+    EXPECT_EQ(send.windowTitle(), tr("Saada inventuuri"));
     send.hide();
 }
 
