@@ -6,6 +6,7 @@
 #include "app_environment.h"
 #include "checked_date_edit.h"
 #include "list_pages.h"
+#include "long_work.h"
 #include "scanner_panels.h"
 #include "send_assets.h"
 #include "sql_dialect.h"
@@ -13,7 +14,6 @@
 #include "stocktaking_load.h"
 #include "stocktaking_pages.h"
 #include "stocktaking_rows.h"
-#include "wait_progress.h"
 
 #include <QApplication>
 #include <QFile>
@@ -199,9 +199,9 @@ public:
         f.programMs = measure(
             m_runs,
             [&] {
-                stocktaking::WaitProgress wait(m_main.get(),
-                                               QStringLiteral("Vara lisamine inventuuri..."));
-                stocktaking::SendProgress progress{[&](int n) { wait.start(n); },
+                app::LongWork wait(m_main.get(), m_main->connection().database(),
+                                   QStringLiteral("Vara lisamine inventuuri..."));
+                stocktaking::SendProgress progress{[&](int n) { wait.setCount(n); },
                                                    [&](int i) { wait.step(i); }};
                 added = stocktaking::sendToStocktaking(m_main->connection(), m_store, {0, ids},
                                                        progress)

@@ -61,6 +61,8 @@ public:
     virtual void setBusyTimeout(int ms) = 0;
     // Called while a statement waits for a lock; set once the register is open, lives as long.
     virtual void setBusyWait(const BusyWait* wait) = 0;
+    // Called while a statement runs long; set once the register is open, lives as long.
+    virtual void setLongStatementWait(const LongStatementWait* wait) = 0;
     // Starts a write transaction that holds the register's write lock.
     virtual void begin(const BusyRetry* retry) = 0;
     virtual void commit(const BusyRetry* retry) = 0;

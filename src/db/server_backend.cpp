@@ -229,6 +229,9 @@ public:
     }
 
     void setBusyWait(const BusyWait* wait) override { m_answers.setHook(wait); }
+    void setLongStatementWait(const LongStatementWait* wait) override {
+        m_answers.setLongHook(wait);
+    }
 
     // The next result of `conn`; a wait for another program's lock keeps the program answering.
     PGresult* nextResult(PGconn* conn, bool& gaveUp) {

@@ -111,12 +111,14 @@ void writeFile(const QString& path, const std::function<void(Writer&)>& body) {
 }
 
 void writeList(Writer& out, db::Database& db, const QString& listQuery,
-               const std::vector<ListColumn>& columns) {
+               const std::vector<ListColumn>& columns, const std::function<void(int)>& progress) {
     for (const ListColumn& c : columns)
         out.field(c.title);
     out.endRow();
     db::Statement st = db.prepare(listQuery);
-    while (st.step()) {
+    for (int row = 0; st.step(); ++row) {
+        if (progress && row % 256 == 0)
+            progress(row);
         for (const ListColumn& c : columns) {
             // Text goes out as the engine gives it, without a string of its own per cell.
             const std::optional<QByteArrayView> text =
@@ -130,9 +132,12 @@ void writeList(Writer& out, db::Database& db, const QString& listQuery,
     }
 }
 
-void writeStatistics(Writer& out, const stats::Table& table) {
+void writeStatistics(Writer& out, const stats::Table& table,
+                     const std::function<void(int)>& progress) {
     out.row(table.titles);
     for (int r = 0; r < table.rowCount(); ++r) {
+        if (progress && r % 256 == 0)
+            progress(r);
         for (int c = 0; c < table.titles.size(); ++c)
             out.field(table.cell(r, c));
         out.endRow();

@@ -67,10 +67,12 @@ struct ListColumn {
 // The titles, then every row of the list query read in one forward pass, each value as the grid
 // shows it.
 void writeList(Writer& out, db::Database& db, const QString& listQuery,
-               const std::vector<ListColumn>& columns);
+               const std::vector<ListColumn>& columns,
+               const std::function<void(int row)>& progress = {});
 
 // Every row of the statistics grid: titles, groups, subtotals and the grand total.
-void writeStatistics(Writer& out, const stats::Table& table);
+void writeStatistics(Writer& out, const stats::Table& table,
+                     const std::function<void(int row)>& progress = {});
 
 // The titles of the stocktaking editor's asset grid.
 const QStringList& stocktakingTitles();

@@ -10,7 +10,7 @@
 #include "stocktaking_load.h"
 #include "stocktaking_rows.h"
 #include "strip_button.h"
-#include "wait_progress.h"
+#include "long_work.h"
 
 #include <QAbstractItemView>
 #include <QCheckBox>
@@ -250,7 +250,13 @@ void TframeInventuur::Algus(qint64 id) {
             txtNimetus->setText(header->name);
             comboTeostaja->setEditText(header->executor);
             txtKommentaar->setText(header->comment);
-            m_rows->setRows(loadRows(m_main.connection().database(), id));
+            app::LongWork wait(&m_main, m_main.connection().database(),
+                               QStringLiteral("Inventuuri avamine..."));
+            m_rows->setRows(loadRows(m_main.connection().database(), id,
+                                     [&wait](int row, int rows) {
+                                         wait.setCount(rows);
+                                         wait.step(row);
+                                     }));
         }
         showGrid(m_rows->size() > 0);
         Uuenda();
@@ -396,9 +402,10 @@ void TframeInventuur::btnSalvestaClick() {
         return;
     }
     m_main.guarded([&] {
-        WaitProgress wait(&m_main, QStringLiteral("Inventuuri uuendamine..."));
+        app::LongWork wait(&m_main, m_main.connection().database(),
+                           QStringLiteral("Inventuuri uuendamine..."));
         SaveProgress progress;
-        progress.started = [&](int count) { wait.start(count); };
+        progress.started = [&](int count) { wait.setCount(count); };
         progress.progress = [&](int index) { wait.step(index); };
         const SaveOutcome out = saveStocktaking(m_main.connection(), e, progress);
         wait.close();

@@ -47,14 +47,24 @@ QString assetQueryHead() {
         "PV_Inventuur_Abi.InventuurID=");
 }
 
-RowStore loadRows(db::Database& db, qint64 recordNr) {
+RowStore loadRows(db::Database& db, qint64 recordNr,
+                  const std::function<void(int, int)>& progress) {
     // Result columns of the grid's columns 2 to 10: class, maker, model, inventory number,
     // serial number, user, department, location, parameters.
     static constexpr int kSource[kTexts] = {1, 2, 3, 4, 5, 7, 8, 9, 6};
     RowStore rows;
+    // The stocktaking's rows by the index: at most that many assets, and room for them.
+    const int most = recordNr > 0 ? db.value(QStringLiteral("SELECT Count(*) FROM "
+                                                            "PV_Inventuur_Abi WHERE InventuurID=") +
+                                             db::sqlNumber(recordNr))
+                                        .toInt()
+                                  : 0;
+    rows.reserve(most);
     db::Statement st = db.prepare(assetQueryHead() + db::sqlNumber(recordNr) + u';');
     std::array<QByteArrayView, kTexts> texts;
-    while (st.step()) {
+    for (int n = 0; st.step(); ++n) {
+        if (progress && n % 1024 == 0)
+            progress(n, most);
         for (int c = 0; c < kTexts; ++c)
             texts[size_t(c)] = st.utf8(kSource[c]);
         // The flag as a number needs no text of its own.
