@@ -1,9 +1,10 @@
 // palvik-bench REGISTER.kvx|URI [--runs N] [--only GROUP]: list, statistics, CSV, report and
 // register file timings beside the same SQL run straight through SQLite's C API (or libpq for a
 // server register), tab separated. GROUP (reports, report-columns, labels, lists, statistics,
-// sets, editor, master, stocktaking, files) runs one group alone.
+// sets, editor, master, stocktaking, files, import) runs one group alone.
 #include "asset_editor_bench.h"
 #include "bench_timing.h"
+#include "import_bench.h"
 #include "connection.h"
 #include "database.h"
 #include "labels_bench.h"
@@ -30,7 +31,7 @@ namespace {
 int usage() {
     std::fputs("Usage: palvik-bench REGISTER.kvx|postgresql://... [--runs N] [--only GROUP]\n"
                "GROUP: reports, report-columns, labels, lists, statistics, sets, editor, "
-               "master, stocktaking, files\n",
+               "master, stocktaking, files, import\n",
                stderr);
     return 2;
 }
@@ -47,8 +48,9 @@ int main(int argc, char** argv) {
     QString path;
     int runs = 5;
     QString only;
-    const QStringList groups = {"reports", "report-columns", "labels", "lists",       "statistics",
-                                "sets",    "editor",         "master", "stocktaking", "files"};
+    const QStringList groups = {"reports", "report-columns", "labels", "lists",
+                                "statistics", "sets", "editor", "master",
+                                "stocktaking", "files", "import"};
     for (qsizetype i = 0; i < args.size(); ++i) {
         bool ok = true;
         if (args[i] == QLatin1String("--runs") && i + 1 < args.size())
@@ -109,6 +111,8 @@ int main(int argc, char** argv) {
             palvik::bench::runStatisticsAndCsv(conn.database(), raw, runs, print);
         if (wanted("sets"))
             palvik::bench::runSoftwareSetsAndFinder(path, conn, raw, runs, print);
+        if (wanted("import"))
+            palvik::bench::runImport(conn.database(), raw, print);
         if (server) {
             std::fputs("asset-editor-*, editor-*, stocktaking-*, register file figures: timed on "
                        "register files only (they work on a scratch copy of the file)\n",

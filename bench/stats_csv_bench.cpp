@@ -20,15 +20,7 @@ constexpr int kKommPikk = 2;
 
 // The asset list as it opens: every column, the default condition, no sort.
 registers::ListQuery assetList() {
-    const int tag = registers::kTagVara;
-    const std::vector<bool> visible(registers::catalogue(tag).size(), true);
-    const registers::QueryHead head = registers::queryHead(tag, visible, kDateFormat, kKommPikk);
-    registers::ListQuery q;
-    q.tag = tag;
-    q.parSelect = head.selectFrom;
-    q.parWhere1 = head.joins;
-    q.parWhere2 = QStringLiteral(" Maha=0");
-    return q;
+    return everyColumnAssetList(QStringLiteral(" Maha=0"));
 }
 
 Figure statistics(db::Database& db, sqlite3* raw, int runs, const QString& name,
@@ -65,6 +57,18 @@ Figure csvFile(db::Database& db, sqlite3* raw, int runs) {
 }
 
 } // namespace
+
+registers::ListQuery everyColumnAssetList(const QString& condition) {
+    const int tag = registers::kTagVara;
+    const std::vector<bool> visible(registers::catalogue(tag).size(), true);
+    const registers::QueryHead head = registers::queryHead(tag, visible, kDateFormat, kKommPikk);
+    registers::ListQuery q;
+    q.tag = tag;
+    q.parSelect = head.selectFrom;
+    q.parWhere1 = head.joins;
+    q.parWhere2 = condition;
+    return q;
+}
 
 void runStatisticsAndCsv(db::Database& db, sqlite3* raw, int runs,
                          const std::function<void(const Figure&)>& report) {

@@ -140,6 +140,16 @@ QWidget* TframeSeaded::generalTab() {
     }
     g->addWidget(label(page, QStringLiteral("Põhivaluuta")), row, 0);
     g->addWidget(edit(page, QStringLiteral("txtValuuta")), row, 1);
+    ++row;
+    // Each language is named in its own words, as desktops name them.
+    g->addWidget(label(page, tr("Keel")), row, 0);
+    g->addWidget(list(page, "comboKeel",
+                      {QStringLiteral("eesti"), QStringLiteral("English"),
+                       QStringLiteral("русский"), tr("süsteemi keel")}),
+                 row, 1);
+    auto* takesEffect = label(page, tr("Muudatus jõustub programmi järgmisel käivitamisel."));
+    takesEffect->setObjectName(QStringLiteral("lblKeel"));
+    g->addWidget(takesEffect, row, 2, 1, 2);
     g->setColumnStretch(2, 1);
     return page;
 }

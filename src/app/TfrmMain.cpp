@@ -3,6 +3,7 @@
 #include "TfrmOota.h"
 #include "encodings.h"
 #include "file_copy.h"
+#include "interface_language.h"
 #include "launcher.h"
 #include "link_style.h"
 #include "settings_keys.h"
@@ -43,6 +44,7 @@ struct ItemDef {
 const ItemDef kItems[] = {
     {"Fail1", "Avaandmebaas1", "Ava andmebaas", 0, "Ctrl+O"},
     {"Fail1", "Avaserverist1", "Ava andmebaas serverist", 0, ""},
+    {"Fail1", "ImpordiCSV1", "Impordi CSV fail...", 0, ""},
     {"Fail1", "Vlju1", "Välju programmist", 0, "F10"},
     {"Tegevused1", "Vaata1", "Vaata", 1, ""},
     {"Tegevused1", "Kopeeri1", "Kopeeri", 2, ""},
@@ -50,6 +52,7 @@ const ItemDef kItems[] = {
     {"Tegevused1", "Kustuta1", "Kustuta", 4, ""},
     {"Tegevused1", "Aruanne1", "Aruanne", 5, ""},
     {"Tegevused1", "CSVfail1", "CSV fail", 6, ""},
+    {"Tegevused1", "Impordi1", "Impordi", 15, ""},
     {"Tegevused1", "Kleebised1", "Kleebised", 0, ""},
     {"Tegevused1", "Reastamine1", "Reastamine", 0, ""}, // submenu, filled below
     {"Tegevused1", "Veerud1", "Veerud", 7, ""},
@@ -170,7 +173,7 @@ void TfrmMain::buildMenus()
     }
     action(QStringLiteral("Valuutakursid1"))->setStatusTip(QStringLiteral("Eesti Panga valuutakursid"));
     action(QStringLiteral("Kleebised1"))->setStatusTip(QStringLiteral("Prindi varade kleebised"));
-    for (const char* before : {"Vlju1", "Aruanne1", "Vrskenda1", "Salvesta1", "Kontrolliuuendusi1",
+    for (const char* before : {"ImpordiCSV1", "Vlju1", "Aruanne1", "Vrskenda1", "Salvesta1", "Kontrolliuuendusi1",
                                "Testiksiskannerit1", "Programmist1"})
         if (QAction* a = action(QLatin1String(before)))
             static_cast<QMenu*>(a->parent())->insertSeparator(a);
@@ -186,6 +189,7 @@ void TfrmMain::buildMenus()
             &TfrmMain::Avaandmebaas1Click);
     connect(action(QStringLiteral("Avaserverist1")), &QAction::triggered, this,
             &TfrmMain::Avaserverist1Click);
+    connect(action(QStringLiteral("ImpordiCSV1")), &QAction::triggered, this, [this] { Impordi(0); });
     connect(action(QStringLiteral("Vlju1")), &QAction::triggered, this, [this] { Vlju1Click(); });
     connect(tegevused, &QMenu::aboutToShow, this, &TfrmMain::Tegevused1Click);
     for (QAction* a : tegevused->actions()) {
@@ -203,10 +207,15 @@ void TfrmMain::buildMenus()
         QAction* a = action(QLatin1String(name));
         connect(a, &QAction::triggered, this, [this, a] { Riistvara2Click(a->property("Tag").toInt()); });
     }
-    connect(action(QStringLiteral("Kalkulaator1")), &QAction::triggered, this,
-            [this] { Alusta(PrKataloog() + QStringLiteral("Calc")); });
-    connect(action(QStringLiteral("Valuutakursid1")), &QAction::triggered, this,
-            [this] { Alusta(PrKataloog() + QStringLiteral("Valuuta"), {QStringLiteral("web")}); });
+    // The side programs speak the language Palvik speaks.
+    connect(action(QStringLiteral("Kalkulaator1")), &QAction::triggered, this, [this] {
+        Alusta(PrKataloog() + QStringLiteral("Calc"), {},
+               sideProgramEnvironment(interfaceLanguage()));
+    });
+    connect(action(QStringLiteral("Valuutakursid1")), &QAction::triggered, this, [this] {
+        Alusta(PrKataloog() + QStringLiteral("Valuuta"), {QStringLiteral("web")},
+               sideProgramEnvironment(interfaceLanguage()));
+    });
     connect(action(QStringLiteral("Testiksiskannerit1")), &QAction::triggered, this, [this] {
         if (m_stocktaking.testScanner)
             guarded(m_stocktaking.testScanner);
@@ -355,9 +364,10 @@ bool TfrmMain::copySucceeded(const db::CopyOutcome& r)
     return false;
 }
 
-bool TfrmMain::Alusta(const QString& file, const QStringList& parameters)
+bool TfrmMain::Alusta(const QString& file, const QStringList& parameters,
+                      const QProcessEnvironment& environment)
 {
-    if (openWithDesktop(file, parameters))
+    if (openWithDesktop(file, parameters, environment))
         return true;
     Teade(QStringLiteral("Avamine ebaõnnestus!"));
     return false;
@@ -393,6 +403,16 @@ void TfrmMain::setPickers(Picker values, Picker dates)
 void TfrmMain::setLabels(PageTest offered, PageCommand open) {
     m_labelsOffered = std::move(offered);
     m_labelsOpen = std::move(open);
+}
+
+void TfrmMain::setImport(ImportCommand open) {
+    m_import = std::move(open);
+    updateMenus(isConnected());
+}
+
+void TfrmMain::Impordi(int tag) {
+    if (m_import && isConnected() && !isReadOnly())
+        guarded([&] { m_import(tag); });
 }
 
 void TfrmMain::Kleebised(QWidget* page) {

@@ -10,6 +10,7 @@
 
 #include <QMainWindow>
 #include <QPointer>
+#include <QProcessEnvironment>
 
 #include <functional>
 #include <map>
@@ -74,7 +75,8 @@ public:
     bool Kopeeri(const QString& source, const QString& target, db::WriteFunction write = nullptr);
     // Tells a failed copy ("Andmekandjal pole piisavalt ruumi!" …); true for a finished one.
     bool copySucceeded(const db::CopyOutcome& outcome);
-    bool Alusta(const QString& file, const QStringList& parameters = {});
+    bool Alusta(const QString& file, const QStringList& parameters = {},
+                const QProcessEnvironment& environment = {});
     // Alusta for a file that must never run (an attachment): the desktop's handler opens it.
     bool openDocument(const QString& path);
     // Asks for the name of a CSV file to write; "" when the user cancels.
@@ -172,6 +174,13 @@ public:
     bool labelsOffered(QWidget* page) const { return m_labelsOffered && m_labelsOffered(page); }
     void Kleebised(QWidget* page);
 
+    // "Impordi CSV fail...": the import of a file into the register, or (with a list's tag) into
+    // that list; the import provides it. Offered on a register that can be written.
+    using ImportCommand = std::function<void(int tag)>;
+    void setImport(ImportCommand open);
+    bool importOffered() const { return bool(m_import); }
+    void Impordi(int tag);
+
     // Value pickers, opened by number on the active page; the lists provide them.
     using Picker = std::function<void(TfrmMain& main, QWidget* page, int number)>;
     void setPickers(Picker values, Picker dates);
@@ -261,6 +270,7 @@ private:
     Picker m_datePicker;
     PageTest m_labelsOffered;
     PageCommand m_labelsOpen;
+    ImportCommand m_import;
     // The page that was active when each page was opened.
     std::map<QWidget*, QPointer<QWidget>> m_openers;
     std::map<int, PageFactory> m_factories;

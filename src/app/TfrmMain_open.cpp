@@ -98,11 +98,12 @@ bool TfrmMain::Yhenda(const QString& path, bool readOnly) {
 QString TfrmMain::chooseCandidate() {
     const QString title = QStringLiteral("Vali andmebaasi fail");
     const QString filter = QStringLiteral("Tormiko Palvik (*.kvx)");
+    // The dialog starts where registers are made: a package's program folder holds none.
     auto inProgramFolder = [this](const QString& name) {
         return name.contains(u'/') ? name : PrKataloog() + name;
     };
     if (m_openDialogRequest)
-        return m_prompts.openFile(title, PrKataloog(), filter);
+        return m_prompts.openFile(title, m_env.dataDir(), filter);
     if (!m_arguments.isEmpty()) {
         const QString first = m_arguments.first();
         if (db::isServerUri(first))
@@ -113,7 +114,7 @@ QString TfrmMain::chooseCandidate() {
             return inProgramFolder(first);
         if (first == u"uus")
             return QStringLiteral("\x01uus"); // the first-run setup asked for
-        return m_prompts.openFile(title, PrKataloog(), filter);
+        return m_prompts.openFile(title, m_env.dataDir(), filter);
     }
     const QString remembered = m_env.store().IniGetStringValue(QStringLiteral("Andmebaas"),
                                                                QStringLiteral("Nimi"), QString());
@@ -127,7 +128,7 @@ QString TfrmMain::chooseCandidate() {
                      kOpenCaption, true))
             return path;
     }
-    return m_prompts.openFile(title, PrKataloog(), filter);
+    return m_prompts.openFile(title, m_env.dataDir(), filter);
 }
 
 void TfrmMain::AvaAndmebaas() {
@@ -274,6 +275,7 @@ void TfrmMain::updateMenus(bool connected) {
     action(QStringLiteral("Programmiseaded1"))->setEnabled(connected && hasPage(tags::Seaded));
     action(QStringLiteral("Programmist1"))->setEnabled(hasPage(tags::Programmist));
     action(QStringLiteral("Kala1"))->setEnabled(connected && !isReadOnly());
+    action(QStringLiteral("ImpordiCSV1"))->setEnabled(connected && !isReadOnly() && bool(m_import));
     // The password is written into the register; the backup copies it.
     action(QStringLiteral("Vahetaandmebaasiparooli1"))->setEnabled(connected && !isReadOnly());
     action(QStringLiteral("Andmebaasivarukoopia1"))->setEnabled(connected);

@@ -28,7 +28,7 @@ const struct {
     {4, "btnKustuta", false}, {5, "btnPrindi", false},     {6, "btnCSV", false},
     {7, "btnVeerud", false},  {8, "btnStatistika", false}, {9, "btnInventuur", false},
     {10, "btnScan", false},   {11, "btnSalvesta", true},   {12, "btnPrindi", true},
-    {13, "btnCSV", true},     {14, "SpeedButton1", false},
+    {13, "btnCSV", true},     {14, "SpeedButton1", false},  {15, "btnImpordi", false},
 };
 
 QString newRecordCaption(int tag)
@@ -271,6 +271,8 @@ void TfrmMain::Tegevused1Click()
     action(QStringLiteral("Aruanne2"))->setVisible(editorLike && stripShows("btnPrindi"));
     action(QStringLiteral("CSVfail2"))->setVisible(editorLike && stripShows("btnCSV"));
     action(QStringLiteral("Aruanne3"))->setVisible(tag == tags::Aruanne);
+    auto* importButton = qobject_cast<QWidget*>(findOnPage(QStringLiteral("btnImpordi"), false));
+    action(QStringLiteral("Impordi1"))->setVisible(list && importButton && !importButton->isHidden());
     // An item is as usable as its button: on a register opened read-only Kopeeri, Lisa, Kustuta
     // and "Saada inventuuri" are off. A page without the button keeps the item, which says so.
     for (QAction* a : menu(QStringLiteral("Tegevused1"))->actions()) {

@@ -4,6 +4,7 @@
 #include "TframeSeade2.h"
 #include "TframeSeaded.h"
 #include "TframeStatistika.h"
+#include "TfrmImport.h"
 #include "TfrmMain.h"
 #include "label_command.h"
 #include "list_pages.h"
@@ -27,6 +28,7 @@ void registerPages(TfrmMain& main) {
         [](QWidget* page, int) { static_cast<TframeSeaded*>(page)->Alusta(); });
     main.registerPage(tags::Programmist, [](TfrmMain& m, int) { return new TframeAbout(m); });
     labels::registerLabels(main);
+    import::registerImport(main);
 }
 
 } // namespace palvik::app

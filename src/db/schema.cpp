@@ -528,6 +528,12 @@ void prepareOpenedRegister(Database& db) {
         {"ix_vara_omadus_vara", "PV_Vara_Omadus(VaraID)"},
         {"ix_vara_tarkvara_vara", "PV_Vara_Tarkvara(VaraID)"},
         {"ix_vara_tarkvara_tarkvara", "PV_Vara_Tarkvara(TarkvaraID, OEM, VaraID)"},
+        // The editors' check that a name is not taken yet, as they compare names.
+        {"ix_asukoht_nimi", "PV_Asukoht(Trim(Asukoht) COLLATE ET)"},
+        {"ix_kasutaja_nimi", "PV_Kasutaja(Trim(Kasutaja_Nimi) COLLATE ET)"},
+        {"ix_klass_nimi", "PV_Klass(Trim(Nimetus) COLLATE ET)"},
+        {"ix_osakond_nimi", "PV_Osakond(Trim(Osakonna_nimi) COLLATE ET)"},
+        {"ix_tarkvara_nimi", "PV_Tarkvara(Trim(Nimi) COLLATE ET)"},
     };
     if (db.engine() == Engine::Postgres) {
         prepareServerRegister(db, indexes, std::size(indexes));

@@ -16,6 +16,75 @@ qint64 storedDate(const db::Statement& st, int column) {
     return d > 0 ? d : 0;
 }
 
+// A statement prepared once per connection, bound to an asset's ID, and reset when read so
+// that it holds no read lock.
+class ById {
+public:
+    ById(db::Connection& conn, const QString& sql, qint64 id) : m_st(conn.database().cached(sql)) {
+        m_st.bind(1, id < 0 ? -id : id);
+    }
+    ~ById() { m_st.reset(); }
+    ById(const ById&) = delete;
+    ById& operator=(const ById&) = delete;
+    db::Statement* operator->() { return &m_st; }
+    db::Statement& operator*() { return m_st; }
+
+private:
+    db::Statement& m_st;
+};
+
+const QString kGeneralColumns = QStringLiteral(
+    "KlassID, Tootja, Mudel, Invent_nr, Seeria_nr, Ostudokument, Muuja, Raha_soetus, Valuuta, "
+    "Kuup_ost, Kuup_garantii");
+constexpr int kGeneralCount = 11;
+const QString kWriteOffColumns =
+    QStringLiteral("Maha, Kuup_maha, Maha_pohjus, Maha_dok, Havit, Kuup_havit, Havit_dok");
+
+// The general columns from `first` on, in the order of kGeneralColumns.
+void readGeneral(const db::Statement& st, int first, AssetGeneral* out) {
+    out->klassId = st.isNull(first) ? 0 : st.integer(first);
+    out->tootja = st.text(first + 1).trimmed();
+    out->mudel = st.text(first + 2).trimmed();
+    out->inventNr = st.text(first + 3).trimmed();
+    out->seeriaNr = st.text(first + 4).trimmed();
+    out->ostudokument = st.text(first + 5).trimmed();
+    out->muuja = st.text(first + 6).trimmed();
+    out->maksumus = db::moneyText(st.value(first + 7).toDouble());
+    out->valuuta = st.text(first + 8).trimmed();
+    out->kuupOst = storedDate(st, first + 9);
+    out->kuupGarantii = storedDate(st, first + 10);
+}
+
+// The write-off columns from `first` on, in the order of kWriteOffColumns.
+WriteOff readWriteOff(const db::Statement& st, int first) {
+    WriteOff w;
+    if (st.text(first) == QLatin1String("1")) {
+        w.maha = true;
+        w.kuupMaha = storedDate(st, first + 1);
+        w.pohjus = st.text(first + 2).trimmed();
+        w.dokument = st.text(first + 3).trimmed();
+    }
+    if (st.text(first + 4) == QLatin1String("1")) {
+        w.havit = true;
+        w.kuupHavit = storedDate(st, first + 5);
+        w.havitDokument = st.text(first + 6).trimmed();
+    }
+    return w;
+}
+
+std::vector<SoftwareRow> installedSoftware(db::Connection& conn, qint64 recordNr) {
+    std::vector<SoftwareRow> out;
+    ById st(conn,
+            QStringLiteral("SELECT PV_Tarkvara.ID, PV_Tarkvara.Nimi, PV_Vara_Tarkvara.OEM FROM "
+                           "PV_Tarkvara INNER JOIN PV_Vara_Tarkvara ON PV_Tarkvara.ID = "
+                           "PV_Vara_Tarkvara.TarkvaraID WHERE (((PV_Vara_Tarkvara.VaraID)=?)) "
+                           "ORDER BY PV_Tarkvara.Nimi"),
+            recordNr);
+    while (st->step())
+        out.push_back({st->integer(0), st->text(1).trimmed(), st->text(2) == QLatin1String("1")});
+    return out;
+}
+
 } // namespace
 
 bool assetExists(db::Connection& conn, qint64 id) {
@@ -23,23 +92,13 @@ bool assetExists(db::Connection& conn, qint64 id) {
 }
 
 bool loadGeneral(db::Connection& conn, qint64 recordNr, AssetGeneral* out) {
-    db::Statement st = conn.database().prepare(
-        QStringLiteral("SELECT KlassID, Tootja, Mudel, Invent_nr, Seeria_nr, Ostudokument, Muuja, "
-                       "Raha_soetus, Valuuta, Kuup_ost, Kuup_garantii FROM PV_Vara WHERE ID=") +
-        idText(recordNr) + u';');
-    if (!st.step())
+    ById st(conn,
+            QStringLiteral("SELECT ") + kGeneralColumns +
+                QStringLiteral(" FROM PV_Vara WHERE ID=?"),
+            recordNr);
+    if (!st->step())
         return false;
-    out->klassId = st.isNull(0) ? 0 : st.integer(0);
-    out->tootja = st.text(1).trimmed();
-    out->mudel = st.text(2).trimmed();
-    out->inventNr = st.text(3).trimmed();
-    out->seeriaNr = st.text(4).trimmed();
-    out->ostudokument = st.text(5).trimmed();
-    out->muuja = st.text(6).trimmed();
-    out->maksumus = db::moneyText(st.value(7).toDouble());
-    out->valuuta = st.text(8).trimmed();
-    out->kuupOst = storedDate(st, 9);
-    out->kuupGarantii = storedDate(st, 10);
+    readGeneral(*st, 0, out);
     return true;
 }
 
@@ -73,11 +132,12 @@ std::vector<ParameterRow> loadParameters(db::Connection& conn, qint64 recordNr, 
         rows.push_back({static_cast<int>(rows.size()) + 1, name, value});
     };
     if (recordNr != 0) {
-        db::Statement st = conn.database().prepare(
-            QStringLiteral("SELECT Nimetus, Vaartus FROM PV_Vara_Omadus WHERE VaraID=") +
-            idText(recordNr) + QStringLiteral(" ORDER BY Jrk;"));
-        while (st.step())
-            add(st.text(0).trimmed(), st.text(1).trimmed());
+        ById st(conn,
+                QStringLiteral("SELECT Nimetus, Vaartus FROM PV_Vara_Omadus WHERE VaraID=? "
+                               "ORDER BY Jrk"),
+                recordNr);
+        while (st->step())
+            add(st->text(0).trimmed(), st->text(1).trimmed());
     }
     if (classId > 0) {
         db::Statement st = conn.database().prepare(classTemplateStatement(recordNr, classId));
@@ -115,25 +175,25 @@ std::vector<MovementRow> loadMovements(db::Connection& conn, qint64 recordNr) {
     std::vector<MovementRow> rows;
     if (recordNr <= 0)
         return rows;
-    db::Statement st = conn.database().prepare(
-        QStringLiteral(
-            "SELECT PV_Kasutus.Kuup, PV_Asukoht.Asukoht, PV_Kasutaja.Kasutaja_Nimi, "
-            "PV_Osakond.Osakonna_nimi, PV_Kasutus.Alus, PV_Kasutus.AsukohtID, "
-            "PV_Kasutus.KasutajaID FROM PV_Osakond INNER JOIN (PV_Kasutaja INNER JOIN "
-            "(PV_Asukoht INNER JOIN PV_Kasutus ON PV_Asukoht.ID = PV_Kasutus.AsukohtID) ON "
-            "PV_Kasutaja.ID = PV_Kasutus.KasutajaID) ON PV_Osakond.ID = PV_Kasutaja.OsakondID "
-            "WHERE PV_Kasutus.VaraID=") +
-        idText(recordNr) + QStringLiteral(" ORDER BY PV_Kasutus.Jrk;"));
-    while (st.step()) {
+    ById st(conn,
+            QStringLiteral(
+                "SELECT PV_Kasutus.Kuup, PV_Asukoht.Asukoht, PV_Kasutaja.Kasutaja_Nimi, "
+                "PV_Osakond.Osakonna_nimi, PV_Kasutus.Alus, PV_Kasutus.AsukohtID, "
+                "PV_Kasutus.KasutajaID FROM PV_Osakond INNER JOIN (PV_Kasutaja INNER JOIN "
+                "(PV_Asukoht INNER JOIN PV_Kasutus ON PV_Asukoht.ID = PV_Kasutus.AsukohtID) ON "
+                "PV_Kasutaja.ID = PV_Kasutus.KasutajaID) ON PV_Osakond.ID = PV_Kasutaja.OsakondID "
+                "WHERE PV_Kasutus.VaraID=? ORDER BY PV_Kasutus.Jrk"),
+            recordNr);
+    while (st->step()) {
         MovementRow r;
         r.jrk = static_cast<int>(rows.size()) + 1;
-        r.kuup = storedDate(st, 0);
-        r.asukoht = st.text(1).trimmed();
-        r.kasutaja = st.text(2).trimmed();
-        r.osakond = st.text(3).trimmed();
-        r.alus = st.text(4).trimmed();
-        r.asukohtId = st.integer(5);
-        r.kasutajaId = st.integer(6);
+        r.kuup = storedDate(*st, 0);
+        r.asukoht = st->text(1).trimmed();
+        r.kasutaja = st->text(2).trimmed();
+        r.osakond = st->text(3).trimmed();
+        r.alus = st->text(4).trimmed();
+        r.asukohtId = st->integer(5);
+        r.kasutajaId = st->integer(6);
         rows.push_back(r);
     }
     return rows;
@@ -153,19 +213,11 @@ std::vector<FileRow> loadFiles(db::Connection& conn, qint64 recordNr) {
 
 SoftwareList loadSoftware(db::Connection& conn, qint64 recordNr) {
     SoftwareList out;
-    const QString id = idText(recordNr);
-    db::Statement installed = conn.database().prepare(
-        QStringLiteral("SELECT PV_Tarkvara.ID, PV_Tarkvara.Nimi, PV_Vara_Tarkvara.OEM FROM "
-                       "PV_Tarkvara INNER JOIN PV_Vara_Tarkvara ON PV_Tarkvara.ID = "
-                       "PV_Vara_Tarkvara.TarkvaraID WHERE (((PV_Vara_Tarkvara.VaraID)=") +
-        id + QStringLiteral(")) ORDER BY PV_Tarkvara.Nimi;"));
-    while (installed.step())
-        out.installed.push_back({installed.integer(0), installed.text(1).trimmed(),
-                                 installed.text(2) == QLatin1String("1")});
+    out.installed = installedSoftware(conn, recordNr);
     db::Statement offered = conn.database().prepare(
         QStringLiteral("SELECT ID, Nimi FROM PV_Tarkvara WHERE ID NOT IN (SELECT TarkvaraID FROM "
                        "PV_Vara_Tarkvara WHERE varaID=") +
-        id + QStringLiteral(") AND Aktiivne=1 ORDER BY Nimi;"));
+        idText(recordNr) + QStringLiteral(") AND Aktiivne=1 ORDER BY Nimi;"));
     while (offered.step())
         out.offered.push_back({offered.integer(0), offered.text(1).trimmed(), false});
     return out;
@@ -181,27 +233,13 @@ QString loadNotes(db::Connection& conn, qint64 recordNr) {
 }
 
 WriteOff loadWriteOff(db::Connection& conn, qint64 recordNr) {
-    WriteOff w;
     if (recordNr <= 0)
-        return w;
-    db::Statement st = conn.database().prepare(
-        QStringLiteral("SELECT Maha, Kuup_maha, Maha_pohjus, Maha_dok, Havit, Kuup_havit, "
-                       "Havit_dok FROM PV_Vara WHERE ID=") +
-        idText(recordNr) + u';');
-    if (!st.step())
-        return w;
-    if (st.text(0) == QLatin1String("1")) {
-        w.maha = true;
-        w.kuupMaha = storedDate(st, 1);
-        w.pohjus = st.text(2).trimmed();
-        w.dokument = st.text(3).trimmed();
-    }
-    if (st.text(4) == QLatin1String("1")) {
-        w.havit = true;
-        w.kuupHavit = storedDate(st, 5);
-        w.havitDokument = st.text(6).trimmed();
-    }
-    return w;
+        return {};
+    ById st(conn,
+            QStringLiteral("SELECT ") + kWriteOffColumns +
+                QStringLiteral(" FROM PV_Vara WHERE ID=?"),
+            recordNr);
+    return st->step() ? readWriteOff(*st, 0) : WriteOff();
 }
 
 std::vector<StocktakingRow> loadStocktakings(db::Connection& conn, qint64 recordNr) {
@@ -230,6 +268,31 @@ void loadCopyData(db::Connection& conn, qint64 recordNr, qint64 classId, AssetRe
     out->parameters = loadParameters(conn, recordNr, classId);
     out->software = loadSoftware(conn, recordNr).installed;
     out->notes = loadNotes(conn, recordNr);
+}
+
+bool loadSaved(db::Connection& conn, qint64 id, const SavedParts& parts, AssetRecord* out) {
+    ById st(conn,
+            QStringLiteral("SELECT ") + kGeneralColumns +
+                QStringLiteral(", IP, Nimi, Kommentaar, ") + kWriteOffColumns +
+                QStringLiteral(" FROM PV_Vara WHERE ID=?"),
+            id);
+    if (!st->step())
+        return false;
+    out->recordNr = id;
+    out->tabs.fill(TabState::Loaded);
+    readGeneral(*st, 0, &out->general);
+    out->ip = st->text(kGeneralCount).trimmed();
+    out->nimi = st->text(kGeneralCount + 1).trimmed();
+    // An empty memo is stored as a blank, which must not come back as the text's first space.
+    out->notes = st->text(kGeneralCount + 2).trimmed();
+    out->writeOff = readWriteOff(*st, kGeneralCount + 3);
+    if (parts.parameters)
+        out->parameters = loadParameters(conn, id, 0);
+    if (parts.movements)
+        out->movements = loadMovements(conn, id);
+    if (parts.software)
+        out->software = installedSoftware(conn, id);
+    return true;
 }
 
 } // namespace palvik::editors

@@ -53,4 +53,15 @@ std::vector<StocktakingRow> loadStocktakings(db::Connection& conn, qint64 record
 // class template), IP address and network name, the installed software and the notes.
 void loadCopyData(db::Connection& conn, qint64 recordNr, qint64 classId, AssetRecord* out);
 
+// The child rows loadSaved() reads besides the asset's own row.
+struct SavedParts {
+    bool parameters = true;
+    bool movements = true;
+    bool software = true;
+};
+// A saved asset as the editor holds it with its general, parameter, movement, software, notes
+// and write-off tabs loaded and unchanged (the maintenance and file tabs are not read: a save
+// leaves them alone); the parts not asked for stay empty. False when the asset does not exist.
+bool loadSaved(db::Connection& conn, qint64 id, const SavedParts& parts, AssetRecord* out);
+
 } // namespace palvik::editors

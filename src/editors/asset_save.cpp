@@ -11,12 +11,12 @@
 namespace palvik::editors {
 namespace {
 
-QString q(const QString& text) {
-    return db::quoted(db::storedText(text));
+QVariant t(const QString& text) {
+    return db::storedText(text);
 }
 
-QString n(qint64 value) {
-    return db::sqlNumber(value);
+QVariant n(qint64 value) {
+    return value;
 }
 
 qint64 storedMoney(const QString& text) {
@@ -33,10 +33,12 @@ const MovementRow* currentMovement(const AssetRecord& r) {
 }
 
 bool recordExists(db::Connection& conn, const char* table, qint64 id) {
-    db::Statement st = conn.database().prepare(
-        QStringLiteral("SELECT ID FROM ") + QLatin1String(table) + QStringLiteral(" WHERE ID=?;"));
+    db::Statement& st = conn.database().cached(
+        QStringLiteral("SELECT ID FROM ") + QLatin1String(table) + QStringLiteral(" WHERE ID=?"));
     st.bind(1, id);
-    return st.step();
+    const bool found = st.step();
+    st.reset();
+    return found;
 }
 
 // Records deleted meanwhile by another program (or another page) stop the save.
@@ -104,13 +106,28 @@ QString parameterSummary(const std::vector<ParameterRow>& rows) {
     return summary.left(db::textLength(QStringLiteral("PV_Vara"), QStringLiteral("Parameetrid")));
 }
 
+QString SqlStep::text() const {
+    QString out;
+    qsizetype next = 0;
+    for (const QChar c : sql) {
+        if (c != u'?' || next >= values.size()) {
+            out += c;
+            continue;
+        }
+        const QVariant& v = values[next++];
+        out += v.typeId() == QMetaType::QString ? db::quoted(v.toString())
+                                                : db::sqlNumber(v.toLongLong());
+    }
+    return out;
+}
+
 QStringList SavePlan::all() const {
     return assetRow + writeOff + parameters + files + maintenance + movements + software;
 }
 
-SavePlan savePlan(const AssetRecord& r, qint64 assetId) {
-    SavePlan plan;
-    const QString id = n(assetId);
+SaveSteps saveSteps(const AssetRecord& r, qint64 assetId) {
+    SaveSteps plan;
+    const QVariant id = assetId;
     const bool existing = !r.isNew();
     const AssetGeneral& g = r.general;
     const qint64 money = storedMoney(g.maksumus);
@@ -118,131 +135,117 @@ SavePlan savePlan(const AssetRecord& r, qint64 assetId) {
     if (writesAssetRow(r)) {
         const MovementRow* current = currentMovement(r);
         if (!existing) {
-            plan.assetRow << QStringLiteral(
-                                 "INSERT INTO PV_Vara (ID, Tootja, Mudel, Invent_nr, Seeria_nr, "
-                                 "KlassID, Ostudokument, Muuja, Kuup_ost, Kuup_garantii, "
-                                 "Raha_soetus, AsukohtID, KasutajaID, Kommentaar, Maha, Kuup_maha, "
-                                 "Havit, Kuup_havit, Valuuta, InventuurArv, Kuup_Inventuur) "
-                                 "VALUES (") +
-                                 QStringList{id,
-                                             q(g.tootja),
-                                             q(g.mudel),
-                                             q(g.inventNr),
-                                             q(g.seeriaNr),
-                                             n(g.klassId),
-                                             q(g.ostudokument),
-                                             q(g.muuja),
-                                             n(g.kuupOst),
-                                             n(g.kuupGarantii),
-                                             n(money),
-                                             n(current ? current->asukohtId : 0),
-                                             n(current ? current->kasutajaId : 0),
-                                             q(r.notes),
-                                             QStringLiteral("0, 0, 0, 0"),
-                                             q(g.valuuta),
-                                             QStringLiteral("0, 0")}
-                                     .join(QStringLiteral(", ")) +
-                                 u')';
+            plan.assetRow.push_back(
+                {QStringLiteral("INSERT INTO PV_Vara (ID, Tootja, Mudel, Invent_nr, Seeria_nr, "
+                                "KlassID, Ostudokument, Muuja, Kuup_ost, Kuup_garantii, "
+                                "Raha_soetus, AsukohtID, KasutajaID, Kommentaar, Maha, Kuup_maha, "
+                                "Havit, Kuup_havit, Valuuta, InventuurArv, Kuup_Inventuur) "
+                                "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0, 0, 0, 0, ?, "
+                                "0, 0)"),
+                 {id, t(g.tootja), t(g.mudel), t(g.inventNr), t(g.seeriaNr), n(g.klassId),
+                  t(g.ostudokument), t(g.muuja), n(g.kuupOst), n(g.kuupGarantii), n(money),
+                  n(current ? current->asukohtId : 0), n(current ? current->kasutajaId : 0),
+                  t(r.notes), t(g.valuuta)}});
         } else {
-            QString sql = QStringLiteral("UPDATE PV_Vara SET Tootja=") + q(g.tootja) +
-                          QStringLiteral(", Mudel=") + q(g.mudel) + QStringLiteral(", Invent_nr=") +
-                          q(g.inventNr) + QStringLiteral(", Seeria_nr=") + q(g.seeriaNr) +
-                          QStringLiteral(", KlassID=") + n(g.klassId) +
-                          QStringLiteral(", Ostudokument=") + q(g.ostudokument) +
-                          QStringLiteral(", Muuja=") + q(g.muuja) + QStringLiteral(", Kuup_ost=") +
-                          n(g.kuupOst) + QStringLiteral(", Kuup_garantii=") + n(g.kuupGarantii) +
-                          QStringLiteral(", Valuuta=") + q(g.valuuta) +
-                          QStringLiteral(", Raha_soetus=") + n(money);
-            if (r.changed(AssetTab::Markmed))
-                sql += QStringLiteral(", Kommentaar=") + db::quoted(r.notes);
-            if (r.changed(AssetTab::Asukoht) && current)
-                sql += QStringLiteral(", AsukohtID=") + n(current->asukohtId) +
-                       QStringLiteral(", KasutajaID=") + n(current->kasutajaId);
-            plan.assetRow << sql + QStringLiteral(" WHERE ID=") + id;
+            SqlStep update{QStringLiteral("UPDATE PV_Vara SET Tootja=?, Mudel=?, Invent_nr=?, "
+                                          "Seeria_nr=?, KlassID=?, Ostudokument=?, Muuja=?, "
+                                          "Kuup_ost=?, Kuup_garantii=?, Valuuta=?, Raha_soetus=?"),
+                           {t(g.tootja), t(g.mudel), t(g.inventNr), t(g.seeriaNr), n(g.klassId),
+                            t(g.ostudokument), t(g.muuja), n(g.kuupOst), n(g.kuupGarantii),
+                            t(g.valuuta), n(money)}};
+            if (r.changed(AssetTab::Markmed)) {
+                update.sql += QStringLiteral(", Kommentaar=?");
+                update.values << r.notes;
+            }
+            if (r.changed(AssetTab::Asukoht) && current) {
+                update.sql += QStringLiteral(", AsukohtID=?, KasutajaID=?");
+                update.values << n(current->asukohtId) << n(current->kasutajaId);
+            }
+            update.sql += QStringLiteral(" WHERE ID=?");
+            update.values << id;
+            plan.assetRow.push_back(std::move(update));
         }
     }
 
     if (r.changed(AssetTab::Maha)) {
         const WriteOff& w = r.writeOff;
-        plan.writeOff << QStringLiteral("UPDATE PV_Vara SET Maha=") + n(w.maha ? 1 : 0) +
-                             QStringLiteral(", Kuup_maha=") + n(w.kuupMaha) +
-                             QStringLiteral(", Maha_pohjus=") + q(w.pohjus) +
-                             QStringLiteral(", Maha_dok=") + q(w.dokument) +
-                             QStringLiteral(", Havit=") + n(w.havit ? 1 : 0) +
-                             QStringLiteral(", Kuup_havit=") + n(w.kuupHavit) +
-                             QStringLiteral(", Havit_dok=") + q(w.havitDokument) +
-                             QStringLiteral(" WHERE ID=") + id;
+        plan.writeOff.push_back(
+            {QStringLiteral("UPDATE PV_Vara SET Maha=?, Kuup_maha=?, Maha_pohjus=?, Maha_dok=?, "
+                            "Havit=?, Kuup_havit=?, Havit_dok=? WHERE ID=?"),
+             {n(w.maha ? 1 : 0), n(w.kuupMaha), t(w.pohjus), t(w.dokument), n(w.havit ? 1 : 0),
+              n(w.kuupHavit), t(w.havitDokument), id}});
     }
 
     if (r.changed(AssetTab::Para)) {
-        plan.parameters << QStringLiteral("UPDATE PV_Vara SET IP=") + q(r.ip) +
-                               QStringLiteral(", Nimi=") + q(r.nimi) +
-                               QStringLiteral(" WHERE ID=") + id;
+        plan.parameters.push_back({QStringLiteral("UPDATE PV_Vara SET IP=?, Nimi=? WHERE ID=?"),
+                                   {t(r.ip), t(r.nimi), id}});
         if (existing)
-            plan.parameters << QStringLiteral("DELETE FROM PV_Vara_Omadus WHERE VaraID=") + id;
+            plan.parameters.push_back(
+                {QStringLiteral("DELETE FROM PV_Vara_Omadus WHERE VaraID=?"), {id}});
         for (const ParameterRow& p : r.parameters)
-            plan.parameters << QStringLiteral("INSERT INTO PV_Vara_Omadus (VaraID, Jrk, Nimetus, "
-                                              "Vaartus) VALUES (") +
-                                   id + QStringLiteral(", ") + n(p.jrk) + QStringLiteral(", ") +
-                                   q(p.nimetus) + QStringLiteral(", ") + q(p.vaartus) + u')';
-        plan.parameters << QStringLiteral("UPDATE PV_Vara SET Parameetrid=") +
-                               db::quoted(parameterSummary(r.parameters)) +
-                               QStringLiteral(" WHERE ID=") + id;
+            plan.parameters.push_back({QStringLiteral("INSERT INTO PV_Vara_Omadus (VaraID, Jrk, "
+                                                      "Nimetus, Vaartus) VALUES (?, ?, ?, ?)"),
+                                       {id, n(p.jrk), t(p.nimetus), t(p.vaartus)}});
+        plan.parameters.push_back({QStringLiteral("UPDATE PV_Vara SET Parameetrid=? WHERE ID=?"),
+                                   {parameterSummary(r.parameters), id}});
     }
 
     if (r.changed(AssetTab::Failid)) {
         if (existing)
-            plan.files << QStringLiteral("DELETE FROM PV_Fail WHERE VaraID=") + id;
+            plan.files.push_back({QStringLiteral("DELETE FROM PV_Fail WHERE VaraID=?"), {id}});
         for (const FileRow& f : r.files)
-            plan.files << QStringLiteral("INSERT INTO PV_Fail (VaraID, Jrk, Nimi) VALUES (") + id +
-                              QStringLiteral(", ") + n(f.jrk) + QStringLiteral(", ") + q(f.nimi) +
-                              u')';
+            plan.files.push_back(
+                {QStringLiteral("INSERT INTO PV_Fail (VaraID, Jrk, Nimi) VALUES (?, ?, ?)"),
+                 {id, n(f.jrk), t(f.nimi)}});
     }
 
     if (r.changed(AssetTab::Hooldus)) {
         if (existing)
-            plan.maintenance << QStringLiteral("DELETE FROM PV_Hooldus WHERE VaraID=") + id;
+            plan.maintenance.push_back(
+                {QStringLiteral("DELETE FROM PV_Hooldus WHERE VaraID=?"), {id}});
         for (const MaintenanceRow& m : r.maintenance)
-            plan.maintenance << QStringLiteral(
-                                    "INSERT INTO PV_Hooldus (VaraID, Jrk, Alates, Tahtaeg, Kuni, "
-                                    "Tyyp, Pohjus, Tegevus, Teostaja, Korraline) VALUES (") +
-                                    QStringList{id,
-                                                n(m.jrk),
-                                                n(m.alates),
-                                                n(m.tahtaeg),
-                                                n(m.kuni),
-                                                q(m.tyyp),
-                                                q(m.pohjus),
-                                                q(m.tegevus),
-                                                q(m.teostaja),
-                                                n(m.korraline ? 1 : 0)}
-                                        .join(QStringLiteral(", ")) +
-                                    u')';
+            plan.maintenance.push_back(
+                {QStringLiteral("INSERT INTO PV_Hooldus (VaraID, Jrk, Alates, Tahtaeg, Kuni, Tyyp, "
+                                "Pohjus, Tegevus, Teostaja, Korraline) VALUES (?, ?, ?, ?, ?, ?, "
+                                "?, ?, ?, ?)"),
+                 {id, n(m.jrk), n(m.alates), n(m.tahtaeg), n(m.kuni), t(m.tyyp), t(m.pohjus),
+                  t(m.tegevus), t(m.teostaja), n(m.korraline ? 1 : 0)}});
     }
 
     if (r.changed(AssetTab::Asukoht)) {
         if (existing)
-            plan.movements << QStringLiteral("DELETE FROM PV_Kasutus WHERE VaraID=") + id;
+            plan.movements.push_back(
+                {QStringLiteral("DELETE FROM PV_Kasutus WHERE VaraID=?"), {id}});
         for (const MovementRow& m : r.movements)
-            plan.movements
-                << QStringLiteral("INSERT INTO PV_Kasutus (VaraID, Jrk, Kuup, "
-                                  "AsukohtID, KasutajaID, Alus) VALUES (") +
-                       QStringList{id,       n(m.jrk), n(m.kuup), n(m.asukohtId), n(m.kasutajaId),
-                                   q(m.alus)}
-                           .join(QStringLiteral(", ")) +
-                       u')';
+            plan.movements.push_back(
+                {QStringLiteral("INSERT INTO PV_Kasutus (VaraID, Jrk, Kuup, AsukohtID, "
+                                "KasutajaID, Alus) VALUES (?, ?, ?, ?, ?, ?)"),
+                 {id, n(m.jrk), n(m.kuup), n(m.asukohtId), n(m.kasutajaId), t(m.alus)}});
     }
 
     if (r.changed(AssetTab::Tarkvara)) {
         if (existing)
-            plan.software << QStringLiteral("DELETE FROM PV_Vara_Tarkvara WHERE VaraID=") + id;
-        for (const SoftwareRow& t : r.software)
-            plan.software << QStringLiteral("INSERT INTO PV_Vara_Tarkvara (VaraID, TarkvaraID, "
-                                            "OEM) VALUES (") +
-                                 id + QStringLiteral(", ") + n(t.id) + QStringLiteral(", ") +
-                                 n(t.oem ? 1 : 0) + u')';
+            plan.software.push_back(
+                {QStringLiteral("DELETE FROM PV_Vara_Tarkvara WHERE VaraID=?"), {id}});
+        for (const SoftwareRow& s : r.software)
+            plan.software.push_back({QStringLiteral("INSERT INTO PV_Vara_Tarkvara (VaraID, "
+                                                    "TarkvaraID, OEM) VALUES (?, ?, ?)"),
+                                     {id, n(s.id), n(s.oem ? 1 : 0)}});
     }
     return plan;
+}
+
+SavePlan savePlan(const AssetRecord& r, qint64 assetId) {
+    const SaveSteps steps = saveSteps(r, assetId);
+    const auto texts = [](const std::vector<SqlStep>& group) {
+        QStringList out;
+        for (const SqlStep& s : group)
+            out << s.text();
+        return out;
+    };
+    return {texts(steps.assetRow), texts(steps.writeOff),    texts(steps.parameters),
+            texts(steps.files),    texts(steps.maintenance), texts(steps.movements),
+            texts(steps.software)};
 }
 
 QString softwareKey(const std::vector<SoftwareRow>& titles) {
@@ -251,6 +254,51 @@ QString softwareKey(const std::vector<SoftwareRow>& titles) {
         installed.push_back({t.id, t.oem});
     return softwareSetKey(installed, KeyOrder::Editor);
 }
+
+namespace {
+
+void run(db::Database& db, const std::vector<SqlStep>& steps) {
+    for (const SqlStep& s : steps) {
+        db::Statement& st = db.cached(s.sql);
+        for (qsizetype i = 0; i < s.values.size(); ++i)
+            st.bind(int(i) + 1, s.values[i]);
+        st.step();
+        st.reset();
+    }
+}
+
+using AssignSet = qint64 (*)(db::Connection&, qint64, int, const QString&);
+
+// The writes of a save that has passed its checks, inside the caller's transaction.
+void write(db::Connection& conn, const AssetRecord& r, qint64 assetId, AssignSet assignSet) {
+    db::Database& db = conn.database();
+    const SaveSteps steps = saveSteps(r, assetId);
+    run(db, steps.assetRow);
+    // Every asset belongs to a software set from its first moment.
+    if (r.isNew())
+        assignSet(conn, assetId, 0, QString());
+    run(db, steps.writeOff);
+    run(db, steps.parameters);
+    run(db, steps.files);
+    run(db, steps.maintenance);
+    run(db, steps.movements);
+    run(db, steps.software);
+    if (r.changed(AssetTab::Tarkvara))
+        assignSet(conn, assetId, static_cast<int>(r.software.size()), softwareKey(r.software));
+}
+
+SaveOutcome saved(const AssetRecord& r, qint64 assetId) {
+    SaveOutcome out;
+    out.saved = true;
+    out.assetId = assetId;
+    out.refreshTags << 10;
+    // Licence counts of the software list follow installations and write-offs.
+    if (r.changed(AssetTab::Tarkvara) || r.changed(AssetTab::Maha))
+        out.refreshTags << 16;
+    return out;
+}
+
+} // namespace
 
 SaveOutcome saveAsset(db::Connection& conn, const AssetRecord& r, qint64 today) {
     SaveOutcome out;
@@ -263,32 +311,33 @@ SaveOutcome saveAsset(db::Connection& conn, const AssetRecord& r, qint64 today) 
     if (out.stop.stops())
         return out;
     const qint64 assetId = r.isNew() ? conn.UusNr(QStringLiteral("Vara")) : r.recordNr;
-    const SavePlan plan = savePlan(r, assetId);
-    const auto run = [&conn](const QStringList& statements) {
-        for (const QString& sql : statements)
-            conn.Kasklus(sql);
-    };
-    run(plan.assetRow);
-    // Every asset belongs to a software set from its first moment.
-    if (r.isNew())
-        UuendaTarkvara(conn, assetId, 0, QString());
-    run(plan.writeOff);
-    run(plan.parameters);
-    run(plan.files);
-    run(plan.maintenance);
-    run(plan.movements);
-    run(plan.software);
-    if (r.changed(AssetTab::Tarkvara))
-        UuendaTarkvara(conn, assetId, static_cast<int>(r.software.size()), softwareKey(r.software));
+    write(conn, r, assetId, &UuendaTarkvara);
     tx.commit();
+    return saved(r, assetId);
+}
 
-    out.saved = true;
-    out.assetId = assetId;
-    out.refreshTags << 10;
-    // Licence counts of the software list follow installations and write-offs.
-    if (r.changed(AssetTab::Tarkvara) || r.changed(AssetTab::Maha))
-        out.refreshTags << 16;
-    return out;
+AssetSaveBatch::AssetSaveBatch(db::Connection& conn, qint64 today) : m_conn(conn), m_today(today) {}
+
+SaveOutcome AssetSaveBatch::save(const AssetRecord& r) {
+    SaveOutcome out;
+    out.stop = validateAsset(r, m_today);
+    if (!out.stop.stops())
+        out.stop = missingReference(m_conn, r);
+    if (out.stop.stops())
+        return out;
+    qint64 assetId = r.recordNr;
+    if (r.isNew()) {
+        // Under the caller's write lock no other program takes an ID meanwhile.
+        if (m_nextId == 0)
+            m_nextId = m_conn.UusNr(QStringLiteral("Vara"));
+        assetId = m_nextId++;
+    }
+    write(m_conn, r, assetId, &assignSoftwareSet);
+    return saved(r, assetId);
+}
+
+void AssetSaveBatch::finish() {
+    deleteOrphanSets(m_conn);
 }
 
 } // namespace palvik::editors

@@ -5,6 +5,10 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QVariantList>
+
+#include <functional>
+#include <vector>
 
 namespace palvik::db {
 class Connection;
@@ -28,8 +32,29 @@ SaveStop validateAsset(const AssetRecord& record, qint64 today);
 // asset).
 bool writesAssetRow(const AssetRecord& record);
 
-// The statements of one save, by step, each without the closing ";". `assetId` is the record
-// number of an existing asset or the new ID.
+// One statement of a save: its text with "?" for each value, and the values (text or whole
+// numbers). Run prepared with the values bound, or rendered as text with the values written as
+// literals: the same statement either way.
+struct SqlStep {
+    QString sql;
+    QVariantList values;
+    QString text() const;
+};
+
+// The statements of one save, by step. `assetId` is the record number of an existing asset or
+// the new ID.
+struct SaveSteps {
+    std::vector<SqlStep> assetRow;
+    std::vector<SqlStep> writeOff;
+    std::vector<SqlStep> parameters;
+    std::vector<SqlStep> files;
+    std::vector<SqlStep> maintenance;
+    std::vector<SqlStep> movements;
+    std::vector<SqlStep> software;
+};
+SaveSteps saveSteps(const AssetRecord& record, qint64 assetId);
+
+// The same statements as text, each without the closing ";".
 struct SavePlan {
     QStringList assetRow;
     QStringList writeOff;
@@ -61,5 +86,21 @@ QString softwareKey(const std::vector<SoftwareRow>& titles);
 // exist; otherwise nothing is written and the outcome names the reason. Database errors (also a
 // busy register) throw db::DbError after the transaction is rolled back.
 SaveOutcome saveAsset(db::Connection& conn, const AssetRecord& record, qint64 today);
+
+// Many saves in the caller's one transaction, as saveAsset would make them one by one, with the
+// statements prepared once for all. New assets take consecutive IDs from the first UusNr; the
+// software sets left without assets go once, at finish(), rather than before each assignment.
+class AssetSaveBatch {
+public:
+    explicit AssetSaveBatch(db::Connection& conn, qint64 today);
+    // Validates, re-checks and writes one record; a stop writes nothing of it.
+    SaveOutcome save(const AssetRecord& record);
+    void finish();
+
+private:
+    db::Connection& m_conn;
+    qint64 m_today;
+    qint64 m_nextId = 0;
+};
 
 } // namespace palvik::editors

@@ -34,11 +34,15 @@ int rowY(int row) {
     return 12 + row * 32;
 }
 
-// Typed and pasted text both follow the purchase value's key rules.
+// Typed and pasted text both follow the purchase value's key rules. A text with a second
+// separator is refused whole: for a key that is the rule's own refusal, and a paste whose extra
+// separators were dropped would make a different amount ("1.299,50" → 1,29950).
 class MoneyValidator : public QValidator {
 public:
     using QValidator::QValidator;
     State validate(QString& input, int& pos) const override {
+        if (input.count(u'.') + input.count(u',') > 1)
+            return Invalid;
         input = moneyKeyFilter(input, &pos);
         return Acceptable;
     }

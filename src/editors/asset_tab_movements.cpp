@@ -320,7 +320,7 @@ void TframeSeade2::btnValiFailClick() {
     if (row < 0)
         return;
     const QString chosen = m_main.prompts().openFile(QStringLiteral("Vali fail"),
-                                                     m_main.PrKataloog(), QStringLiteral("(*)"));
+                                                     m_main.env().dataDir(), QStringLiteral("(*)"));
     if (chosen.isEmpty())
         return;
     const QString folder = attachmentFolder();

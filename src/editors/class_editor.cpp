@@ -30,12 +30,30 @@ std::optional<ClassRecord> loadClass(db::Connection& conn, qint64 number) {
     return r;
 }
 
-SaveResult saveClass(db::Connection& conn, const ClassRecord& record) {
-    const QString name = record.name.trimmed();
-    if (name.isEmpty())
-        return refused(QStringLiteral("Sisesta nimetus!"));
+namespace {
 
-    db::Transaction tx(conn.database());
+SaveResult checkClass(const ClassRecord& record) {
+    if (record.name.trimmed().isEmpty())
+        return refused(QStringLiteral("Sisesta nimetus!"));
+    return {};
+}
+
+} // namespace
+
+bool classSoftwareInUse(db::Connection& conn, qint64 id) {
+    return conn.Ridu(QStringLiteral("PV_Vara.ID FROM PV_Vara INNER JOIN PV_Vara_Tarkvara ON "
+                                    "PV_Vara.ID = PV_Vara_Tarkvara.VaraID WHERE PV_Vara.KlassID=") +
+                     db::sqlNumber(id) + QStringLiteral(" LIMIT 1")) > 0;
+}
+
+SaveResult saveClass(db::Connection& conn, const ClassRecord& record) {
+    return savedAlone(conn, checkClass(record), [&] { return writeClass(conn, record); });
+}
+
+SaveResult writeClass(db::Connection& conn, const ClassRecord& record) {
+    if (SaveResult checks = checkClass(record); !checks.saved())
+        return checks;
+    const QString name = record.name.trimmed();
     const bool existing = isExisting(record.number);
     if (existing && !recordExists(conn, QStringLiteral("Klass"), record.number))
         return refused(recordGoneMessage());
@@ -46,11 +64,7 @@ SaveResult saveClass(db::Connection& conn, const ClassRecord& record) {
     result.id = savedId(conn, record.number, QStringLiteral("Klass"));
     const QString id = db::sqlNumber(result.id);
     if (existing) {
-        if (!record.software &&
-            conn.Ridu(
-                QStringLiteral("PV_Vara.ID FROM PV_Vara INNER JOIN PV_Vara_Tarkvara ON "
-                               "PV_Vara.ID = PV_Vara_Tarkvara.VaraID WHERE PV_Vara.KlassID=") +
-                id + QStringLiteral(" LIMIT 1")) > 0)
+        if (!record.software && classSoftwareInUse(conn, result.id))
             return refused(QStringLiteral("Selle klassi juures on tarkvara juba kasutatud!"));
         conn.Kasklus(QStringLiteral("UPDATE PV_Klass SET Nimetus=") + db::quoted(name) +
                      QStringLiteral(", Tarkvara=") + sqlFlag(record.software) +
@@ -77,7 +91,6 @@ SaveResult saveClass(db::Connection& conn, const ClassRecord& record) {
                 db::quoted(parameter) + u')');
         }
     }
-    tx.commit();
     result.refreshTags = {10, 14};
     return result;
 }

@@ -28,9 +28,14 @@ struct ClassRecord {
 // parameters but the default flags, a new class empty. nullopt when the class is gone.
 std::optional<ClassRecord> loadClass(db::Connection& conn, qint64 number);
 
+// Some asset of the class has software installed: its software accounting cannot be turned off.
+bool classSoftwareInUse(db::Connection& conn, qint64 id);
+
 // Checks and writes the class in one transaction: "Sisesta nimetus!", a record gone, "Selline
 // nimetus on juba kasutusel!", "Selle klassi juures on tarkvara juba kasutatud!"; then the
 // class and, when changed, its parameter names. A DbError leaves every table as it was.
 SaveResult saveClass(db::Connection& conn, const ClassRecord& record);
+// The same checks and writes inside the caller's transaction; a refusal writes nothing.
+SaveResult writeClass(db::Connection& conn, const ClassRecord& record);
 
 } // namespace palvik::editors

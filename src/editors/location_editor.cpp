@@ -105,18 +105,34 @@ QString savedPath(const LocationRecord& record) {
     return locationPath(record.parentPath, record.ownName.trimmed());
 }
 
-SaveResult saveLocation(db::Connection& conn, const LocationRecord& record) {
+namespace {
+
+int pathLimit() {
+    return db::textLength(QStringLiteral("PV_Asukoht"), QStringLiteral("Asukoht"));
+}
+
+SaveResult checkLocation(const LocationRecord& record) {
     const QString own = record.ownName.trimmed();
     if (own.isEmpty())
         return refused(QStringLiteral("Sisesta asukoht!"));
     if (own.contains(u'>'))
         return refused(QStringLiteral("Asukoht ei või sisaldada \">\" sümbolit!"));
-    const QString path = savedPath(record);
-    const int limit = db::textLength(QStringLiteral("PV_Asukoht"), QStringLiteral("Asukoht"));
-    if (characters(path) > limit)
-        return refused(tooLong(limit));
+    if (characters(savedPath(record)) > pathLimit())
+        return refused(tooLong(pathLimit()));
+    return {};
+}
 
-    db::Transaction tx(conn.database());
+} // namespace
+
+SaveResult saveLocation(db::Connection& conn, const LocationRecord& record) {
+    return savedAlone(conn, checkLocation(record), [&] { return writeLocation(conn, record); });
+}
+
+SaveResult writeLocation(db::Connection& conn, const LocationRecord& record) {
+    if (SaveResult checks = checkLocation(record); !checks.saved())
+        return checks;
+    const QString path = savedPath(record);
+    const int limit = pathLimit();
     const bool existing = isExisting(record.number);
     if (existing && !recordExists(conn, QStringLiteral("Asukoht"), record.number))
         return refused(recordGoneMessage());
@@ -172,7 +188,6 @@ SaveResult saveLocation(db::Connection& conn, const LocationRecord& record) {
             move.reset();
         }
     }
-    tx.commit();
     result.refreshTags = {10, 12};
     return result;
 }

@@ -54,5 +54,7 @@ QString savedPath(const LocationRecord& record);
 // location below the path as opened (its path starts with that path and " > ", case counting)
 // with the new path in front. A DbError leaves every table as it was.
 SaveResult saveLocation(db::Connection& conn, const LocationRecord& record);
+// The same checks and writes inside the caller's transaction; a refusal writes nothing.
+SaveResult writeLocation(db::Connection& conn, const LocationRecord& record);
 
 } // namespace palvik::editors

@@ -56,6 +56,17 @@ bool nameTaken(db::Connection& conn, const QString& tableWord, const QString& co
                      QStringLiteral(" COLLATE ET LIMIT 1")) > 0;
 }
 
+SaveResult savedAlone(db::Connection& conn, const SaveResult& checks,
+                      const std::function<SaveResult()>& write) {
+    if (!checks.saved())
+        return checks;
+    db::Transaction tx(conn.database());
+    SaveResult result = write();
+    if (result.saved())
+        tx.commit();
+    return result;
+}
+
 std::vector<RecordLink> readLinks(db::Connection& conn, const QString& sql) {
     std::vector<RecordLink> out;
     for (const auto& row : conn.database().query(sql).rows)

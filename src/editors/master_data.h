@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -75,6 +76,12 @@ bool recordExists(db::Connection& conn, const QString& tableWord, qint64 id);
 // compared as the register orders text, so case does not count ("arvuti" is "Arvuti ").
 bool nameTaken(db::Connection& conn, const QString& tableWord, const QString& column, qint64 number,
                const QString& name);
+
+// A save in a transaction of its own: `checks` first, needing no register (a refusal there
+// starts no transaction), then `write` (which repeats them, and checks and writes inside the
+// caller's transaction when it is called alone), committed when it saved.
+SaveResult savedAlone(db::Connection& conn, const SaveResult& checks,
+                      const std::function<SaveResult()>& write);
 
 // Rows of (text, ID), as the editors' link queries select them.
 std::vector<RecordLink> readLinks(db::Connection& conn, const QString& sql);

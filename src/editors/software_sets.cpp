@@ -155,6 +155,10 @@ qint64 UuendaTarkvara(db::Connection& conn, qint64 assetId, int titleCount, cons
     return assign(conn, assetId, titleCount, key).setId;
 }
 
+qint64 assignSoftwareSet(db::Connection& conn, qint64 assetId, int titleCount, const QString& key) {
+    return assign(conn, assetId, titleCount, key).setId;
+}
+
 int UuendaTarkvaraIndeksit(db::Connection& conn, std::optional<qint64> setId,
                            std::optional<qint64> titleId) {
     db::Database& db = conn.database();

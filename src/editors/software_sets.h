@@ -55,6 +55,9 @@ void deleteOrphanSets(db::Connection& conn);
 // after deleting the sets without assets; the asset's old set may thus stay empty until the next
 // assignment. Runs inside the caller's transaction and opens none. Returns the set's ID.
 qint64 UuendaTarkvara(db::Connection& conn, qint64 assetId, int titleCount, const QString& key);
+// The same without deleting the sets without assets first, for a batch of assignments that
+// deletes them once at its end.
+qint64 assignSoftwareSet(db::Connection& conn, qint64 assetId, int titleCount, const QString& key);
 
 // Rebuilds the software-set text of the given set, or of every set whose key holds the token of
 // the given title (with or without the OEM mark), or with neither of every set. Returns the

@@ -89,12 +89,24 @@ QString licenceBalance(qint64 total, qint64 nonOemInstalled) {
     return QString::number(nonOemInstalled - total) + QStringLiteral(" puudu");
 }
 
-SaveResult saveTitle(db::Connection& conn, const TitleRecord& record) {
-    const QString name = record.name.trimmed();
-    if (name.isEmpty())
-        return refused(QStringLiteral("Sisesta nimi!"));
+namespace {
 
-    db::Transaction tx(conn.database());
+SaveResult checkTitle(const TitleRecord& record) {
+    if (record.name.trimmed().isEmpty())
+        return refused(QStringLiteral("Sisesta nimi!"));
+    return {};
+}
+
+} // namespace
+
+SaveResult saveTitle(db::Connection& conn, const TitleRecord& record) {
+    return savedAlone(conn, checkTitle(record), [&] { return writeTitle(conn, record); });
+}
+
+SaveResult writeTitle(db::Connection& conn, const TitleRecord& record) {
+    if (SaveResult checks = checkTitle(record); !checks.saved())
+        return checks;
+    const QString name = record.name.trimmed();
     const bool existing = isExisting(record.number);
     if (existing && !recordExists(conn, QStringLiteral("Tarkvara"), record.number))
         return refused(recordGoneMessage());
@@ -136,7 +148,6 @@ SaveResult saveTitle(db::Connection& conn, const TitleRecord& record) {
     }
     // The sets that hold the title show its name: they follow a new one at once.
     UuendaTarkvaraIndeksit(conn, std::nullopt, result.id);
-    tx.commit();
     result.refreshTags = {16, 10};
     return result;
 }

@@ -63,5 +63,7 @@ QString licenceBalance(qint64 total, qint64 nonOemInstalled);
 // on juba kasutusel!"; then the title, its acquisitions when changed, and the texts of every
 // software set holding it. A DbError leaves every table as it was.
 SaveResult saveTitle(db::Connection& conn, const TitleRecord& record);
+// The same checks and writes inside the caller's transaction; a refusal writes nothing.
+SaveResult writeTitle(db::Connection& conn, const TitleRecord& record);
 
 } // namespace palvik::editors

@@ -8,6 +8,7 @@ namespace palvik::editors {
 namespace {
 
 const QString kNameTaken = QStringLiteral("Selline nimi on juba kasutusel!");
+const QString kNoDepartment = QStringLiteral("Vali osakond!");
 
 } // namespace
 
@@ -47,15 +48,33 @@ std::vector<RecordLink> userLocations(db::Connection& conn, qint64 userId) {
                                QStringLiteral(" AND PV_Vara.Maha=0 ORDER BY PV_Asukoht.Asukoht;"));
 }
 
-SaveResult saveUser(db::Connection& conn, const UserRecord& record) {
-    const QString name = record.name.trimmed();
-    if (name.isEmpty())
-        return refused(QStringLiteral("Sisesta nimi!"));
-    const QString noDepartment = QStringLiteral("Vali osakond!");
-    if (record.departmentId <= 0)
-        return refused(noDepartment, Field::Department);
+namespace {
 
-    db::Transaction tx(conn.database());
+SaveResult checkUser(const UserRecord& record) {
+    if (record.name.trimmed().isEmpty())
+        return refused(QStringLiteral("Sisesta nimi!"));
+    if (record.departmentId <= 0)
+        return refused(kNoDepartment, Field::Department);
+    return {};
+}
+
+SaveResult checkDepartment(const DepartmentRecord& record) {
+    if (record.name.trimmed().isEmpty())
+        return refused(QStringLiteral("Sisesta nimi!"));
+    return {};
+}
+
+} // namespace
+
+SaveResult saveUser(db::Connection& conn, const UserRecord& record) {
+    return savedAlone(conn, checkUser(record), [&] { return writeUser(conn, record); });
+}
+
+SaveResult writeUser(db::Connection& conn, const UserRecord& record) {
+    if (SaveResult checks = checkUser(record); !checks.saved())
+        return checks;
+    const QString name = record.name.trimmed();
+    const QString& noDepartment = kNoDepartment;
     const bool existing = isExisting(record.number);
     if (existing && !recordExists(conn, QStringLiteral("Kasutaja"), record.number))
         return refused(recordGoneMessage());
@@ -83,7 +102,6 @@ SaveResult saveUser(db::Connection& conn, const UserRecord& record) {
                      id + QStringLiteral(", ") + db::quoted(name) + QStringLiteral(", ") + code +
                      QStringLiteral(", ") + department + QStringLiteral(", ") + job +
                      QStringLiteral(", ") + active + u')');
-    tx.commit();
     result.refreshTags = {10, 18};
     return result;
 }
@@ -103,11 +121,13 @@ std::optional<DepartmentRecord> loadDepartment(db::Connection& conn, qint64 numb
 }
 
 SaveResult saveDepartment(db::Connection& conn, const DepartmentRecord& record) {
-    const QString name = record.name.trimmed();
-    if (name.isEmpty())
-        return refused(QStringLiteral("Sisesta nimi!"));
+    return savedAlone(conn, checkDepartment(record), [&] { return writeDepartment(conn, record); });
+}
 
-    db::Transaction tx(conn.database());
+SaveResult writeDepartment(db::Connection& conn, const DepartmentRecord& record) {
+    if (SaveResult checks = checkDepartment(record); !checks.saved())
+        return checks;
+    const QString name = record.name.trimmed();
     const bool existing = isExisting(record.number);
     if (existing && !recordExists(conn, QStringLiteral("Osakond"), record.number))
         return refused(recordGoneMessage());
@@ -124,7 +144,6 @@ SaveResult saveDepartment(db::Connection& conn, const DepartmentRecord& record) 
     else
         conn.Kasklus(QStringLiteral("INSERT INTO PV_Osakond (Osakonna_nimi, ID) VALUES (") +
                      db::quoted(name) + QStringLiteral(", ") + id + u')');
-    tx.commit();
     result.refreshTags = {10, 18, 20};
     return result;
 }

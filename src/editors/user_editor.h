@@ -34,6 +34,8 @@ std::vector<RecordLink> userLocations(db::Connection& conn, qint64 userId);
 // Checks and writes the user in one transaction: "Sisesta nimi!", "Vali osakond!" (also when
 // the department has gone meanwhile), a record gone, "Selline nimi on juba kasutusel!".
 SaveResult saveUser(db::Connection& conn, const UserRecord& record);
+// The same checks and writes inside the caller's transaction; a refusal writes nothing.
+SaveResult writeUser(db::Connection& conn, const UserRecord& record);
 
 // A department as its editor shows it.
 struct DepartmentRecord {
@@ -46,5 +48,7 @@ std::optional<DepartmentRecord> loadDepartment(db::Connection& conn, qint64 numb
 // Checks and writes the department in one transaction: "Sisesta nimi!", a record gone,
 // "Selline nimi on juba kasutusel!".
 SaveResult saveDepartment(db::Connection& conn, const DepartmentRecord& record);
+// The same checks and writes inside the caller's transaction; a refusal writes nothing.
+SaveResult writeDepartment(db::Connection& conn, const DepartmentRecord& record);
 
 } // namespace palvik::editors

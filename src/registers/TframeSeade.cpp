@@ -139,6 +139,7 @@ void TframeSeade::buildStrip()
         {"btnKustuta", "Kustuta", "Kustuta rida"},
         {"btnPrindi", "Aruanne", "Koosta nimekirjast aruanne"},
         {"btnCSV", "CSV fail", "Salvesta nimekiri CSV faili"},
+        {"btnImpordi", "Impordi", "Impordi nimekirja CSV failist"},
         {"btnVeerud", "Veerud", "Vali nimekirjas kuvatavad veerud"},
         {"btnStatistika", "Statistika", "Nimekirja statistika"},
         {"btnInventuur", "Inventuur", "Saada inventuuri"},
@@ -166,6 +167,9 @@ void TframeSeade::buildStrip()
     const auto& stocktaking = m_main.stocktakingCommands();
     button("btnInventuur")->setEnabled(assets && stocktaking.sendList && writable);
     button("btnScan")->setEnabled(assets && stocktaking.scanList);
+    // Every list but the stocktakings takes rows from a file.
+    button("btnImpordi")->setVisible(m_tag != kTagInventuur);
+    button("btnImpordi")->setEnabled(writable && m_main.importOffered());
 
     connect(button("btnVaata"), &QPushButton::clicked, this, &TframeSeade::btnVaataClick);
     connect(button("btnKopeeri"), &QPushButton::clicked, this, &TframeSeade::btnKopeeriClick);
@@ -175,6 +179,7 @@ void TframeSeade::buildStrip()
     connect(button("btnPrindi"), &QPushButton::clicked, this, &TframeSeade::btnPrindiClick);
     connect(button("btnStatistika"), &QPushButton::clicked, this, &TframeSeade::btnStatistikaClick);
     connect(button("btnCSV"), &QPushButton::clicked, this, &TframeSeade::btnCSVClick);
+    connect(button("btnImpordi"), &QPushButton::clicked, this, [this] { m_main.Impordi(m_tag); });
     connect(button("btnInventuur"), &QPushButton::clicked, this,
             [this] { m_main.stocktakingCommands().sendList(this); });
     connect(button("btnScan"), &QPushButton::clicked, this,

@@ -635,6 +635,39 @@ TEST_F(AssetPage, PastedAmountsFollowTheKeyRules) {
     EXPECT_EQ(value("Raha_soetus FROM PV_Vara WHERE ID=1"), "129950");
 }
 
+TEST_F(AssetPage, APasteThatWouldMergeSeparatorsIsRefused) {
+    open();
+    view(1);
+    auto* money = find<QLineEdit>("txtMaksumus");
+    // A paste whose separators the key rules would merge into a different amount is refused
+    // whole: "1.299,50" must not become 1,29950.
+    const struct {
+        const char* before;
+        const char* pasted;
+        const char* after;
+        bool replacing = false; // the whole text selected
+    } cases[] = {
+        {"", "1.299,50", ""},
+        {"", "1,299.50", ""},
+        {"7", "1.234.567", "7"},
+        {"12,5", ",7", "12,5"},
+        {"12345678", "1.299,50", "12345678", true},
+        {"", "12.5", "12,5"},
+        {"12,", "75", "12,75"},
+        {"99,99", "3.75", "3,75", true},
+    };
+    for (const auto& c : cases) {
+        money->setText(QString::fromUtf8(c.before));
+        money->setFocus();
+        money->end(false);
+        if (c.replacing)
+            money->selectAll();
+        QApplication::clipboard()->setText(QString::fromUtf8(c.pasted));
+        key(Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(money->text(), QString::fromUtf8(c.after)) << c.before << " + " << c.pasted;
+    }
+}
+
 TEST_F(AssetPage, AReadOnlyRegisterCannotBeSaved) {
     QString path = makeRegister("ainult.kvx");
     test::fillAssetRegister(path);

@@ -298,3 +298,56 @@ TEST(AssetSave, ParameterSummaryFitsItsColumn) {
     EXPECT_TRUE(summary.startsWith("v001, v002"));
     EXPECT_EQ(editors::parameterSummary({{1, "a", " "}, {2, "b", ""}}), "");
 }
+
+TEST(AssetSaveBatch, WritesWhatSavesOneByOneWrite) {
+    // Two new assets (one with software) and a change of asset 1, saved one by one and as one
+    // batch in one transaction: the registers end the same.
+    const auto records = [](test::AssetRegister& reg) {
+        AssetRecord plain = newAsset();
+        AssetRecord withSoftware = newAsset();
+        withSoftware.general.tootja = "Dell";
+        withSoftware.software = {{12, "Zip", true}, {2, "Acrobat", false}};
+        withSoftware.setState(AssetTab::Tarkvara, TabState::Changed);
+        withSoftware.parameters = {{1, "RAM", "16 GB"}};
+        withSoftware.setState(AssetTab::Para, TabState::Changed);
+        AssetRecord changed = loaded(reg);
+        changed.general.mudel = "X1";
+        changed.setState(AssetTab::Yld, TabState::Changed);
+        return std::vector<AssetRecord>{plain, withSoftware, changed};
+    };
+    test::AssetRegister oneByOne;
+    for (const AssetRecord& r : records(oneByOne))
+        ASSERT_TRUE(editors::saveAsset(oneByOne.conn(), r, kToday).saved);
+
+    test::AssetRegister batched;
+    {
+        db::Transaction tx(batched.db());
+        editors::AssetSaveBatch batch(batched.conn(), kToday);
+        std::vector<qint64> ids;
+        for (const AssetRecord& r : records(batched)) {
+            const auto out = batch.save(r);
+            ASSERT_TRUE(out.saved) << out.stop.message.toStdString();
+            ids.push_back(out.assetId);
+        }
+        batch.finish();
+        tx.commit();
+        EXPECT_EQ(ids, std::vector<qint64>({4, 5, 1}));
+    }
+    EXPECT_EQ(batched.snapshot(), oneByOne.snapshot());
+}
+
+TEST(AssetSaveBatch, AStoppedRecordWritesNothingOfItself) {
+    test::AssetRegister reg;
+    db::Transaction tx(reg.db());
+    editors::AssetSaveBatch batch(reg.conn(), kToday);
+    AssetRecord noMaker = newAsset();
+    noMaker.general.tootja = " ";
+    AssetRecord goneClass = newAsset();
+    goneClass.general.klassId = 99;
+    goneClass.general.klass = "Kadunud";
+    EXPECT_EQ(batch.save(noMaker).stop.message, "Sisesta tootja!");
+    EXPECT_EQ(batch.save(goneClass).stop.message, "Klass „Kadunud“ ei ole enam andmebaasis!");
+    EXPECT_EQ(reg.count("PV_Vara"), 3);
+    // The stopped records took no ID.
+    EXPECT_EQ(batch.save(newAsset()).assetId, 4);
+}
