@@ -9,6 +9,8 @@
 #include <QSaveFile>
 #include <QUtf8StringView>
 
+#include <charconv>
+#include <cstring>
 #include <optional>
 
 namespace palvik::registers::csv {
@@ -35,9 +37,8 @@ std::optional<QByteArrayView> plainUtf8(QByteArrayView text) {
 
 } // namespace
 
-Writer::Writer(QIODevice& out) : m_out(out) {
-    m_pending.reserve(kFlushBytes + 4096);
-    m_pending += "\xEF\xBB\xBF"; // the byte-order mark
+Writer::Writer(QIODevice& out) : m_out(out), m_buffer(kFlushBytes + 4096) {
+    put("\xEF\xBB\xBF"); // the byte-order mark
 }
 
 Writer::~Writer() = default;
@@ -46,27 +47,54 @@ void Writer::field(QStringView text) {
     fieldUtf8(text.toUtf8());
 }
 
+char* Writer::room(qsizetype bytes) {
+    if (m_buffer.size() - m_used < size_t(bytes)) {
+        flush();
+        if (m_buffer.size() < size_t(bytes))
+            m_buffer.resize(size_t(bytes));
+    }
+    return m_buffer.data() + m_used;
+}
+
+void Writer::put(QByteArrayView bytes) {
+    char* at = room(bytes.size());
+    std::memcpy(at, bytes.data(), size_t(bytes.size()));
+    m_used += size_t(bytes.size());
+}
+
 void Writer::fieldUtf8(QByteArrayView text) {
+    // Written straight into the buffer, with room for the separator, the quotes and every byte
+    // doubled: two million cells pay no append of their own per byte.
+    char* const start = room(2 * text.size() + 3);
+    char* at = start;
     if (m_lineStarted)
-        m_pending += ';';
+        *at++ = ';';
     m_lineStarted = true;
-    m_pending += '"';
+    *at++ = '"';
     if (text.contains('"')) {
         for (char c : text) {
             if (c == '"')
-                m_pending += '"';
-            m_pending += c;
+                *at++ = '"';
+            *at++ = c;
         }
-    } else {
-        m_pending += text;
+    } else if (!text.isEmpty()) {
+        std::memcpy(at, text.data(), size_t(text.size()));
+        at += text.size();
     }
-    m_pending += '"';
+    *at++ = '"';
+    m_used += size_t(at - start);
+}
+
+void Writer::fieldNumber(qint64 n) {
+    char digits[24];
+    const auto end = std::to_chars(digits, digits + sizeof digits, n).ptr;
+    fieldUtf8(QByteArrayView(digits, end - digits));
 }
 
 void Writer::endRow() {
-    m_pending += "\r\n";
+    put("\r\n");
     m_lineStarted = false;
-    if (m_pending.size() >= kFlushBytes)
+    if (m_used >= size_t(kFlushBytes))
         flush();
 }
 
@@ -78,13 +106,13 @@ void Writer::row(const QStringList& fields) {
 
 void Writer::flush() {
     // A short write is no error yet: the next one fails with the system's reason (disk full).
-    for (qint64 done = 0; done < m_pending.size();) {
-        const qint64 put = m_out.write(m_pending.constData() + done, m_pending.size() - done);
+    for (qint64 done = 0; done < qint64(m_used);) {
+        const qint64 put = m_out.write(m_buffer.data() + done, qint64(m_used) - done);
         if (put <= 0)
             throw db::FileError(m_out.errorString());
         done += put;
     }
-    m_pending.resize(0); // keeps its room
+    m_used = 0;
 }
 
 void Writer::finish() {
@@ -123,10 +151,20 @@ void writeList(Writer& out, db::Database& db, const QString& listQuery,
             // Text goes out as the engine gives it, without a string of its own per cell.
             const std::optional<QByteArrayView> text =
                 st.isText(c.resultColumn) ? plainUtf8(st.utf8(c.resultColumn)) : std::nullopt;
-            if (text)
+            if (text) {
                 out.fieldUtf8(*text);
+                continue;
+            }
+            if (st.isNull(c.resultColumn)) {
+                out.fieldUtf8({});
+                continue;
+            }
+            // A whole number is written as it is shown, without a string between.
+            const QVariant value = st.value(c.resultColumn);
+            if (value.typeId() == QMetaType::LongLong)
+                out.fieldNumber(value.toLongLong());
             else
-                out.field(cellText(c.kind, st.value(c.resultColumn)));
+                out.field(cellText(c.kind, value));
         }
         out.endRow();
     }

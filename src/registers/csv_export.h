@@ -38,6 +38,8 @@ public:
     void field(QStringView text);
     // A field given as valid UTF-8.
     void fieldUtf8(QByteArrayView text);
+    // A whole number in decimal, as the grid shows it.
+    void fieldNumber(qint64 n);
     void endRow();
     void row(const QStringList& fields);
     // Hands everything to the device; throws db::FileError with the device's message when it
@@ -46,9 +48,13 @@ public:
 
 private:
     void flush();
+    // A place for `bytes` more at the buffer's end; the buffer is handed on first when full.
+    char* room(qsizetype bytes);
+    void put(QByteArrayView bytes);
 
     QIODevice& m_out;
-    QByteArray m_pending; // UTF-8
+    std::vector<char> m_buffer; // UTF-8, m_used bytes of it pending
+    size_t m_used = 0;
     bool m_lineStarted = false;
 };
 

@@ -73,7 +73,7 @@ void RowStore::appendWith(qint64 assetId, const std::array<View, kTexts>& texts,
     qsizetype units = 0;
     for (int i = 0; i < kTexts; ++i) {
         if (kSlot[i] < kOwn)
-            row.shared[kSlot[i]] = toShared(texts[size_t(i)]);
+            row.shared[kSlot[i]] = toShared(texts[size_t(i)], kSlot[i]);
         else
             units += texts[size_t(i)].size();
     }
@@ -93,24 +93,40 @@ void RowStore::appendWith(qint64 assetId, const std::array<View, kTexts>& texts,
 void RowStore::append(qint64 assetId, const std::array<QStringView, kTexts>& texts,
                       QStringView presence) {
     appendWith(
-        assetId, texts, presence, [this](QStringView t) { return sharedText(t); },
+        assetId, texts, presence, [this](QStringView t, int) { return sharedText(t); },
         [](char16_t* at, QStringView t) {
             std::copy(t.utf16(), t.utf16() + t.size(), at);
             return t.size();
         });
 }
 
+namespace {
+
+// Own texts from UTF-8, trimmed where they land. UTF-8 never takes fewer bytes than UTF-16
+// units, so room for the bytes is enough.
+struct Utf8Copy {
+    QStringDecoder decode{QStringDecoder::Utf8,
+                          QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom};
+    qsizetype operator()(char16_t* at, QByteArrayView t) {
+        auto* start = reinterpret_cast<QChar*>(at);
+        return trimInPlace(at, decode.appendToBuffer(start, t) - start);
+    }
+};
+
+} // namespace
+
 void RowStore::appendUtf8(qint64 assetId, const std::array<QByteArrayView, kTexts>& texts,
                           QStringView presence) {
-    // UTF-8 never takes fewer bytes than UTF-16 units, so room for the bytes is enough.
-    QStringDecoder decode(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless |
-                                                    QStringDecoder::Flag::ConvertInitialBom);
     appendWith(
-        assetId, texts, presence, [this](QByteArrayView t) { return sharedUtf8(t); },
-        [&decode](char16_t* at, QByteArrayView t) {
-            auto* start = reinterpret_cast<QChar*>(at);
-            return trimInPlace(at, decode.appendToBuffer(start, t) - start);
-        });
+        assetId, texts, presence, [this](QByteArrayView t, int) { return sharedUtf8(t); },
+        Utf8Copy());
+}
+
+void RowStore::appendUtf8(qint64 assetId, const std::array<QByteArrayView, kTexts>& texts,
+                          const std::array<quint32, kShared>& shared, QStringView presence) {
+    appendWith(
+        assetId, texts, presence,
+        [&shared](QByteArrayView, int slot) { return shared[size_t(slot)]; }, Utf8Copy());
 }
 
 QStringView RowStore::text(int r, int i) const {
@@ -174,7 +190,8 @@ quint16 RowStore::flag(QStringView text) {
 char16_t* RowStore::room(qsizetype units) {
     if (m_blocks.empty() || m_blockSizes.back() - m_used < units) {
         const qsizetype size = std::max(kBlockUnits, units);
-        m_blocks.push_back(std::make_unique<char16_t[]>(size_t(size)));
+        // Not cleared first: every unit is written before it is read.
+        m_blocks.push_back(std::make_unique_for_overwrite<char16_t[]>(size_t(size)));
         m_blockSizes.push_back(size);
         m_used = 0;
     }
@@ -243,11 +260,25 @@ std::vector<int> RowStore::order(int text, bool descending) const {
 }
 
 void RowStore::reorder(const std::vector<int>& order) {
-    std::vector<Row> rows;
-    rows.reserve(m_rows.size());
-    for (int r : order)
-        rows.push_back(m_rows[size_t(r)]);
-    m_rows = std::move(rows);
+    // In place, cycle by cycle: a second array of a million rows would cost its memory and the
+    // time to fetch it.
+    std::vector<bool> placed(order.size(), false);
+    for (size_t start = 0; start < order.size(); ++start) {
+        if (placed[start])
+            continue;
+        const Row first = m_rows[start];
+        size_t to = start;
+        for (;;) {
+            placed[to] = true;
+            const auto from = size_t(order[to]);
+            if (from == start) {
+                m_rows[to] = first;
+                break;
+            }
+            m_rows[to] = m_rows[from];
+            to = from;
+        }
+    }
 }
 
 std::size_t RowStore::bytes() const {

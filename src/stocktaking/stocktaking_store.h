@@ -16,6 +16,10 @@ namespace palvik::stocktaking {
 
 // The nine texts of a row: grid columns 2 to 10.
 inline constexpr int kTexts = 9;
+// Texts 0 to 8 that repeat from row to row and are shared (class, maker, model, user,
+// department, location), by their place among the shared ones.
+inline constexpr int kShared = 6;
+inline constexpr int kSharedText[kShared] = {0, 1, 2, 5, 6, 7};
 
 // Text order of the editor's sort: by code point, case-sensitive.
 int codePointCompare(QStringView a, QStringView b);
@@ -38,6 +42,12 @@ public:
     // The same from the engine's UTF-8, every text trimmed.
     void appendUtf8(qint64 assetId, const std::array<QByteArrayView, kTexts>& texts,
                     QStringView presence);
+    // The same with the repeated texts given by their numbers from sharedUtf8(); the texts at
+    // their places are not read.
+    void appendUtf8(qint64 assetId, const std::array<QByteArrayView, kTexts>& texts,
+                    const std::array<quint32, kShared>& shared, QStringView presence);
+    // The number of a repeated text (trimmed) from the engine's UTF-8.
+    quint32 sharedUtf8(QByteArrayView utf8);
 
     int size() const { return int(m_rows.size()); }
     qint64 assetId(int r) const { return m_rows[size_t(r)].assetId; }
@@ -73,13 +83,13 @@ private:
     };
 
     Row& newRow(qint64 assetId, QStringView presence);
-    // Adds a row: `toShared` gives a repeated text's number, `copyOwn` writes an own text at a
-    // place with room for it and returns its length there.
+    // Adds a row: `toShared` gives a repeated text's number from the text and its place among the
+    // shared ones, `copyOwn` writes an own text at a place with room for it and returns its
+    // length there.
     template <typename View, typename ToShared, typename CopyOwn>
     void appendWith(qint64 assetId, const std::array<View, kTexts>& texts, QStringView presence,
                     ToShared toShared, CopyOwn copyOwn);
     quint32 sharedText(QStringView text);
-    quint32 sharedUtf8(QByteArrayView utf8);
     quint16 flag(QStringView text);
     // Room for `units` UTF-16 units in the last block; a new block when it is full.
     char16_t* room(qsizetype units);
