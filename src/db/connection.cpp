@@ -7,6 +7,7 @@
 #include <libpq-fe.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace palvik::db {
@@ -113,6 +114,28 @@ void Connection::InventuurMuuda(qint64 assetId) {
     update.bind(3, assetId);
     update.step();
     update.reset();
+}
+
+void Connection::InventuurMuuda(const std::vector<qint64>& assetIds) {
+    constexpr size_t kBatch = 64;
+    const auto text = [](size_t n) {
+        return QStringLiteral(
+                   "UPDATE PV_Vara SET InventuurArv=(SELECT Count(VaraID) FROM PV_Inventuur_Abi "
+                   "WHERE PV_Inventuur_Abi.VaraID=PV_Vara.ID), Kuup_Inventuur=IFNULL((SELECT "
+                   "Max(PV_Inventuur.KuupAlgus) FROM PV_Inventuur INNER JOIN PV_Inventuur_Abi ON "
+                   "PV_Inventuur.ID = PV_Inventuur_Abi.InventuurID WHERE "
+                   "PV_Inventuur_Abi.VaraID=PV_Vara.ID), 0) WHERE ID IN (") +
+               QStringLiteral("?, ").repeated(qsizetype(n)).chopped(2) + u')';
+    };
+    for (size_t from = 0; from < assetIds.size(); from += kBatch) {
+        const size_t n = std::min(kBatch, assetIds.size() - from);
+        Statement rest;
+        Statement& update = n == kBatch ? m_db.cached(text(n)) : (rest = m_db.prepare(text(n)));
+        for (size_t k = 0; k < n; ++k)
+            update.bind(int(k + 1), assetIds[from + k]);
+        update.step();
+        update.reset();
+    }
 }
 
 bool Connection::isPalvikRegister() {

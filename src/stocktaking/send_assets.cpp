@@ -91,8 +91,7 @@ SendOutcome sendToStocktaking(db::Connection& conn, qint64 stocktakingId, const 
         }
         insert.step();
         insert.reset();
-        for (qint64 asset : batch)
-            conn.InventuurMuuda(asset);
+        conn.InventuurMuuda(batch);
         out.added += int(batch.size());
         batch.clear();
     };
