@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <string>
 
 namespace palvik::registers::stats {
 namespace {
@@ -343,9 +344,28 @@ Table build(db::Database& db, const std::vector<int>& codes, int dateFormatNr,
     std::vector<qint64> counts;
     if (!idQuery.isEmpty() && k > 0) {
         db::Statement st = db.prepare(statisticsQuery(codes, dateFormatNr, idQuery));
+        // The rows come grouped, so a level's text mostly repeats the row before: it is shared
+        // with that row's instead of being decoded again.
+        std::vector<std::string> last(static_cast<size_t>(k), std::string());
+        std::vector<bool> known(size_t(k), false);
         while (st.step()) {
-            for (int i = 0; i < k; ++i)
-                values.push_back(shownValue(db::fieldText(st.value(i))));
+            for (int i = 0; i < k; ++i) {
+                if (!st.isText(i)) {
+                    known[size_t(i)] = false;
+                    values.push_back(shownValue(db::fieldText(st.value(i))));
+                    continue;
+                }
+                const QByteArrayView utf8 = st.utf8(i);
+                std::string& before = last[size_t(i)];
+                if (known[size_t(i)] && utf8 == QByteArrayView(before.data(), before.size())) {
+                    QString same = values[values.size() - size_t(k)];
+                    values.push_back(std::move(same));
+                    continue;
+                }
+                before.assign(utf8.data(), size_t(utf8.size()));
+                known[size_t(i)] = true;
+                values.push_back(shownValue(QString::fromUtf8(utf8)));
+            }
             counts.push_back(st.integer(k));
         }
     }
