@@ -63,17 +63,22 @@ public:
         if (id >= 0 && id < qint64(m_flat.size())) {
             quint32& s = m_flat[size_t(id)];
             if (s == kUnknown)
-                s = store.sharedUtf8(utf8);
+                s = shared(store, utf8);
             return s;
         }
         const auto [it, fresh] = m_other.try_emplace(id, 0);
         if (fresh)
-            it->second = store.sharedUtf8(utf8);
+            it->second = shared(store, utf8);
         return it->second;
     }
 
 private:
     static constexpr quint32 kUnknown = 0xffffffff;
+
+    // Seen once per ID: no index of its bytes is needed beside the store's own of the texts.
+    static quint32 shared(RowStore& store, QByteArrayView utf8) {
+        return store.sharedText(QString::fromUtf8(utf8).trimmed());
+    }
 
     // Sparse IDs (far more than rows) go to the map instead.
     static size_t flatSize(db::Database& db, const QString& table, int rows) {

@@ -162,7 +162,6 @@ quint32 RowStore::sharedText(QStringView text) {
     const auto index = quint32(m_texts.size());
     m_texts.push_back(key);
     m_textIndex.insert(key, index);
-    m_ranks.clear();
     return index;
 }
 
@@ -202,22 +201,29 @@ void RowStore::keep(char16_t* at, qsizetype units) {
     m_used = (at - m_blocks.back().get()) + units;
 }
 
-const std::vector<quint32>& RowStore::ranks() const {
-    if (m_ranks.size() == m_texts.size())
-        return m_ranks;
-    std::vector<quint32> byText(m_texts.size());
-    std::iota(byText.begin(), byText.end(), quint32(0));
-    std::sort(byText.begin(), byText.end(), [this](quint32 a, quint32 b) {
+std::vector<quint32> RowStore::ranks(int slot, quint32& count) const {
+    // Only the texts of that column are ordered: a sort by class need not order the names of
+    // a million assets' users.
+    std::vector<quint32> used;
+    std::vector<bool> seen(m_texts.size(), false);
+    for (const Row& row : m_rows) {
+        const quint32 t = row.shared[slot];
+        if (!seen[t]) {
+            seen[t] = true;
+            used.push_back(t);
+        }
+    }
+    std::sort(used.begin(), used.end(), [this](quint32 a, quint32 b) {
         return codePointCompare(m_texts[a], m_texts[b]) < 0;
     });
-    m_ranks.assign(m_texts.size(), 0);
-    quint32 rank = 0;
-    for (size_t k = 0; k < byText.size(); ++k) {
-        if (k > 0 && m_texts[byText[k]] != m_texts[byText[k - 1]])
-            ++rank;
-        m_ranks[byText[k]] = rank;
+    std::vector<quint32> rank(m_texts.size(), 0);
+    count = used.empty() ? 0 : 1;
+    for (size_t k = 0; k < used.size(); ++k) {
+        if (k > 0 && m_texts[used[k]] != m_texts[used[k - 1]])
+            ++count;
+        rank[used[k]] = count - 1;
     }
-    return m_ranks;
+    return rank;
 }
 
 std::vector<int> RowStore::order(int text, bool descending) const {
@@ -234,6 +240,7 @@ std::vector<int> RowStore::order(int text, bool descending) const {
     // A repeated text or the flag: a counting sort by the rank of its text, stable as it places
     // the rows of one key in the order they stand.
     std::vector<quint32> keyOf;
+    quint32 keys = 0;
     if (text < 0) {
         std::vector<quint32> byText(m_flags.size());
         std::iota(byText.begin(), byText.end(), quint32(0));
@@ -243,14 +250,15 @@ std::vector<int> RowStore::order(int text, bool descending) const {
         keyOf.assign(m_flags.size(), 0);
         for (size_t k = 0; k < byText.size(); ++k)
             keyOf[byText[k]] = quint32(k); // the flags' texts differ from one another
+        keys = quint32(m_flags.size());
     } else {
-        keyOf = ranks();
+        keyOf = ranks(kSlot[text], keys);
     }
     const auto key = [&](const Row& row) {
         const quint32 k = keyOf[text < 0 ? row.present : row.shared[kSlot[text]]];
-        return descending ? quint32(keyOf.size()) - 1 - k : k;
+        return descending ? keys - 1 - k : k;
     };
-    std::vector<size_t> start(keyOf.size() + 1, 0);
+    std::vector<size_t> start(size_t(keys) + 1, 0);
     for (const Row& row : m_rows)
         ++start[key(row) + 1];
     std::partial_sum(start.begin(), start.end(), start.begin());
@@ -294,7 +302,6 @@ std::size_t RowStore::bytes() const {
         out += 64 + key.capacity();
     for (const QString& f : m_flags)
         out += textBytes(f);
-    out += m_ranks.capacity() * sizeof(quint32);
     return out;
 }
 

@@ -48,6 +48,8 @@ public:
                     const std::array<quint32, kShared>& shared, QStringView presence);
     // The number of a repeated text (trimmed) from the engine's UTF-8.
     quint32 sharedUtf8(QByteArrayView utf8);
+    // The number of a repeated text as it stands.
+    quint32 sharedText(QStringView text);
 
     int size() const { return int(m_rows.size()); }
     qint64 assetId(int r) const { return m_rows[size_t(r)].assetId; }
@@ -89,13 +91,13 @@ private:
     template <typename View, typename ToShared, typename CopyOwn>
     void appendWith(qint64 assetId, const std::array<View, kTexts>& texts, QStringView presence,
                     ToShared toShared, CopyOwn copyOwn);
-    quint32 sharedText(QStringView text);
     quint16 flag(QStringView text);
     // Room for `units` UTF-16 units in the last block; a new block when it is full.
     char16_t* room(qsizetype units);
     void keep(char16_t* at, qsizetype units); // the room's first `units` are taken
-    // The code point rank of every shared text (equal texts, equal ranks); made when first needed.
-    const std::vector<quint32>& ranks() const;
+    // The code point rank of each shared text that the rows use at `slot` (equal texts, equal
+    // ranks; 0 for the others), and the number of ranks.
+    std::vector<quint32> ranks(int slot, quint32& count) const;
 
     std::vector<Row> m_rows;
     std::vector<QString> m_texts;
@@ -105,7 +107,6 @@ private:
     std::vector<std::unique_ptr<char16_t[]>> m_blocks;
     std::vector<qsizetype> m_blockSizes;
     qsizetype m_used = 0; // units taken in the last block
-    mutable std::vector<quint32> m_ranks;
 };
 
 } // namespace palvik::stocktaking
