@@ -8,6 +8,8 @@
 #include "temp_register.h"
 
 #include <QAbstractItemModelTester>
+#include <QApplication>
+#include <QKeyEvent>
 #include <QHeaderView>
 #include <QMenu>
 #include <QLineEdit>
@@ -828,4 +830,33 @@ TEST(ListModel, ARowChangedAfterItsIdWasReadShowsItsCurrentValues)
     model.run(q, 1, 2);
     model.fetchAll();
     EXPECT_EQ(model.rowCount(), 198);
+}
+
+// A list that runs long is given up when the user types into its condition form meanwhile: the
+// run stops at once (the condition here would take hours) and the list runs the new condition.
+TEST_F(ListPage, TypingANewConditionReplacesARunningList)
+{
+    open();
+    TframeSeade* places = page(12);
+    auto* edit = places->findChild<QLineEdit*>("txtAsu");
+    ASSERT_NE(edit, nullptr);
+    m_win->show();
+    QApplication::setActiveWindow(m_win.get());
+    edit->setFocus();
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), edit);
+    // Typed while the list runs: the key waits in the queue for the run's wait to take it.
+    QCoreApplication::postEvent(edit, new QKeyEvent(QEvent::KeyPress, Qt::Key_K, Qt::NoModifier,
+                                                    "K"));
+    const QString endless = QStringLiteral(
+        " (SELECT Count(*) FROM PV_Vara a, PV_Vara b, PV_Vara c, PV_Vara d, PV_Vara e, PV_Vara f, "
+        "PV_Vara g, PV_Vara h, PV_Vara i, PV_Vara j, PV_Vara k, PV_Vara l, PV_Vara m, PV_Vara n, "
+        "PV_Vara o, PV_Vara p, PV_Vara q, PV_Vara r) > 0");
+    places->setCondition(endless, QString());
+    // The key reaches the form once the run has given up, and runs the list it asks for.
+    QTest::qWait(50);
+    EXPECT_EQ(edit->text(), "K");
+    EXPECT_EQ(places->parWhere2(), " Asukoht LIKE '%K%'");
+    EXPECT_EQ(column(places, 1), QStringList({"Kontor"}));
+    EXPECT_TRUE(m_win->prompts().shown().isEmpty());
 }
