@@ -16,8 +16,9 @@
 namespace palvik::registers::csv {
 namespace {
 
-// Bytes gathered before they are handed to the device.
-constexpr qsizetype kFlushBytes = 1 << 16;
+// Bytes gathered before they are handed to the device: the file is written in the background
+// while the next ones are gathered, so a large list's file costs little beyond reading the list.
+constexpr qsizetype kFlushBytes = 1 << 20;
 
 // A text value as the list shows it (trimmed) when it can be written as the engine gave it:
 // valid UTF-8 whose ends are no blanks beyond ASCII. Nothing otherwise.
@@ -41,7 +42,10 @@ Writer::Writer(QIODevice& out) : m_out(out), m_buffer(kFlushBytes + 4096) {
     put("\xEF\xBB\xBF"); // the byte-order mark
 }
 
-Writer::~Writer() = default;
+Writer::~Writer() {
+    if (m_written.valid())
+        m_written.wait(); // the device outlives no write of ours
+}
 
 void Writer::field(QStringView text) {
     fieldUtf8(text.toUtf8());
@@ -105,18 +109,38 @@ void Writer::row(const QStringList& fields) {
 }
 
 void Writer::flush() {
-    // A short write is no error yet: the next one fails with the system's reason (disk full).
-    for (qint64 done = 0; done < qint64(m_used);) {
-        const qint64 put = m_out.write(m_buffer.data() + done, qint64(m_used) - done);
-        if (put <= 0)
-            throw db::FileError(m_out.errorString());
-        done += put;
-    }
+    awaitWrite();
+    if (m_used == 0)
+        return;
+    std::swap(m_buffer, m_writing);
+    const qint64 size = qint64(m_used);
     m_used = 0;
+    if (m_buffer.size() < m_writing.size())
+        m_buffer.resize(m_writing.size());
+    m_written = std::async(std::launch::async, [this, size]() -> std::optional<QString> {
+        // A short write is no error yet: the next one fails with the system's reason (disk
+        // full).
+        for (qint64 done = 0; done < size;) {
+            const qint64 put = m_out.write(m_writing.data() + done, size - done);
+            if (put <= 0)
+                return m_out.errorString();
+            done += put;
+        }
+        return std::nullopt;
+    });
+}
+
+void Writer::awaitWrite() {
+    if (!m_written.valid())
+        return;
+    const std::optional<QString> failure = m_written.get();
+    if (failure)
+        throw db::FileError(*failure);
 }
 
 void Writer::finish() {
     flush();
+    awaitWrite();
 }
 
 void writeFile(const QString& path, const std::function<void(Writer&)>& body) {

@@ -7,6 +7,8 @@
 #include <QStringList>
 
 #include <functional>
+#include <future>
+#include <optional>
 #include <vector>
 
 class QIODevice;
@@ -47,14 +49,19 @@ public:
     void finish();
 
 private:
+    // Hands the buffer to the device in the background, after the one handed before is written.
     void flush();
+    // Until the buffer handed last is written; throws its failure.
+    void awaitWrite();
     // A place for `bytes` more at the buffer's end; the buffer is handed on first when full.
     char* room(qsizetype bytes);
     void put(QByteArrayView bytes);
 
     QIODevice& m_out;
-    std::vector<char> m_buffer; // UTF-8, m_used bytes of it pending
+    std::vector<char> m_buffer;  // UTF-8, m_used bytes of it pending
+    std::vector<char> m_writing; // the buffer being written meanwhile
     size_t m_used = 0;
+    std::future<std::optional<QString>> m_written; // the device's message when it failed
     bool m_lineStarted = false;
 };
 
