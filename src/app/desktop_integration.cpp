@@ -234,7 +234,8 @@ QStringList programFiles() {
                          QStringLiteral("Uus05.set"),
                          QStringLiteral("palvik.svg"),
                          QStringLiteral("Error.wav"),
-                         QStringLiteral("translations/qt_et.qm")};
+                         QStringLiteral("translations/qt_et.qm"),
+                         QStringLiteral("translations/palvik_et.qm")};
     // The programs' own translations (translations/CMakeLists.txt).
     for (const char* program : {"palvik", "valuuta", "calc"})
         for (const char* language : {"en", "ru"})

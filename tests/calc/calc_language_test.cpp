@@ -69,14 +69,16 @@ TEST_P(CalcLanguage, TheStatusBarHoldsEveryHint) {
     // The hint line shows a blank and the hint; the bar keeps a few pixels of frame.
     const int room = bar->contentsRect().width() - 8;
     for (const QWidget* w : calculator.findChildren<QWidget*>()) {
-        if (!w->statusTip().isEmpty())
+        if (!w->statusTip().isEmpty()) {
             EXPECT_LE(bar->fontMetrics().horizontalAdvance(u' ' + w->statusTip()), room)
                 << w->objectName().toStdString() << ": " << w->statusTip().toStdString();
+        }
     }
     for (const QAction* a : calculator.findChildren<QAction*>()) {
-        if (!a->statusTip().isEmpty())
+        if (!a->statusTip().isEmpty()) {
             EXPECT_LE(bar->fontMetrics().horizontalAdvance(u' ' + a->statusTip()), room)
                 << a->objectName().toStdString() << ": " << a->statusTip().toStdString();
+        }
     }
 }
 

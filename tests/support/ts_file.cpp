@@ -71,6 +71,7 @@ TsFile parseTs(const QByteArray& xml) {
                 context = r.readElementText();
             } else if (name == u"message") {
                 message = TsMessage{context, {}, {}, {}};
+                message.numerus = r.attributes().value(QLatin1String("numerus")) == u"yes";
             } else if (name == u"source") {
                 message.source = r.readElementText();
             } else if (name == u"translation") {

@@ -13,6 +13,7 @@ struct TsMessage {
     QString source;
     QStringList translations; // one, or one per plural form of a %n message
     QString type;             // "", "unfinished", "obsolete" or "vanished"
+    bool numerus = false;     // a count's text, with a form per number
 };
 
 struct TsFile {

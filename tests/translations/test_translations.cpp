@@ -103,6 +103,43 @@ TEST(Translations, TheFilesHoldEveryTextOfTheSourcesAndNoOther) {
     }
 }
 
+TEST(Translations, EstonianGivesTheFormsOfEveryCountAndNothingElse) {
+    // Only counts need an Estonian file: lupdate -pluralonly over the sources into a copy finds
+    // every count there, with both Estonian forms written.
+    QTemporaryDir copies;
+    ASSERT_TRUE(copies.isValid());
+    const QStringList options = QStringLiteral(PALVIK_LUPDATE_OPTIONS).split(u'|');
+    const QStringList numerus = QStringLiteral(PALVIK_NUMERUS_PROGRAMS).split(u',');
+    ASSERT_TRUE(numerus.contains(QStringLiteral("palvik")));
+    for (const Program& program : programs()) {
+        if (!numerus.contains(program.name))
+            continue;
+        SCOPED_TRACE(program.name.toStdString());
+        const QString name = tsName(program, QStringLiteral("et"));
+        const TsFile own = readTs(QDir(PALVIK_TS_DIR).filePath(name));
+        ASSERT_TRUE(own.error.isEmpty()) << own.error.toStdString();
+        EXPECT_EQ(own.language, "et");
+        for (const auto& m : own.messages)
+            EXPECT_TRUE(m.numerus) << m.context.toStdString() << " / " << m.source.toStdString();
+        const QString copy = copies.filePath(name);
+        ASSERT_TRUE(QFile::copy(QDir(PALVIK_TS_DIR).filePath(name), copy));
+        QProcess lupdate;
+        lupdate.setWorkingDirectory(QStringLiteral(PALVIK_SOURCE_DIR));
+        lupdate.setProcessChannelMode(QProcess::MergedChannels);
+        lupdate.start(QStringLiteral(PALVIK_LUPDATE),
+                      QStringList{QStringLiteral("-silent")} + options +
+                          QStringList{QStringLiteral("-pluralonly")} + program.folders +
+                          QStringList{QStringLiteral("-ts"), copy});
+        ASSERT_TRUE(lupdate.waitForFinished(120000));
+        ASSERT_EQ(lupdate.exitCode(), 0) << lupdate.readAll().toStdString();
+        const QStringList left = unfinished(readTs(copy));
+        EXPECT_TRUE(left.isEmpty()) << "run: cmake --build build --target "
+                                    << program.name.toStdString()
+                                    << "_lupdate, then write the Estonian forms:\n"
+                                    << lines(left);
+    }
+}
+
 TEST(Translations, TheCheckTellsWhatIsNotFinished) {
     const struct {
         const char* what;
