@@ -3349,6 +3349,10 @@ The others are in it already.</numerusform>
         <source>Inventuuri uuendamine...</source>
         <translation>Updating the stocktaking...</translation>
     </message>
+    <message>
+        <source>Inventuuri avamine...</source>
+        <translation>Opening the stocktaking...</translation>
+    </message>
 </context>
 <context>
     <name>palvik::stocktaking::TfrmOtsiInventuurist</name>

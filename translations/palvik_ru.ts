@@ -3379,6 +3379,10 @@ Viga: #%1</source>
         <source>Inventuuri uuendamine...</source>
         <translation>Обновление инвентаризации...</translation>
     </message>
+    <message>
+        <source>Inventuuri avamine...</source>
+        <translation>Открытие инвентаризации...</translation>
+    </message>
 </context>
 <context>
     <name>palvik::stocktaking::TfrmOtsiInventuurist</name>
