@@ -69,7 +69,28 @@ TEST_P(StocktakingEditorLanguage, TheEditorAndTheSendDialogShowNoEstonianAndNoth
     QApplication::processEvents();
     expectSpoken(&send);
     EXPECT_EQ(send.windowTitle(), tr("Saada inventuuri"));
+    // The questions, whole sentences in the language.
+    answer(false);
+    send.btnOKClick();
     send.hide();
+    editor->sg()->setFocus();
+    answer(false);
+    editor->findChild<QPushButton*>(QStringLiteral("btnKustuta"))->click();
+    const auto& shown = m_win->prompts().shown();
+    ASSERT_GE(shown.size(), 2);
+    const struct {
+        const app::UiPrompts::Shown& shown;
+        const char* estonian;
+    } questions[] = {
+        {shown[shown.size() - 2], "Kas saata väljavalitud vara inventuuri?"},
+        {shown.last(), "Kas eemaldada valitud vara inventuurist?"},
+    };
+    for (const auto& q : questions) {
+        EXPECT_EQ(q.shown.text, tr(QString::fromUtf8(q.estonian)));
+        EXPECT_NE(q.shown.text, QString::fromUtf8(q.estonian));
+        EXPECT_EQ(q.shown.caption, tr("Inventuur"));
+    }
+    EXPECT_EQ(editor->rows()->size(), 5); // nothing removed
 }
 
 TEST_P(StocktakingEditorLanguage, TheScannerFindsItsColumnsAndTheOrderIsKeptByEstonianKeys) {
