@@ -95,6 +95,8 @@ TfrmMain::TfrmMain(AppEnvironment& env, const QStringList& arguments, QWidget* p
     // A register that another program holds waits, then asks; it is never reported as damaged.
     // The window stays painted meanwhile, and the user may stop waiting.
     m_conn.database().setBusyRetry([this] { return askBusyRetry(); });
+    // The change log's stamps follow the program's clock.
+    m_conn.database().setClock([this] { return m_env.now(); });
     m_conn.database().setBusyWait(
         {[this](int waitedMs, int timeoutMs) { return m_busyWait.waiting(waitedMs, timeoutMs); },
          [this] { m_busyWait.ended(); }});

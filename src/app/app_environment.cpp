@@ -1,13 +1,11 @@
 #include "app_environment.h"
 
+#include "change_log.h"
 #include "settings_keys.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
-
-#include <pwd.h>
-#include <unistd.h>
 
 namespace palvik::app {
 namespace {
@@ -33,9 +31,7 @@ AppEnvironment::AppEnvironment(const QString& programDir, const QString& dataDir
 
 QString AppEnvironment::currentUserName()
 {
-    if (const passwd* pw = ::getpwuid(::geteuid()); pw && pw->pw_name)
-        return QString::fromLocal8Bit(pw->pw_name);
-    return qEnvironmentVariable("USER");
+    return db::osUserName();
 }
 
 QString AppEnvironment::defaultDataDir(const QString& programDir)

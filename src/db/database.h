@@ -1,7 +1,9 @@
 #pragma once
 
+#include "change_log.h"
 #include "sql_dialect.h"
 
+#include <QDateTime>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -9,6 +11,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <vector>
 
@@ -174,6 +177,13 @@ public:
 
     QString lastError() const { return m_lastError; }
 
+    // Who this connection's change-log rows name (logAuthor() fills it on first use; opening
+    // another register forgets it) and the clock that stamps them; tests set their own.
+    const std::optional<LogAuthor>& logAuthor() const { return m_logAuthor; }
+    void setLogAuthor(const LogAuthor& author) { m_logAuthor = author; }
+    void setClock(std::function<QDateTime()> clock) { m_clock = std::move(clock); }
+    QDateTime now() const { return m_clock ? m_clock() : QDateTime::currentDateTime(); }
+
 private:
     Statement prepareStatement(const QString& jetSql, bool stepwise);
     // A statement asked for while the connection waits for a lock (a repaint that reads rows)
@@ -192,6 +202,8 @@ private:
     BusyWait m_guardedWait;
     bool m_inWait = false;
     std::map<QString, std::unique_ptr<Statement>> m_cache;
+    std::optional<LogAuthor> m_logAuthor;
+    std::function<QDateTime()> m_clock;
 };
 
 // Opens a register to read it whole (a copy, a backup). A file opens read-write where it can, as
