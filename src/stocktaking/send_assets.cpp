@@ -3,6 +3,7 @@
 #include "connection.h"
 #include "encodings.h"
 #include "sql_dialect.h"
+#include "stocktaking_changes.h"
 
 namespace palvik::stocktaking {
 
@@ -61,6 +62,7 @@ SendOutcome sendToStocktaking(db::Connection& conn, qint64 stocktakingId, const 
         "SELECT VaraID FROM PV_Inventuur_Abi WHERE VaraID=? AND InventuurID=? LIMIT 1"));
     db::Statement insert = db.prepare(QStringLiteral(
         "INSERT INTO PV_Inventuur_Abi (VaraID, InventuurID, Olemas) VALUES (?, ?, 0)"));
+    QList<qint64> added;
     for (int i = 0; i < assets.size(); ++i) {
         if (progress.progress)
             progress.progress(i);
@@ -75,8 +77,12 @@ SendOutcome sendToStocktaking(db::Connection& conn, qint64 stocktakingId, const 
         insert.step();
         insert.reset();
         ++out.added;
+        added << assets[i];
         conn.InventuurMuuda(assets[i]);
     }
+    const QString name =
+        conn.Lahter(QStringLiteral("InvNimi FROM PV_Inventuur WHERE ID=") + id).trimmed();
+    db::writeLog(db, sentChanges(conn, stocktakingId, name, added));
     tx.commit();
     return out;
 }
