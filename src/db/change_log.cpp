@@ -20,9 +20,9 @@ const QStringList& logColumns() {
     return columns;
 }
 
-// A value cut to its column's declared width, which a server enforces.
+// A stored text (a blank for none) cut to its column's declared width, which a server enforces.
 QString fitted(const QString& value, const char* column) {
-    return value.left(textLength(QStringLiteral("PV_Log"), QLatin1String(column)));
+    return storedText(value.left(textLength(QStringLiteral("PV_Log"), QLatin1String(column))));
 }
 
 qint64 nextLogId(Database& db) {
@@ -120,8 +120,9 @@ std::vector<LogRow> recordLog(Database& db, const QString& kind, qint64 recordId
     const auto integer = [&st](int c) { return st.isNull(c) ? 0 : st.integer(c); };
     try {
         while (st.step())
-            out.push_back({st.integer(0), integer(1), int(integer(2)), st.text(3), st.text(4),
-                           st.text(5), st.text(6), integer(7), st.text(8)});
+            out.push_back({st.integer(0), integer(1), int(integer(2)), st.text(3).trimmed(),
+                           st.text(4).trimmed(), st.text(5).trimmed(), st.text(6).trimmed(),
+                           integer(7), st.text(8)});
     } catch (...) {
         st.reset();
         throw;

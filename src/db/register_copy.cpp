@@ -35,8 +35,7 @@ void openOrThrow(Database& db, const QString& name, Database::OpenMode mode,
 // The columns of `columns` that the source's table has: a register of an older structure lacks
 // the later ones, which the copy leaves Null.
 QStringList presentColumns(Database& from, const QString& table, const QStringList& columns) {
-    const QStringList have =
-        from.query(QStringLiteral("SELECT * FROM %1 WHERE 1=0").arg(table)).columns;
+    const QStringList have = registerColumns(from, table);
     QStringList out;
     for (const QString& c : columns)
         if (have.contains(c, Qt::CaseInsensitive))

@@ -211,6 +211,10 @@ bool holdsRegisterTables(Database& db) {
                .toInt() > 0;
 }
 
+QStringList registerColumns(Database& db, const QString& table) {
+    return db.query(QStringLiteral("SELECT * FROM %1 WHERE 1=0").arg(table)).columns;
+}
+
 QStringList overlongColumns(Database& db) {
     const bool server = db.engine() == Engine::Postgres;
     // The server's text columns that enforce a width within the declared one.
@@ -234,11 +238,14 @@ QStringList overlongColumns(Database& db) {
     for (const TableDef& t : schemaTables()) {
         QStringList names;
         QStringList lengths;
+        // A register of an older structure lacks the later columns.
+        const QStringList present = registerColumns(db, QLatin1String(t.name));
         for (const ColumnDef& c : t.columns) {
             const int width = textLength(QLatin1String(t.name), QLatin1String(c.name));
             const QString key = QString::fromLatin1(t.name).toLower() + u'.' +
                                 QString::fromLatin1(c.name).toLower();
-            if (width == 0 || bounded.contains(key))
+            if (width == 0 || bounded.contains(key) ||
+                !present.contains(QLatin1String(c.name), Qt::CaseInsensitive))
                 continue;
             names << QLatin1String(c.name);
             lengths << QStringLiteral("Max(length(CAST(%1 AS TEXT)))").arg(QLatin1String(c.name));

@@ -61,6 +61,10 @@ bool mayChangeStructure(Database& db);
 // The role that owns a server register's tables; "" for a file.
 QString registerOwner(Database& db);
 
+// The columns that the register's table has, as the engine names them (a register of an older
+// structure lacks the later ones).
+QStringList registerColumns(Database& db, const QString& table);
+
 // The text columns of an open register holding a value longer than the column's declared width,
 // as "PV_Vara.Nimi (250)". A server column of its declared type cannot hold one, so there only a
 // column whose type was changed is read; on a file every text column is.
