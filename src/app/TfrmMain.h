@@ -31,7 +31,8 @@ inline constexpr int Seaded = 91;
 inline constexpr int Programmist = 92;
 inline constexpr int Aruanne = 93;
 inline constexpr int Statistika = 94;
-inline bool isList(int tag) { return tag >= 10 && tag <= 22 && tag % 2 == 0; }
+inline constexpr int Logi = 24;
+inline bool isList(int tag) { return tag >= 10 && tag <= Logi && tag % 2 == 0; }
 inline bool isEditor(int tag) { return tag >= 11 && tag <= 23 && tag % 2 == 1; }
 } // namespace tags
 

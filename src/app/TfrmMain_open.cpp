@@ -332,8 +332,10 @@ bool TfrmMain::upgradeOlder(int from) {
 
 void TfrmMain::updateMenus(bool connected) {
     menu(QStringLiteral("Registrid1"))->menuAction()->setEnabled(connected);
-    for (QAction* a : menu(QStringLiteral("Registrid1"))->actions())
-        a->setEnabled(connected && hasPage(a->property("Tag").toInt()));
+    for (QAction* a : menu(QStringLiteral("Registrid1"))->actions()) {
+        const int tag = a->property("Tag").toInt();
+        a->setEnabled(connected && hasPage(tag) && (tag != tags::Logi || m_changeLog));
+    }
     action(QStringLiteral("Programmiseaded1"))->setEnabled(connected && hasPage(tags::Seaded));
     action(QStringLiteral("Programmist1"))->setEnabled(hasPage(tags::Programmist));
     action(QStringLiteral("Kala1"))->setEnabled(connected && !isReadOnly());
