@@ -21,9 +21,26 @@ const QStringList& logColumns() {
 }
 
 // A stored text (a blank for none) cut to its column's declared width, which a server enforces.
-QString fitted(const QString& value, const char* column) {
-    return storedText(value.left(textLength(QStringLiteral("PV_Log"), QLatin1String(column))));
-}
+// The rows of one command share their author and mostly their kind: the last value is kept.
+class Fitted {
+public:
+    explicit Fitted(const char* column)
+        : m_width(textLength(QStringLiteral("PV_Log"), QLatin1String(column))) {}
+    const QString& operator()(const QString& value) {
+        if (!m_used || value != m_value) {
+            m_value = value;
+            m_fitted = storedText(value.left(m_width));
+            m_used = true;
+        }
+        return m_fitted;
+    }
+
+private:
+    int m_width;
+    bool m_used = false;
+    QString m_value;
+    QString m_fitted;
+};
 
 qint64 nextLogId(Database& db) {
     // Inside the writer's transaction: no other program numbers a row meanwhile.
@@ -36,6 +53,7 @@ void insert(Database& db, const std::vector<LogRow>& rows) {
         return;
     qint64 id = nextLogId(db);
     size_t next = 0;
+    Fitted user("Kasutaja"), role("Roll"), computer("Arvuti"), kind("Liik");
     db.insertRows(QStringLiteral("PV_Log"), logColumns(), [&](QVariantList& row) {
         if (next == rows.size())
             return false;
@@ -44,10 +62,10 @@ void insert(Database& db, const std::vector<LogRow>& rows) {
                r.kuup,
                r.kell,
                r.text,
-               fitted(r.user, "Kasutaja"),
-               fitted(r.role, "Roll"),
-               fitted(r.computer, "Arvuti"),
-               fitted(r.kind, "Liik"),
+               user(r.user),
+               role(r.role),
+               computer(r.computer),
+               kind(r.kind),
                r.recordId};
         return true;
     });

@@ -581,10 +581,12 @@ void prepareOpenedRegister(Database& db) {
         {"ix_klass_nimi", "PV_Klass(Trim(Nimetus) COLLATE ET)"},
         {"ix_osakond_nimi", "PV_Osakond(Trim(Osakonna_nimi) COLLATE ET)"},
         {"ix_tarkvara_nimi", "PV_Tarkvara(Trim(Nimi) COLLATE ET)"},
-        // The change log: a record's rows, the list newest first, and its users.
-        {"ix_log_kirje", "PV_Log(Liik, KirjeID, ID)", false, 2},
+        // The change log: a record's rows and the list newest first. No index on the user: the
+        // list's order serves its condition, and each index costs every write that logs. The
+        // record's ID leads, so that a write compares the kind's text (collated) only beside
+        // rows of the same ID.
+        {"ix_log_kirjeid", "PV_Log(KirjeID, Liik, ID)", false, 2},
         {"ix_log_aeg", "PV_Log(Kuup DESC, Kell DESC, ID)", false, 2},
-        {"ix_log_kasutaja", "PV_Log(Kasutaja)", false, 2},
     };
     // A register of an older structure (opened read-only) lacks the later columns.
     const int version = structureMarker(db);

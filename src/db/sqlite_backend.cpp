@@ -323,6 +323,9 @@ Opened openSqlite(const QString& path, Database::OpenMode mode, int busyTimeoutM
         return out;
     }
     sqlite3_extended_result_codes(db, 0);
+    // A command that writes a row per asset (and its change-log row) touches more pages than
+    // SQLite's 2 MB default holds: spilled pages would be written twice inside one transaction.
+    sqlite3_exec(db, "PRAGMA cache_size=-32768", nullptr, nullptr, nullptr);
     out.backend = std::make_unique<SqliteBackend>(db, busyTimeoutMs);
     return out;
 }

@@ -2,6 +2,9 @@
 
 #include "change_texts.h"
 #include "connection.h"
+#include "database.h"
+
+#include <QHash>
 
 namespace palvik::stocktaking {
 namespace {
@@ -81,14 +84,22 @@ std::vector<db::LogEntry> sentChanges(db::Connection& conn, qint64 stocktakingId
     std::vector<db::LogEntry> out;
     if (added.isEmpty())
         return out;
-    Names names(conn);
     out.reserve(size_t(added.size()) + 1);
     out.push_back({kKind, stocktakingId,
                    recordLabel(kKind, name) + QStringLiteral(": lisatud ") +
                        counted(added.size(), "vara", "vara")});
     const QString text = QStringLiteral(": lisatud inventuuri ") + quotedValue(name);
+    const QString kind = QStringLiteral("Vara");
+    // The whole list may be sent: the numbers are read in one pass, not asset by asset.
+    QHash<qint64, QString> numbers;
+    db::Statement st = conn.database().prepare(QStringLiteral(
+        "SELECT PV_Vara.ID, PV_Vara.Invent_nr FROM PV_Vara INNER JOIN PV_Inventuur_Abi ON "
+        "PV_Vara.ID = PV_Inventuur_Abi.VaraID WHERE PV_Inventuur_Abi.InventuurID=?"));
+    st.bind(1, stocktakingId);
+    while (st.step())
+        numbers.insert(st.integer(0), st.text(1));
     for (qint64 asset : added)
-        out.push_back({QStringLiteral("Vara"), asset, names.asset(asset) + text});
+        out.push_back({kind, asset, assetLabel(numbers.value(asset), asset) + text});
     return out;
 }
 

@@ -161,7 +161,7 @@ void stripToVersion1(const QString& path) {
     if (!d.open(path, db::Database::OpenMode::ReadWrite, &error))
         throw db::DbError(error);
     db::Transaction tx(d);
-    for (const char* index : {"ix_log_kirje", "ix_log_aeg", "ix_log_kasutaja"})
+    for (const char* index : {"ix_log_kirjeid", "ix_log_aeg"})
         d.executeNative(QStringLiteral("DROP INDEX IF EXISTS ") + QLatin1String(index));
     for (const char* column : {"Kasutaja", "Roll", "Arvuti", "Liik", "KirjeID"})
         d.executeNative(QStringLiteral("ALTER TABLE PV_Log DROP COLUMN ") + QLatin1String(column));
