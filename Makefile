@@ -1,9 +1,10 @@
-# Thin wrapper: `make run` starts Palvik on a demo register, `make test` runs every test.
+# Thin wrapper: `make run` starts Palvik on a demo register, `make test` runs every test,
+# `make deb` builds the Debian package $(BUILD)/palvik_<version>_<arch>.deb.
 BUILD ?= build
 DEMO  ?= demo.kvx
 JOBS  ?= $(shell nproc)
 
-.PHONY: all deps configure build run test clean
+.PHONY: all deps configure build run test deb clean
 
 all: build
 
@@ -25,6 +26,9 @@ run: build
 
 test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen LC_ALL=C.UTF-8 ctest --output-on-failure -j $(JOBS)
+
+deb: build
+	cd $(BUILD) && cpack -G DEB
 
 clean:
 	rm -rf $(BUILD)

@@ -9,9 +9,15 @@ set -euo pipefail
 # qt6-charts-dev does not pull it in. libzint-dev: the labels' barcodes; zbar-tools: their tests
 # read the printed codes back with zbarimg. postgresql: the throwaway server of the test run (and
 # of a shared register); libpq-dev: the server engine's client library.
+# qt6-translations-l10n: Qt's own dialogs in English and Russian (the project translates them into
+# Estonian itself).
+# dpkg-dev, file: `make deb` (CPack finds the programs with file, their dependencies with
+# dpkg-shlibdeps); lintian, appstream: the package's check (desktop-file-utils validates its
+# entries).
 PACKAGES=(
     build-essential cmake ninja-build pkg-config
     qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
+    qt6-translations-l10n
     qt6-multimedia-dev qt6-charts-dev libqt6opengl6-dev libqt6svg6
     libsqlite3-dev sqlite3 libicu-dev
     postgresql libpq-dev
@@ -19,6 +25,7 @@ PACKAGES=(
     poppler-utils xvfb xauth
     shared-mime-info desktop-file-utils
     libzint-dev zbar-tools
+    dpkg-dev file lintian appstream
     fonts-dejavu-core fonts-liberation
 )
 

@@ -18,7 +18,8 @@ int usage() {
     std::fputs("Kasutus: palvik-copy ALLIKAS SIHTKOHT [--replace]\n"
                "  ALLIKAS, SIHTKOHT: registri fail (.kvx) või postgresql://[kasutaja@]masin"
                "[:port]/andmebaas[?…]\n"
-               "  --replace: asenda sihtkohas olev register\n",
+               "  --replace: asenda sihtkohas olev register\n"
+               "  --version: programmi versioon\n",
                stderr);
     return 2;
 }
@@ -30,6 +31,10 @@ int main(int argc, char** argv) {
     QStringList places;
     bool replace = false;
     for (const QString& a : app.arguments().mid(1)) {
+        if (a == QLatin1String("--version")) {
+            std::puts("palvik-copy " PALVIK_VERSION);
+            return 0;
+        }
         if (a == QLatin1String("--replace"))
             replace = true;
         else if (a.startsWith(QLatin1String("--")))

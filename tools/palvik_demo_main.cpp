@@ -13,7 +13,9 @@
 namespace {
 
 int usage() {
-    std::fputs("Kasutus: palvik-demo VÄLJUND.kvx|postgresql://… [--assets N] [--seed S]\n", stderr);
+    std::fputs("Kasutus: palvik-demo VÄLJUND.kvx|postgresql://… [--assets N] [--seed S]\n"
+               "       palvik-demo --version\n",
+               stderr);
     return 2;
 }
 
@@ -27,6 +29,10 @@ int main(int argc, char** argv) {
     for (qsizetype i = 0; i < args.size(); ++i) {
         const QString& a = args[i];
         bool ok = true;
+        if (a == QLatin1String("--version")) {
+            std::puts("palvik-demo " PALVIK_VERSION);
+            return 0;
+        }
         if (a == QLatin1String("--assets") && i + 1 < args.size()) {
             options.assets = args[++i].toInt(&ok);
             ok = ok && options.assets >= 0;

@@ -33,7 +33,8 @@ int usage() {
         "  --update: lisa uued ja muuda olemasolevaid (muutuvad ainult faili veerud)\n"
         "  --check: ainult kontrolli, registrisse ei kirjutata midagi\n"
         "  --blank-new: tühja võtmega read lisatakse uute varadena\n"
-        "  --list: mida fail sisaldab (vaikimisi päise järgi)\n",
+        "  --list: mida fail sisaldab (vaikimisi päise järgi)\n"
+        "  --version: programmi versioon\n",
         stderr);
     return 2;
 }
@@ -88,6 +89,10 @@ int main(int argc, char** argv) {
     std::optional<imp::Target> target;
     for (qsizetype i = 0; i < args.size(); ++i) {
         const QString& a = args[i];
+        if (a == QLatin1String("--version")) {
+            std::puts("palvik-import " PALVIK_VERSION);
+            return 0;
+        }
         if (a == QLatin1String("--key") && i + 1 < args.size()) {
             const QString key = args[++i];
             if (key == QLatin1String("inv"))

@@ -70,19 +70,19 @@ TframeAbout::TframeAbout(TfrmMain& main) : m_main(main) {
         link->setCursor(Qt::PointingHandCursor);
         link->installEventFilter(this);
     }
-    auto* version = text(body, QStringLiteral("Ver. ") + TfrmMain::txtVersioon(), "lblVersioon");
+    auto* version = text(body, tr("Ver. ") + TfrmMain::txtVersioon(), "lblVersioon");
     QFont bold = version->font();
     bold.setBold(true);
     const std::pair<QString, QWidget*> rows[] = {
-        {QStringLiteral("Programm:"), text(body, kTitle, "lblProgramm")},
-        {QStringLiteral("Versioon:"), version},
-        {QStringLiteral("Autor:"), text(body, QStringLiteral("Tormiko"))},
-        {QString(), text(body, QStringLiteral("© Tormiko. Kõik õigused kaitstud."))},
-        {QStringLiteral("nimi:"), text(body, QStringLiteral("Tormiko"))},
-        {QStringLiteral("e-mail:"), Label7},
-        {QStringLiteral("www:"), Label15},
-        {QStringLiteral("telefon:"), text(body, QStringLiteral("–"))},
-        {QStringLiteral("faks:"), text(body, QStringLiteral("–"))},
+        {tr("Programm:"), text(body, kTitle, "lblProgramm")},
+        {tr("Versioon:"), version},
+        {tr("Autor:"), text(body, QStringLiteral("Tormiko"))},
+        {QString(), text(body, tr("© Tormiko. Kõik õigused kaitstud."))},
+        {tr("nimi:"), text(body, QStringLiteral("Tormiko"))},
+        {tr("e-mail:"), Label7},
+        {tr("www:"), Label15},
+        {tr("telefon:"), text(body, QStringLiteral("–"))},
+        {tr("faks:"), text(body, QStringLiteral("–"))},
     };
     int row = 0;
     for (const auto& [caption, value] : rows) {
@@ -92,16 +92,15 @@ TframeAbout::TframeAbout(TfrmMain& main) : m_main(main) {
         g->addWidget(value, row, 2);
         ++row;
     }
-    auto* notice = text(
-        body,
-        QStringLiteral("This program is protected by copyright law and international "
-                       "treaties. Unauthorised reproduction or distribution of this program, "
-                       "or any portion of it, may result in severe civil and criminal "
-                       "penalties.\n\n"
-                       "The program is provided \"as is\", without warranty of any kind. In no "
-                       "event shall the author be liable for any damages arising from the use "
-                       "of this program or of the data kept with it."),
-        "lblNotice");
+    auto* notice = text(body,
+                        tr("This program is protected by copyright law and international "
+                           "treaties. Unauthorised reproduction or distribution of this program, "
+                           "or any portion of it, may result in severe civil and criminal "
+                           "penalties.\n\n"
+                           "The program is provided \"as is\", without warranty of any kind. In no "
+                           "event shall the author be liable for any damages arising from the use "
+                           "of this program or of the data kept with it."),
+                        "lblNotice");
     notice->setWordWrap(true);
     notice->setMaximumWidth(560);
     notice->setAlignment(Qt::AlignLeft | Qt::AlignTop);

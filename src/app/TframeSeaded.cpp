@@ -64,10 +64,10 @@ TframeSeaded::TframeSeaded(TfrmMain& main) : m_main(main) {
     layout->addWidget(m_strip);
     PageControlSeaded = new QTabWidget(this);
     PageControlSeaded->setObjectName(QStringLiteral("PageControlSeaded"));
-    PageControlSeaded->addTab(generalTab(), QStringLiteral("Üldised seaded"));
-    PageControlSeaded->addTab(toolsTab(), QStringLiteral("Abivahendid"));
-    PageControlSeaded->addTab(reportTab(), QStringLiteral("Aruanne"));
-    PageControlSeaded->addTab(scannerTab(), QStringLiteral("Käsiskänner"));
+    PageControlSeaded->addTab(generalTab(), tr("Üldised seaded"));
+    PageControlSeaded->addTab(toolsTab(), tr("Abivahendid"));
+    PageControlSeaded->addTab(reportTab(), tr("Aruanne"));
+    PageControlSeaded->addTab(scannerTab(), tr("Käsiskänner"));
     layout->addWidget(PageControlSeaded);
     connect(PageControlSeaded, &QTabWidget::currentChanged, this, [this](int index) {
         if (index == 2)
@@ -83,32 +83,30 @@ QWidget* TframeSeaded::generalTab() {
     txtEttevote->setMaxLength(
         db::textLength(QStringLiteral("PV_Ettevote"), QStringLiteral("Ettevote")));
     txtEttevote->setMinimumWidth(360);
-    g->addWidget(label(page, QStringLiteral("Ettevõtte nimi")), 0, 0);
+    g->addWidget(label(page, tr("Ettevõtte nimi")), 0, 0);
     g->addWidget(txtEttevote, 0, 1, 1, 3);
 
-    g->addWidget(label(page, QStringLiteral("Kuupäeva formaat")), 1, 0);
-    g->addWidget(list(page, "comboKuup",
-                      {QStringLiteral("päev.kuu.aasta"), QStringLiteral("päev/kuu/aasta"),
-                       QStringLiteral("aasta-kuu-päev")}),
-                 1, 1);
+    g->addWidget(label(page, tr("Kuupäeva formaat")), 1, 0);
+    g->addWidget(
+        list(page, "comboKuup", {tr("päev.kuu.aasta"), tr("päev/kuu/aasta"), tr("aasta-kuu-päev")}),
+        1, 1);
 
-    lblFailid = label(page, QStringLiteral("Failide asukoht"));
+    lblFailid = label(page, tr("Failide asukoht"));
     lblFailid->setObjectName(QStringLiteral("lblFailid"));
     lblFailid->setCursor(Qt::PointingHandCursor);
     lblFailid->installEventFilter(this);
     txtFailid = edit(page, QStringLiteral("txtFailid"));
     txtFailid->setReadOnly(true);
-    auto* vali = new QPushButton(style()->standardIcon(QStyle::SP_DirOpenIcon),
-                                 QStringLiteral("Vali"), page);
+    auto* vali = new QPushButton(style()->standardIcon(QStyle::SP_DirOpenIcon), tr("Vali"), page);
     vali->setObjectName(QStringLiteral("btnVali"));
     connect(vali, &QPushButton::clicked, this, &TframeSeaded::btnValiClick);
     g->addWidget(lblFailid, 2, 0);
     g->addWidget(txtFailid, 2, 1, 1, 2);
     g->addWidget(vali, 2, 3);
 
-    auto* riistvara = new QCheckBox(QStringLiteral("Ava kohe vara regist."), page);
+    auto* riistvara = new QCheckBox(tr("Ava kohe vara regist."), page);
     riistvara->setObjectName(QStringLiteral("checkRiistvara"));
-    riistvara->setToolTip(QStringLiteral("Programmi käivitamisel ava vara register"));
+    riistvara->setToolTip(tr("Programmi käivitamisel ava vara register"));
     riistvara->setStatusTip(riistvara->toolTip());
     g->addWidget(riistvara, 3, 1, 1, 3);
 
@@ -121,25 +119,36 @@ QWidget* TframeSeaded::generalTab() {
         QStringList items;
         const char* unit;
     } lengths[] = {
-        {"Listide pikkus",
+        {QT_TRANSLATE_NOOP("palvik::app::TframeSeaded", "Listide pikkus"),
          "ComboBox1",
          {QStringLiteral("50"), QStringLiteral("100"), QStringLiteral("250"), QStringLiteral("500"),
           QStringLiteral("1000")},
-         "rida"},
-        {"Valiklahtri pikkus", "ComboBox2", choices, "rida"},
-        {"Nimek. komm. pikkus", "ComboBox3",
+         QT_TRANSLATE_NOOP("palvik::app::TframeSeaded", "rida")},
+        {QT_TRANSLATE_NOOP("palvik::app::TframeSeaded", "Valiklahtri pikkus"), "ComboBox2", choices,
+         QT_TRANSLATE_NOOP("palvik::app::TframeSeaded", "rida")},
+        {QT_TRANSLATE_NOOP("palvik::app::TframeSeaded", "Nimek. komm. pikkus"), "ComboBox3",
          QStringLiteral("10 25 50 100 150 200 250 300 400 500 750 1000 *").split(u' '),
-         "tähemärki"},
+         QT_TRANSLATE_NOOP("palvik::app::TframeSeaded", "tähemärki")},
     };
     int row = 4;
     for (const auto& l : lengths) {
-        g->addWidget(label(page, QString::fromUtf8(l.caption)), row, 0);
+        g->addWidget(label(page, tr(l.caption)), row, 0);
         g->addWidget(list(page, l.name, l.items), row, 1);
-        g->addWidget(label(page, QString::fromUtf8(l.unit)), row, 2);
+        g->addWidget(label(page, tr(l.unit)), row, 2);
         ++row;
     }
-    g->addWidget(label(page, QStringLiteral("Põhivaluuta")), row, 0);
+    g->addWidget(label(page, tr("Põhivaluuta")), row, 0);
     g->addWidget(edit(page, QStringLiteral("txtValuuta")), row, 1);
+    ++row;
+    // Each language is named in its own words, as desktops name them.
+    g->addWidget(label(page, tr("Keel")), row, 0);
+    g->addWidget(list(page, "comboKeel",
+                      {QStringLiteral("eesti"), QStringLiteral("English"),
+                       QStringLiteral("русский"), tr("süsteemi keel")}),
+                 row, 1);
+    auto* takesEffect = label(page, tr("Muudatus jõustub programmi järgmisel käivitamisel."));
+    takesEffect->setObjectName(QStringLiteral("lblKeel"));
+    g->addWidget(takesEffect, row, 2, 1, 2);
     g->setColumnStretch(2, 1);
     return page;
 }
@@ -147,23 +156,24 @@ QWidget* TframeSeaded::generalTab() {
 QWidget* TframeSeaded::toolsTab() {
     QGridLayout* g = nullptr;
     QWidget* page = tabPage(this, g);
-    g->addWidget(label(page, QStringLiteral("Otsing veebist")), 0, 0);
+    g->addWidget(label(page, tr("Otsing veebist")), 0, 0);
     g->addWidget(edit(page, QStringLiteral("txtGoogle")), 0, 1, 1, 2);
-    g->addWidget(label(page, QStringLiteral("Rakendus ")), 1, 1);
-    g->addWidget(label(page, QStringLiteral("Parameeter ")), 1, 2);
-    const std::pair<const char*, const char*> tools[] = {{"IP, ping", "IPPing"},
-                                                         {"IP, ava", "IPAva"},
-                                                         {"Nimi võrgus, ping", "NimiPing"},
-                                                         {"Nimi võrgus, ava", "NimiAva"}};
+    g->addWidget(label(page, tr("Rakendus ")), 1, 1);
+    g->addWidget(label(page, tr("Parameeter ")), 1, 2);
+    const std::pair<const char*, const char*> tools[] = {
+        {QT_TRANSLATE_NOOP("palvik::app::TframeSeaded", "IP, ping"), "IPPing"},
+        {QT_TRANSLATE_NOOP("palvik::app::TframeSeaded", "IP, ava"), "IPAva"},
+        {QT_TRANSLATE_NOOP("palvik::app::TframeSeaded", "Nimi võrgus, ping"), "NimiPing"},
+        {QT_TRANSLATE_NOOP("palvik::app::TframeSeaded", "Nimi võrgus, ava"), "NimiAva"}};
     int row = 2;
     for (const auto& [caption, key] : tools) {
-        g->addWidget(label(page, QString::fromUtf8(caption)), row, 0);
+        g->addWidget(label(page, tr(caption)), row, 0);
         const QString name = QStringLiteral("txt") + QLatin1String(key);
         g->addWidget(edit(page, name + QStringLiteral("Rak")), row, 1);
         g->addWidget(edit(page, name + QStringLiteral("Par")), row, 2);
         ++row;
     }
-    g->addWidget(label(page, QStringLiteral("(x) asendab lahtri väärtuse ")), row, 1, 1, 2);
+    g->addWidget(label(page, tr("(x) asendab lahtri väärtuse ")), row, 1, 1, 2);
     g->setColumnMinimumWidth(1, 260);
     g->setColumnMinimumWidth(2, 260);
     return page;
@@ -179,11 +189,11 @@ QWidget* TframeSeaded::reportTab() {
     lblNaidis = label(page, QString());
     lblNaidis->setObjectName(QStringLiteral("lblNaidis"));
     lblNaidis->setMinimumHeight(48);
-    g->addWidget(label(page, QStringLiteral("Kirjastiil")), 0, 0);
+    g->addWidget(label(page, tr("Kirjastiil")), 0, 0);
     g->addWidget(comboFont, 0, 1);
-    g->addWidget(label(page, QStringLiteral("Kirjastiili suurus")), 1, 0);
+    g->addWidget(label(page, tr("Kirjastiili suurus")), 1, 0);
     g->addWidget(comboSuurus, 1, 1);
-    g->addWidget(label(page, QStringLiteral("Näidis")), 2, 0);
+    g->addWidget(label(page, tr("Näidis")), 2, 0);
     g->addWidget(lblNaidis, 2, 1, 1, 2);
     g->setColumnStretch(2, 1);
     connect(comboFont, &QComboBox::currentIndexChanged, this, &TframeSeaded::showSample);
@@ -195,18 +205,18 @@ QWidget* TframeSeaded::scannerColumn(QWidget* parent, const QString& title, cons
                                      const char* capsBox) {
     auto* box = new QGroupBox(title, parent);
     auto* g = new QGridLayout(box);
-    g->addWidget(label(box, QStringLiteral("Eesliide")), 0, 0);
+    g->addWidget(label(box, tr("Eesliide")), 0, 0);
     g->addWidget(edit(box, QStringLiteral("txtScanEes") + set), 0, 1);
-    g->addWidget(label(box, QStringLiteral("Järelliide")), 1, 0);
+    g->addWidget(label(box, tr("Järelliide")), 1, 0);
     g->addWidget(edit(box, QStringLiteral("txtScanJarel") + set), 1, 1);
     for (int i = 1; i <= 3; ++i) {
         const QString name = QStringLiteral("txtScanE%1").arg(i) + set;
-        g->addWidget(label(box, QStringLiteral("Asenda sümbol")), 1 + i, 0);
+        g->addWidget(label(box, tr("Asenda sümbol")), 1 + i, 0);
         g->addWidget(edit(box, name), 1 + i, 1);
-        g->addWidget(label(box, QStringLiteral("sümboliga")), 1 + i, 2);
+        g->addWidget(label(box, tr("sümboliga")), 1 + i, 2);
         g->addWidget(edit(box, name + set), 1 + i, 3);
     }
-    auto* caps = new QCheckBox(QStringLiteral("Suurtähelukk (a -> A)"), box);
+    auto* caps = new QCheckBox(tr("Suurtähelukk (a -> A)"), box);
     caps->setObjectName(QLatin1String(capsBox));
     g->addWidget(caps, 5, 0, 1, 4);
     return box;
@@ -215,16 +225,13 @@ QWidget* TframeSeaded::scannerColumn(QWidget* parent, const QString& title, cons
 QWidget* TframeSeaded::scannerTab() {
     auto* page = new QWidget(this);
     auto* g = new QGridLayout(page);
-    g->addWidget(
-        scannerColumn(page, QStringLiteral("Inventari number"), QStringLiteral("A"), "CheckBox1"),
-        0, 0);
-    g->addWidget(
-        scannerColumn(page, QStringLiteral("Seerianumber"), QStringLiteral("B"), "CheckBox2"), 0,
-        1);
-    auto* muu = new QGroupBox(QStringLiteral("Muu"), page);
+    g->addWidget(scannerColumn(page, tr("Inventari number"), QStringLiteral("A"), "CheckBox1"), 0,
+                 0);
+    g->addWidget(scannerColumn(page, tr("Seerianumber"), QStringLiteral("B"), "CheckBox2"), 0, 1);
+    auto* muu = new QGroupBox(tr("Muu"), page);
     auto* m = new QGridLayout(muu);
-    m->addWidget(label(muu, QStringLiteral("Kasuta sisestamisel")), 0, 0);
-    auto* use = new QCheckBox(QStringLiteral("jah"), muu);
+    m->addWidget(label(muu, tr("Kasuta sisestamisel")), 0, 0);
+    auto* use = new QCheckBox(tr("jah"), muu);
     use->setObjectName(QStringLiteral("CheckBox3"));
     m->addWidget(use, 0, 1);
     m->setColumnStretch(2, 1);
@@ -309,7 +316,7 @@ void TframeSeaded::btnSalvestaClick() {
 
 void TframeSeaded::btnValiClick() {
     const QString chosen = m_main.prompts().chooseFolder(
-        QStringLiteral("Vali kataloog"), QDir::fromNativeSeparators(txtFailid->text()));
+        tr("Vali kataloog"), QDir::fromNativeSeparators(txtFailid->text()));
     if (!chosen.isEmpty())
         txtFailid->setText(QDir::toNativeSeparators(chosen));
 }

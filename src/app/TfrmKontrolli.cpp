@@ -24,7 +24,7 @@ public:
 TfrmKontrolli::TfrmKontrolli(QWidget* owner, const QUrl& address, int timeoutMs)
     : QDialog(owner), m_address(address) {
     setObjectName(QStringLiteral("frmKontrolli"));
-    setWindowTitle(QStringLiteral("Kontrolli uuendusi"));
+    setWindowTitle(tr("Kontrolli uuendusi"));
     m_browser = new PageView(this);
     m_browser->setObjectName(QStringLiteral("WebBrowser1"));
     m_browser->setOpenExternalLinks(true);
@@ -55,12 +55,11 @@ void TfrmKontrolli::FormCreate() {
     const QString scheme = m_address.scheme().toLower();
     // Qt would say it in English ("Protocol \"\" is unknown").
     if (scheme != u"http" && scheme != u"https") {
-        showFailure(QStringLiteral("Uuenduste serveri aadress peab algama http:// või https://."));
+        showFailure(tr("Uuenduste serveri aadress peab algama http:// või https://."));
         return;
     }
     // The server may take its time: the window says what it is waiting for.
-    m_browser->setPlainText(
-        QStringLiteral("Ühendun uuenduste serveriga %1...").arg(m_address.host()));
+    m_browser->setPlainText(tr("Ühendun uuenduste serveriga %1...").arg(m_address.host()));
     QNetworkRequest request(m_address);
     // One request: a redirect is reported, not followed.
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
@@ -98,19 +97,18 @@ void TfrmKontrolli::replied() {
     }
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     if (m_tooLarge) {
-        showFailure(QStringLiteral("Uuenduste serveri vastus on liiga suur (üle %1 MB), selle "
-                                   "lugemine katkestati.")
-                        .arg(kMaxPageBytes >> 20));
+        showFailure(
+            tr("Uuenduste serveri vastus on liiga suur (üle %1 MB), selle lugemine katkestati.")
+                .arg(kMaxPageBytes >> 20));
     } else if (m_timedOut) {
-        showFailure(QStringLiteral("Uuenduste server ei vastanud %1 sekundi jooksul.")
+        showFailure(tr("Uuenduste server ei vastanud %1 sekundi jooksul.")
                         .arg(m_timer->interval() / 1000.0, 0, 'g', 3));
     } else if (reply->error() != QNetworkReply::NoError) {
-        showFailure(status > 0 ? QStringLiteral("Uuenduste server vastas veaga %1.").arg(status)
-                               : QStringLiteral("Uuenduste serveriga ei õnnestunud ühendust "
-                                                "saada.\n\n") +
-                                     reply->errorString());
+        showFailure(status > 0 ? tr("Uuenduste server vastas veaga %1.").arg(status)
+                               : tr("Uuenduste serveriga ei õnnestunud ühendust saada.\n\n%1")
+                                     .arg(reply->errorString()));
     } else if (status >= 300) {
-        showFailure(QStringLiteral("Uuenduste server vastas veaga %1.").arg(status));
+        showFailure(tr("Uuenduste server vastas veaga %1.").arg(status));
     } else {
         const QByteArray page = std::exchange(m_page, {});
         QStringDecoder decode = QStringDecoder::decoderForHtml(page);

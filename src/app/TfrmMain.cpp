@@ -3,6 +3,7 @@
 #include "TfrmOota.h"
 #include "encodings.h"
 #include "file_copy.h"
+#include "interface_language.h"
 #include "launcher.h"
 #include "link_style.h"
 #include "settings_keys.h"
@@ -210,10 +211,15 @@ void TfrmMain::buildMenus()
         QAction* a = action(QLatin1String(name));
         connect(a, &QAction::triggered, this, [this, a] { Riistvara2Click(a->property("Tag").toInt()); });
     }
-    connect(action(QStringLiteral("Kalkulaator1")), &QAction::triggered, this,
-            [this] { Alusta(PrKataloog() + QStringLiteral("Calc")); });
-    connect(action(QStringLiteral("Valuutakursid1")), &QAction::triggered, this,
-            [this] { Alusta(PrKataloog() + QStringLiteral("Valuuta"), {QStringLiteral("web")}); });
+    // The side programs speak the language Palvik speaks.
+    connect(action(QStringLiteral("Kalkulaator1")), &QAction::triggered, this, [this] {
+        Alusta(PrKataloog() + QStringLiteral("Calc"), {},
+               sideProgramEnvironment(interfaceLanguage()));
+    });
+    connect(action(QStringLiteral("Valuutakursid1")), &QAction::triggered, this, [this] {
+        Alusta(PrKataloog() + QStringLiteral("Valuuta"), {QStringLiteral("web")},
+               sideProgramEnvironment(interfaceLanguage()));
+    });
     connect(action(QStringLiteral("Testiksiskannerit1")), &QAction::triggered, this, [this] {
         if (m_stocktaking.testScanner)
             guarded(m_stocktaking.testScanner);
@@ -362,9 +368,10 @@ bool TfrmMain::copySucceeded(const db::CopyOutcome& r)
     return false;
 }
 
-bool TfrmMain::Alusta(const QString& file, const QStringList& parameters)
+bool TfrmMain::Alusta(const QString& file, const QStringList& parameters,
+                      const QProcessEnvironment& environment)
 {
-    if (openWithDesktop(file, parameters))
+    if (openWithDesktop(file, parameters, environment))
         return true;
     Teade(QStringLiteral("Avamine ebaõnnestus!"));
     return false;

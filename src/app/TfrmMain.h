@@ -10,6 +10,7 @@
 
 #include <QMainWindow>
 #include <QPointer>
+#include <QProcessEnvironment>
 
 #include <functional>
 #include <map>
@@ -75,7 +76,8 @@ public:
     bool Kopeeri(const QString& source, const QString& target, db::WriteFunction write = nullptr);
     // Tells a failed copy ("Andmekandjal pole piisavalt ruumi!" …); true for a finished one.
     bool copySucceeded(const db::CopyOutcome& outcome);
-    bool Alusta(const QString& file, const QStringList& parameters = {});
+    bool Alusta(const QString& file, const QStringList& parameters = {},
+                const QProcessEnvironment& environment = {});
     // Alusta for a file that must never run (an attachment): the desktop's handler opens it.
     bool openDocument(const QString& path);
     // Asks for the name of a CSV file to write; "" when the user cancels.

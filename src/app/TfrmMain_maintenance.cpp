@@ -160,7 +160,7 @@ void TfrmMain::showSetup() {
     if (!m_arguments.isEmpty() && m_arguments.first() == u"uus")
         m_arguments.removeFirst();
     {
-        TfrmSetup setup(this, PrKataloog(), m_desktop);
+        TfrmSetup setup(this, PrKataloog(), m_desktop, m_env.packaged());
         m_prompts.exec(setup);
     }
     guarded([this] { Uusandmebaas1Click(); });
@@ -178,7 +178,16 @@ void TfrmMain::Eemaldaprogrammarvutist1Click() {
     const QString programDir = QDir(PrKataloog()).absolutePath();
     const QString shown = QDir::toNativeSeparators(programDir);
     bool removeProgram = true;
-    if (m_desktop.folderWritable && !m_desktop.folderWritable(programDir)) {
+    if (m_env.packaged()) {
+        // The package manager owns these files (and root may even write them): it removes them.
+        removeProgram = false;
+        TeadeInfo(QStringLiteral("Tormiko Palvik on paigaldatud paketihalduriga ja eemaldatakse "
+                                 "samuti paketihalduriga. Käivita terminalis käsk\n\n"
+                                 "sudo apt remove %1\n\n"
+                                 "Sinu töölaua- ja menüüotseteed eemaldatakse kohe; andmebaasid "
+                                 "ja seaded jäävad alles.")
+                      .arg(m_env.packageName()));
+    } else if (m_desktop.folderWritable && !m_desktop.folderWritable(programDir)) {
         removeProgram = false;
         Teade(QStringLiteral("Programmi kataloogi %1 ei saa muuta.\n\nEemaldatakse otseteed ja "
                              "failitüübi seos; programmi failid eemaldab arvuti haldur.")

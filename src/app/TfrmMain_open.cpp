@@ -99,11 +99,12 @@ bool TfrmMain::Yhenda(const QString& path, bool readOnly) {
 QString TfrmMain::chooseCandidate() {
     const QString title = QStringLiteral("Vali andmebaasi fail");
     const QString filter = QStringLiteral("Tormiko Palvik (*.kvx)");
+    // The dialog starts where registers are made: a package's program folder holds none.
     auto inProgramFolder = [this](const QString& name) {
         return name.contains(u'/') ? name : PrKataloog() + name;
     };
     if (m_openDialogRequest)
-        return m_prompts.openFile(title, PrKataloog(), filter);
+        return m_prompts.openFile(title, m_env.dataDir(), filter);
     if (!m_arguments.isEmpty()) {
         const QString first = m_arguments.first();
         if (db::isServerUri(first))
@@ -114,7 +115,7 @@ QString TfrmMain::chooseCandidate() {
             return inProgramFolder(first);
         if (first == u"uus")
             return QStringLiteral("\x01uus"); // the first-run setup asked for
-        return m_prompts.openFile(title, PrKataloog(), filter);
+        return m_prompts.openFile(title, m_env.dataDir(), filter);
     }
     const QString remembered = m_env.store().IniGetStringValue(QStringLiteral("Andmebaas"),
                                                                QStringLiteral("Nimi"), QString());
@@ -128,7 +129,7 @@ QString TfrmMain::chooseCandidate() {
                      kOpenCaption, true))
             return path;
     }
-    return m_prompts.openFile(title, PrKataloog(), filter);
+    return m_prompts.openFile(title, m_env.dataDir(), filter);
 }
 
 void TfrmMain::AvaAndmebaas() {

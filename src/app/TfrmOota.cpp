@@ -13,9 +13,9 @@ namespace palvik::app {
 TfrmOota::TfrmOota(QWidget* owner, const QString& text, int maximum, Stop stop)
     : QDialog(owner, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
     setObjectName(QStringLiteral("frmOota"));
-    setWindowTitle(QStringLiteral("Palun oota..."));
+    setWindowTitle(tr("Palun oota..."));
     setModal(false);
-    m_text = new QLabel(text.isEmpty() ? QStringLiteral("Palun oota...") : text, this);
+    m_text = new QLabel(text.isEmpty() ? tr("Palun oota...") : text, this);
     m_text->setObjectName(QStringLiteral("Tekst"));
     m_text->setAlignment(Qt::AlignCenter);
     QFont f = m_text->font();
@@ -38,7 +38,8 @@ TfrmOota::TfrmOota(QWidget* owner, const QString& text, int maximum, Stop stop)
         row->addStretch();
         layout->addLayout(row);
     }
-    setFixedSize(m_stop ? QSize(360, 130) : QSize(320, 90));
+    // A longer text (another language's) widens the window rather than being cut.
+    setFixedSize(sizeHint().expandedTo(m_stop ? QSize(360, 130) : QSize(320, 90)));
     if (owner)
         move(owner->geometry().center() - rect().center());
     QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -46,8 +47,7 @@ TfrmOota::TfrmOota(QWidget* owner, const QString& text, int maximum, Stop stop)
     QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
-TfrmOota::~TfrmOota()
-{
+TfrmOota::~TfrmOota() {
     QApplication::restoreOverrideCursor();
 }
 
@@ -57,8 +57,7 @@ void TfrmOota::reject() {
         m_cancelled = true;
 }
 
-void TfrmOota::uuenda(int position)
-{
+void TfrmOota::uuenda(int position) {
     m_bar->setValue(position);
     repaint();
     QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);

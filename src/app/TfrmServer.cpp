@@ -12,7 +12,7 @@ namespace palvik::app {
 
 TfrmServer::TfrmServer(QWidget* owner, const db::ServerPlace& initial) : QDialog(owner) {
     setObjectName(QStringLiteral("frmServer"));
-    setWindowTitle(QStringLiteral("Andmebaas serveris"));
+    setWindowTitle(tr("Andmebaas serveris"));
     auto* layout = new QVBoxLayout(this);
     auto* form = new QFormLayout;
     const auto field = [&](const char* name, const QString& label, const QString& value) {
@@ -21,23 +21,23 @@ TfrmServer::TfrmServer(QWidget* owner, const db::ServerPlace& initial) : QDialog
         form->addRow(label, edit);
         return edit;
     };
-    m_host = field("edtServer", QStringLiteral("Server:"), initial.host);
+    m_host = field("edtServer", tr("Server:"), initial.host);
     m_host->setPlaceholderText(QStringLiteral("localhost"));
-    m_port = field("edtPort", QStringLiteral("Port:"),
-                   initial.port > 0 ? QString::number(initial.port) : QString());
+    m_port =
+        field("edtPort", tr("Port:"), initial.port > 0 ? QString::number(initial.port) : QString());
     m_port->setValidator(new QIntValidator(1, 65535, m_port));
     m_port->setPlaceholderText(QStringLiteral("5432"));
-    m_database = field("edtAndmebaas", QStringLiteral("Andmebaas:"), initial.database);
-    m_user = field("edtKasutaja", QStringLiteral("Kasutaja:"), initial.user);
+    m_database = field("edtAndmebaas", tr("Andmebaas:"), initial.database);
+    m_user = field("edtKasutaja", tr("Kasutaja:"), initial.user);
     layout->addLayout(form);
-    auto* hint = new QLabel(QStringLiteral("Parooli küsitakse, kui server seda nõuab."), this);
+    auto* hint = new QLabel(tr("Parooli küsitakse, kui server seda nõuab."), this);
     hint->setObjectName(QStringLiteral("lblParool"));
     layout->addWidget(hint);
 
     auto* buttons = new QDialogButtonBox(this);
-    m_ok = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
+    m_ok = buttons->addButton(tr("OK"), QDialogButtonBox::AcceptRole);
     m_ok->setObjectName(QStringLiteral("btnOK"));
-    QPushButton* cancel = buttons->addButton(QStringLiteral("Loobu"), QDialogButtonBox::RejectRole);
+    QPushButton* cancel = buttons->addButton(tr("Loobu"), QDialogButtonBox::RejectRole);
     cancel->setObjectName(QStringLiteral("btnLoobu"));
     layout->addWidget(buttons);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);

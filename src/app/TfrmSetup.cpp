@@ -10,19 +10,20 @@
 
 namespace palvik::app {
 
-TfrmSetup::TfrmSetup(QWidget* owner, const QString& programDir, const desktop::Services& services)
+TfrmSetup::TfrmSetup(QWidget* owner, const QString& programDir, const desktop::Services& services,
+                     bool systemFileType)
     : QDialog(owner, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       m_program(QDir(programDir).absoluteFilePath(QStringLiteral("Palvik"))),
-      m_icon(QDir(programDir).absoluteFilePath(QStringLiteral("palvik.svg"))),
-      m_services(services) {
+      m_icon(QDir(programDir).absoluteFilePath(QStringLiteral("palvik.svg"))), m_services(services),
+      m_systemFileType(systemFileType) {
     setObjectName(QStringLiteral("frmSetup"));
-    setWindowTitle(QStringLiteral("Programmi paigaldus"));
+    setWindowTitle(tr("Programmi paigaldus"));
     auto* layout = new QVBoxLayout(this);
-    auto* group = new QGroupBox(QStringLiteral(" Otseteede loomine "), this);
+    auto* group = new QGroupBox(tr(" Otseteede loomine "), this);
     auto* groupLayout = new QVBoxLayout(group);
-    CheckBox1 = new QCheckBox(QStringLiteral("Start -> Programs"), group);
+    CheckBox1 = new QCheckBox(tr("Start -> Programs"), group);
     CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
-    CheckBox2 = new QCheckBox(QStringLiteral("Töölaud"), group);
+    CheckBox2 = new QCheckBox(tr("Töölaud"), group);
     CheckBox2->setObjectName(QStringLiteral("CheckBox2"));
     for (QCheckBox* box : {CheckBox1, CheckBox2}) {
         box->setChecked(true);
@@ -40,7 +41,7 @@ TfrmSetup::TfrmSetup(QWidget* owner, const QString& programDir, const desktop::S
 
 void TfrmSetup::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    if (m_registered)
+    if (m_registered || m_systemFileType)
         return;
     m_registered = true;
     desktop::registerFileType(desktop::Places::current(), m_program, m_icon, m_services);

@@ -13,8 +13,10 @@ namespace palvik::app {
 class TfrmSetup : public QDialog {
     Q_OBJECT
 public:
-    // `programDir` holds the program and its picture.
-    TfrmSetup(QWidget* owner, const QString& programDir, const desktop::Services& services);
+    // `programDir` holds the program and its picture. `systemFileType`: a package has given the
+    // desktop the file type and its handler for every user, so the user gets no second one.
+    TfrmSetup(QWidget* owner, const QString& programDir, const desktop::Services& services,
+              bool systemFileType = false);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -26,6 +28,7 @@ private:
     QString m_icon;
     const desktop::Services& m_services;
     bool m_registered = false;
+    bool m_systemFileType;
     QCheckBox* CheckBox1;
     QCheckBox* CheckBox2;
 };

@@ -15,8 +15,8 @@ namespace palvik::app {
 TfrmSisestaParool::TfrmSisestaParool(QWidget* owner, db::Connection& connection, UiPrompts& prompts)
     : QDialog(owner), m_connection(connection), m_prompts(prompts) {
     setObjectName(QStringLiteral("frmSisestaParool"));
-    setWindowTitle(QStringLiteral("Sisselogimine"));
-    auto* label = new QLabel(QStringLiteral("Parool"), this);
+    setWindowTitle(tr("Sisselogimine"));
+    auto* label = new QLabel(tr("Parool"), this);
     m_password = passwordEdit(this, "txtVana");
     label->setBuddy(m_password);
 
@@ -44,7 +44,7 @@ void TfrmSisestaParool::btnOKClick() {
         return;
     }
     if (db::parool(m_password->text()) != stored) {
-        m_prompts.Teade(QStringLiteral("Andmebaasi parool ei ole õige!"));
+        m_prompts.Teade(tr("Andmebaasi parool ei ole õige!"));
         return;
     }
     m_success = true;

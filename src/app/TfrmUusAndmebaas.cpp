@@ -19,7 +19,7 @@ namespace palvik::app {
 TfrmUusAndmebaas::TfrmUusAndmebaas(TfrmMain& main, db::WriteFunction write)
     : QDialog(&main), m_main(main), m_write(write) {
     setObjectName(QStringLiteral("frmUusAndmebaas"));
-    setWindowTitle(QStringLiteral("Uus andmebaas"));
+    setWindowTitle(tr("Uus andmebaas"));
     auto* grid = new QGridLayout(this);
 
     txtKataloog = new QLineEdit(QDir::toNativeSeparators(main.env().dataDir()), this);
@@ -29,15 +29,14 @@ TfrmUusAndmebaas::TfrmUusAndmebaas(TfrmMain& main, db::WriteFunction write)
     auto* btnKataloog = new QToolButton(this);
     btnKataloog->setObjectName(QStringLiteral("btnKataloog"));
     btnKataloog->setIcon(style()->standardIcon(QStyle::SP_DirOpenIcon));
-    btnKataloog->setToolTip(QStringLiteral("Vali kataloog"));
-    btnKataloog->setStatusTip(QStringLiteral("Vali kataloog"));
+    btnKataloog->setToolTip(tr("Vali kataloog"));
+    btnKataloog->setStatusTip(tr("Vali kataloog"));
     connect(btnKataloog, &QToolButton::clicked, this, &TfrmUusAndmebaas::btnKataloogClick);
 
     txtNimi = new QLineEdit(QStringLiteral("Andmebaas"), this);
     txtNimi->setObjectName(QStringLiteral("txtNimi"));
     txtNimi->setMaxLength(50);
-    const QString hint =
-        QStringLiteral("Andmebaasi faili laiendit (.kvx) ei pea fili nimesse kirjutama");
+    const QString hint = tr("Andmebaasi faili laiendit (.kvx) ei pea fili nimesse kirjutama");
     txtNimi->setToolTip(hint);
     auto* extension = new QLabel(QStringLiteral(".kvx"), this);
     extension->setToolTip(hint);
@@ -48,12 +47,13 @@ TfrmUusAndmebaas::TfrmUusAndmebaas(TfrmMain& main, db::WriteFunction write)
         db::textLength(QStringLiteral("PV_Ettevote"), QStringLiteral("Ettevote")));
 
     const std::pair<const char*, QLineEdit*> rows[] = {
-        {"Andmebaasi asukoht (kataloog)", txtKataloog},
-        {"Andmebaasi faili nimi", txtNimi},
-        {"Ettevõtte nimi", txtOmaNimi}};
+        {QT_TRANSLATE_NOOP("palvik::app::TfrmUusAndmebaas", "Andmebaasi asukoht (kataloog)"),
+         txtKataloog},
+        {QT_TRANSLATE_NOOP("palvik::app::TfrmUusAndmebaas", "Andmebaasi faili nimi"), txtNimi},
+        {QT_TRANSLATE_NOOP("palvik::app::TfrmUusAndmebaas", "Ettevõtte nimi"), txtOmaNimi}};
     int r = 0;
     for (const auto& [caption, edit] : rows) {
-        auto* label = new QLabel(QString::fromUtf8(caption), this);
+        auto* label = new QLabel(tr(caption), this);
         label->setBuddy(edit);
         grid->addWidget(label, r, 0);
         grid->addWidget(edit, r, 1);
@@ -78,8 +78,7 @@ TfrmUusAndmebaas::TfrmUusAndmebaas(TfrmMain& main, db::WriteFunction write)
 }
 
 void TfrmUusAndmebaas::btnKataloogClick() {
-    const QString folder =
-        m_main.prompts().chooseFolder(QStringLiteral("Vali kataloog"), txtKataloog->text());
+    const QString folder = m_main.prompts().chooseFolder(tr("Vali kataloog"), txtKataloog->text());
     if (!folder.isEmpty())
         txtKataloog->setText(QDir::toNativeSeparators(folder));
 }
@@ -133,7 +132,7 @@ void TfrmUusAndmebaas::loo(const QString& target) {
     }
     m_created = true;
     m_path = target;
-    m_main.TeadeInfo(QStringLiteral("Andmebaas on loodud!"));
+    m_main.TeadeInfo(tr("Andmebaas on loodud!"));
     accept();
 }
 

@@ -14,16 +14,18 @@ TfrmVahetaParooli::TfrmVahetaParooli(QWidget* owner, db::Connection& connection,
                                      bool newRegister)
     : QDialog(owner), m_connection(connection), m_prompts(prompts), m_newRegister(newRegister) {
     setObjectName(QStringLiteral("frmVahetaParooli"));
-    setWindowTitle(QStringLiteral("Vaheta andmebaasi parooli"));
+    setWindowTitle(tr("Vaheta andmebaasi parooli"));
     txtVana = passwordEdit(this, "txtVana");
     txtUus = passwordEdit(this, "txtUus");
     txtUus2 = passwordEdit(this, "txtUus2");
     auto* grid = new QGridLayout(this);
     const std::pair<const char*, QLineEdit*> rows[] = {
-        {"Vana parool", txtVana}, {"Uus parool", txtUus}, {"Uus parool uuesti", txtUus2}};
+        {QT_TRANSLATE_NOOP("palvik::app::TfrmVahetaParooli", "Vana parool"), txtVana},
+        {QT_TRANSLATE_NOOP("palvik::app::TfrmVahetaParooli", "Uus parool"), txtUus},
+        {QT_TRANSLATE_NOOP("palvik::app::TfrmVahetaParooli", "Uus parool uuesti"), txtUus2}};
     int r = 0;
     for (const auto& [caption, edit] : rows) {
-        auto* label = new QLabel(QString::fromUtf8(caption), this);
+        auto* label = new QLabel(tr(caption), this);
         label->setBuddy(edit);
         grid->addWidget(label, r, 0);
         grid->addWidget(edit, r++, 1);
@@ -58,22 +60,22 @@ void TfrmVahetaParooli::btnOKClick() {
     }
     switch (r.status) {
     case db::PasswordStatus::Mismatch:
-        m_prompts.Teade(QStringLiteral("Uued paroolid ei ühti!"));
+        m_prompts.Teade(tr("Uued paroolid ei ühti!"));
         txtUus->clear();
         txtUus2->clear();
         txtUus->setFocus();
         return;
     case db::PasswordStatus::WrongOld:
-        m_prompts.Teade(QStringLiteral("Vana andmebaasi parool ei ole õige!"));
+        m_prompts.Teade(tr("Vana andmebaasi parool ei ole õige!"));
         txtVana->clear();
         txtVana->setFocus();
         return;
     case db::PasswordStatus::ReadFailed:
-        m_prompts.Teade(QStringLiteral("Parooli ei õnnestu muuta!\n\nViga: #%1").arg(r.error));
+        m_prompts.Teade(tr("Parooli ei õnnestu muuta!\n\nViga: #%1").arg(r.error));
         reject();
         return;
     case db::PasswordStatus::Changed:
-        m_prompts.TeadeInfo(QStringLiteral("Andmebaasi parool vahetatud!"));
+        m_prompts.TeadeInfo(tr("Andmebaasi parool vahetatud!"));
         accept();
         return;
     case db::PasswordStatus::Unchanged:

@@ -4,7 +4,9 @@
 #include "settings_keys.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QStandardPaths>
 
 namespace palvik::app {
@@ -22,7 +24,8 @@ QString withSlash(const QString& dir)
 AppEnvironment::AppEnvironment(const QString& programDir, const QString& dataDir,
                                const QString& userName)
     : m_programDir(withSlash(programDir)),
-      m_dataDir(withSlash(dataDir.isEmpty() ? defaultDataDir(programDir) : dataDir))
+      m_dataDir(withSlash(dataDir.isEmpty() ? defaultDataDir(programDir) : dataDir)),
+      m_packageName(packageOf(programDir))
 {
     QDir().mkpath(m_dataDir);
     const QString user = userName.isNull() ? currentUserName() : userName;
@@ -36,10 +39,23 @@ QString AppEnvironment::currentUserName()
 
 QString AppEnvironment::defaultDataDir(const QString& programDir)
 {
+    // A package's folder may be writable (to root) and is still not the user's.
     const QFileInfo info(programDir);
-    if (info.isDir() && info.isWritable())
+    if (info.isDir() && info.isWritable() && packageOf(programDir).isEmpty())
         return programDir;
     return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+}
+
+QString AppEnvironment::packageOf(const QString& programDir)
+{
+    QFile marker(QDir(programDir).filePath(QLatin1String(kPackageMarker)));
+    if (!marker.open(QIODevice::ReadOnly))
+        return QString();
+    // A package name: lower-case letters, digits and + - . (Debian's rule); anything else
+    // would end up in the command the user is told to run.
+    const QString name = QString::fromUtf8(marker.readLine(256)).trimmed();
+    static const QRegularExpression valid(QStringLiteral("^[a-z0-9][a-z0-9+.-]+$"));
+    return valid.match(name).hasMatch() ? name : QStringLiteral("palvik");
 }
 
 int AppEnvironment::KuupNr() const

@@ -19,6 +19,11 @@ public:
 
     QString PrKataloog() const { return m_programDir; }
     QString dataDir() const { return m_dataDir; }
+    // The package that installed the program folder ("palvik"); "" for a build tree or a
+    // folder of the user's own. Such a folder is the package manager's: nothing is written or
+    // removed there, and the desktop knows the program from the package.
+    QString packageName() const { return m_packageName; }
+    bool packaged() const { return !m_packageName.isEmpty(); }
     QString SeadedNimi() const { return m_store.path(); }
     const IniStore& store() const { return m_store; }
 
@@ -43,12 +48,18 @@ public:
     static QString documentsFolder();
     // The user's login name; "" when it cannot be read.
     static QString currentUserName();
-    // The folder rule: the program folder when writable, else the per-user application folder.
+    // The folder rule: the program folder when writable and not a package's, else the per-user
+    // application folder.
     static QString defaultDataDir(const QString& programDir);
+    // The name the package's marker file in `programDir` holds; "" without one.
+    static QString packageOf(const QString& programDir);
+    // The marker the install rules put into the program folder.
+    static constexpr char kPackageMarker[] = "package-name";
 
 private:
     QString m_programDir;
     QString m_dataDir;
+    QString m_packageName;
     IniStore m_store;
     int m_kuupNr = 0; // 0: not cached yet
     int m_listid = 0;

@@ -226,15 +226,22 @@ bool writeShortcut(const QString& path, const QByteArray& content, bool executab
 }
 
 QStringList programFiles() {
-    return {QStringLiteral("Palvik"),
-            QStringLiteral("Calc"),
-            QStringLiteral("Valuuta"),
-            QStringLiteral("Uus03.set"),
-            QStringLiteral("Uus04.set"),
-            QStringLiteral("Uus05.set"),
-            QStringLiteral("palvik.svg"),
-            QStringLiteral("Error.wav"),
-            QStringLiteral("translations/qt_et.qm")};
+    QStringList files = {QStringLiteral("Palvik"),
+                         QStringLiteral("Calc"),
+                         QStringLiteral("Valuuta"),
+                         QStringLiteral("Uus03.set"),
+                         QStringLiteral("Uus04.set"),
+                         QStringLiteral("Uus05.set"),
+                         QStringLiteral("palvik.svg"),
+                         QStringLiteral("Error.wav"),
+                         QStringLiteral("translations/qt_et.qm"),
+                         QStringLiteral("translations/palvik_et.qm")};
+    // The programs' own translations (translations/CMakeLists.txt).
+    for (const char* program : {"palvik", "valuuta", "calc"})
+        for (const char* language : {"en", "ru"})
+            files << QStringLiteral("translations/%1_%2.qm")
+                         .arg(QLatin1String(program), QLatin1String(language));
+    return files;
 }
 
 bool holdsProgram(const QString& programDir) {

@@ -43,16 +43,18 @@ protected:
 } // namespace
 
 QPushButton* okButton(QWidget* parent) {
-    auto* ok = new QPushButton(parent->style()->standardIcon(QStyle::SP_DialogOkButton),
-                               QStringLiteral("OK"), parent);
+    auto* ok =
+        new QPushButton(parent->style()->standardIcon(QStyle::SP_DialogOkButton),
+                        QCoreApplication::translate("palvik::app::DialogParts", "OK"), parent);
     ok->setObjectName(QStringLiteral("btnOK"));
     ok->setDefault(true);
     return ok;
 }
 
 QPushButton* cancelButton(QWidget* parent) {
-    auto* cancel = new QPushButton(parent->style()->standardIcon(QStyle::SP_DialogCancelButton),
-                                   QStringLiteral("Loobu"), parent);
+    auto* cancel =
+        new QPushButton(parent->style()->standardIcon(QStyle::SP_DialogCancelButton),
+                        QCoreApplication::translate("palvik::app::DialogParts", "Loobu"), parent);
     cancel->setObjectName(QStringLiteral("btnLoobu"));
     return cancel;
 }

@@ -1,5 +1,6 @@
 #include "ini_store.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QSaveFile>
 #include <QStringList>
@@ -7,38 +8,33 @@
 namespace palvik::app {
 namespace {
 
-QString sectionName(const QString& line)
-{
+QString sectionName(const QString& line) {
     const QString t = line.trimmed();
     if (t.startsWith(u'[') && t.endsWith(u']'))
         return t.mid(1, t.size() - 2).trimmed();
     return QString();
 }
 
-bool isSection(const QString& line)
-{
+bool isSection(const QString& line) {
     return !sectionName(line).isNull();
 }
 
 // Key of a `key=value` line, or a null string for other lines. Keys, like sections, ignore case.
-QString lineKey(const QString& line)
-{
+QString lineKey(const QString& line) {
     const qsizetype eq = line.indexOf(u'=');
     if (eq <= 0 || line.trimmed().startsWith(u';'))
         return QString();
     return line.left(eq).trimmed();
 }
 
-bool isQuoted(const QString& s)
-{
+bool isQuoted(const QString& s) {
     return s.size() >= 2 && s.startsWith(u'"') && s.endsWith(u'"');
 }
 
 // Lines are read trimmed, so a value with blanks at either end is written in double quotes;
 // so is a value that would itself read as such a quoted one. Anything else stays verbatim, as
 // older files have it.
-bool needsQuotes(QString value)
-{
+bool needsQuotes(QString value) {
     for (;;) {
         if (value != value.trimmed())
             return true;
@@ -48,20 +44,17 @@ bool needsQuotes(QString value)
     }
 }
 
-QString storedForm(const QString& value)
-{
+QString storedForm(const QString& value) {
     return needsQuotes(value) ? u'"' + value + u'"' : value;
 }
 
-QString valueOf(const QString& stored)
-{
+QString valueOf(const QString& stored) {
     const QString t = stored.trimmed();
     const QString inner = isQuoted(t) ? t.mid(1, t.size() - 2) : QString();
     return isQuoted(t) && needsQuotes(inner) ? inner : t;
 }
 
-QStringList readLines(const QString& path, bool* ok = nullptr)
-{
+QStringList readLines(const QString& path, bool* ok = nullptr) {
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly | QIODevice::Text)) {
         if (ok)
@@ -83,8 +76,7 @@ QStringList readLines(const QString& path, bool* ok = nullptr)
 }
 
 // Sets, adds or (null value) removes one key in the lines of the file.
-void applyValue(QStringList& lines, const IniValue& v)
-{
+void applyValue(QStringList& lines, const IniValue& v) {
     qsizetype sectionStart = -1;
     qsizetype insertAt = -1;
     for (qsizetype i = 0; i < lines.size(); ++i) {
@@ -122,8 +114,7 @@ void applyValue(QStringList& lines, const IniValue& v)
 
 } // namespace
 
-bool IniStore::read(const QString& section, const QString& key, QString& value) const
-{
+bool IniStore::read(const QString& section, const QString& key, QString& value) const {
     bool inSection = false;
     for (const QString& line : readLines(m_path)) {
         if (isSection(line)) {
@@ -140,22 +131,25 @@ bool IniStore::read(const QString& section, const QString& key, QString& value) 
     return false;
 }
 
-bool IniStore::setValues(const QList<IniValue>& values, QString* error) const
-{
+bool IniStore::setValues(const QList<IniValue>& values, QString* error) const {
     auto fail = [error](const QString& why) {
         if (error)
             *error = why;
         return false;
     };
     if (m_path.isEmpty())
-        return fail(QStringLiteral("Seadete faili asukoht puudub."));
+        return fail(
+            QCoreApplication::translate("palvik::app::IniStore", "Seadete faili asukoht puudub."));
     for (const IniValue& v : values)
         if (v.key.contains(u'=') || v.value.contains(u'\n') || v.value.contains(u'\r'))
-            return fail(QStringLiteral("Väärtust %1 ei saa seadete faili kirjutada.").arg(v.key));
+            return fail(QCoreApplication::translate("palvik::app::IniStore",
+                                                    "Väärtust %1 ei saa seadete faili kirjutada.")
+                            .arg(v.key));
     bool ok = false;
     QStringList lines = readLines(m_path, &ok);
     if (!ok)
-        return fail(QStringLiteral("Faili %1 ei saa lugeda.").arg(m_path));
+        return fail(QCoreApplication::translate("palvik::app::IniStore", "Faili %1 ei saa lugeda.")
+                        .arg(m_path));
     for (const IniValue& v : values)
         applyValue(lines, v);
     QSaveFile f(m_path);
@@ -172,8 +166,8 @@ bool IniStore::setValues(const QList<IniValue>& values, QString* error) const
     return true;
 }
 
-int IniStore::IniGetIntegerValue(const QString& section, const QString& key, int defaultValue) const
-{
+int IniStore::IniGetIntegerValue(const QString& section, const QString& key,
+                                 int defaultValue) const {
     QString text;
     if (!read(section, key, text))
         return defaultValue;
@@ -182,14 +176,12 @@ int IniStore::IniGetIntegerValue(const QString& section, const QString& key, int
     return ok ? v : defaultValue;
 }
 
-bool IniStore::IniSetIntegerValue(const QString& section, const QString& key, int value) const
-{
+bool IniStore::IniSetIntegerValue(const QString& section, const QString& key, int value) const {
     return setValues({{section, key, QString::number(value)}});
 }
 
 QString IniStore::IniGetStringValue(const QString& section, const QString& key,
-                                    const QString& defaultValue) const
-{
+                                    const QString& defaultValue) const {
     QString text;
     if (!read(section, key, text) || text.isEmpty())
         return defaultValue;
@@ -197,8 +189,7 @@ QString IniStore::IniGetStringValue(const QString& section, const QString& key,
 }
 
 bool IniStore::IniSetStringValue(const QString& section, const QString& key,
-                                 const QString& value) const
-{
+                                 const QString& value) const {
     // A null text would remove the key: an empty one is written.
     return setValues({{section, key, value.isNull() ? QStringLiteral("") : value}});
 }

@@ -7,7 +7,8 @@
 
 namespace palvik::app {
 
-bool openWithDesktop(const QString& target, const QStringList& parameters)
+bool openWithDesktop(const QString& target, const QStringList& parameters,
+                     const QProcessEnvironment& environment)
 {
     if (target.isEmpty())
         return false;
@@ -18,8 +19,15 @@ bool openWithDesktop(const QString& target, const QStringList& parameters)
     const QFileInfo info(target);
     if (!info.exists())
         return false;
-    if (info.isFile() && info.isExecutable())
-        return QProcess::startDetached(info.absoluteFilePath(), parameters, info.absolutePath());
+    if (info.isFile() && info.isExecutable()) {
+        QProcess program;
+        program.setProgram(info.absoluteFilePath());
+        program.setArguments(parameters);
+        program.setWorkingDirectory(info.absolutePath());
+        if (!environment.isEmpty())
+            program.setProcessEnvironment(environment);
+        return program.startDetached();
+    }
     return QDesktopServices::openUrl(QUrl::fromLocalFile(info.absoluteFilePath()));
 }
 

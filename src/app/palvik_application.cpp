@@ -20,7 +20,7 @@ bool PalvikApplication::notify(QObject* receiver, QEvent* event) {
     } catch (const std::exception& e) {
         report(QString::fromUtf8(e.what()));
     } catch (...) {
-        report(QStringLiteral("Tundmatu viga."));
+        report(QCoreApplication::translate("palvik::app::PalvikApplication", "Tundmatu viga."));
     }
     return false;
 }

@@ -55,6 +55,8 @@ void general(std::vector<Key>& t) {
     t.push_back(integer("Yldine", "KommPikk", 2, 1, 13, "ComboBox3"));
     t.push_back(flag("Yldine", "Riistvara", 1, "checkRiistvara"));
     t.push_back(text("Yldine", "Valuuta", QStringLiteral("EEK"), "txtValuuta", 10));
+    // The interface language: 1 eesti, 2 English, 3 русский, 4 the desktop's (interface_language).
+    t.push_back(integer("Yldine", "Keel", 1, 1, 4, "comboKeel"));
     t.push_back(text("Yldine", "Failid", QString(), "txtFailid"));
     t.push_back(text("Yldine", "Google", QString(), "txtGoogle"));
     for (const char* tool : {"IPPing", "IPAva", "NimiPing", "NimiAva"}) {

@@ -16,7 +16,8 @@ const QString kAppTitle = QStringLiteral("Tormiko Palvik");
 int messageBox(QWidget* parent, QMessageBox::Icon icon, const QString& caption,
                const QString& text) {
     QMessageBox box(icon, caption, text, QMessageBox::NoButton, parent);
-    box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+    box.addButton(QCoreApplication::translate("palvik::app::UiPrompts", "OK"),
+                  QMessageBox::AcceptRole);
     box.exec();
     return 0;
 }
@@ -43,7 +44,8 @@ public:
         setWindowModality(Qt::NonModal);
         setAttribute(Qt::WA_ShowWithoutActivating);
         setWindowFlag(Qt::WindowDoesNotAcceptFocus);
-        QPushButton* ok = addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+        QPushButton* ok = addButton(QCoreApplication::translate("palvik::app::UiPrompts", "OK"),
+                                    QMessageBox::AcceptRole);
         ok->setFocusPolicy(Qt::NoFocus);
         ok->setAutoDefault(false);
     }
@@ -72,14 +74,19 @@ UiPrompts::~UiPrompts() {
         delete box.data();
 }
 
-void estonianFileDialogLabels(QFileDialog& dialog, bool save) {
+void fileDialogLabels(QFileDialog& dialog, bool save) {
     dialog.setOption(QFileDialog::DontUseNativeDialog, true);
     dialog.setLabelText(QFileDialog::Accept,
-                        save ? QStringLiteral("&Salvesta") : QStringLiteral("&Ava"));
-    dialog.setLabelText(QFileDialog::Reject, QStringLiteral("&Loobu"));
-    dialog.setLabelText(QFileDialog::FileType, QStringLiteral("Faili tüüp:"));
-    dialog.setLabelText(QFileDialog::FileName, QStringLiteral("Faili nimi:"));
-    dialog.setLabelText(QFileDialog::LookIn, QStringLiteral("Kataloog:"));
+                        save ? QCoreApplication::translate("palvik::app::UiPrompts", "&Salvesta")
+                             : QCoreApplication::translate("palvik::app::UiPrompts", "&Ava"));
+    dialog.setLabelText(QFileDialog::Reject,
+                        QCoreApplication::translate("palvik::app::UiPrompts", "&Loobu"));
+    dialog.setLabelText(QFileDialog::FileType,
+                        QCoreApplication::translate("palvik::app::UiPrompts", "Faili tüüp:"));
+    dialog.setLabelText(QFileDialog::FileName,
+                        QCoreApplication::translate("palvik::app::UiPrompts", "Faili nimi:"));
+    dialog.setLabelText(QFileDialog::LookIn,
+                        QCoreApplication::translate("palvik::app::UiPrompts", "Kataloog:"));
 }
 
 QWidget* UiPrompts::activeParent() const {
@@ -91,18 +98,21 @@ QWidget* UiPrompts::activeParent() const {
 }
 
 void UiPrompts::Teade(const QString& message) {
-    record(Kind::Warning, QStringLiteral("Tähelepanu"), message);
+    record(Kind::Warning, QCoreApplication::translate("palvik::app::UiPrompts", "Tähelepanu"),
+           message);
     if (!m_scripted) {
         QApplication::beep();
-        messageBox(activeParent(), QMessageBox::Warning, QStringLiteral("Tähelepanu"), message);
+        messageBox(activeParent(), QMessageBox::Warning,
+                   QCoreApplication::translate("palvik::app::UiPrompts", "Tähelepanu"), message);
     }
 }
 
 void UiPrompts::TeadeInfo(const QString& message) {
-    record(Kind::Info, QStringLiteral("Info"), message);
+    record(Kind::Info, QCoreApplication::translate("palvik::app::UiPrompts", "Info"), message);
     if (!m_scripted) {
         QApplication::beep();
-        messageBox(activeParent(), QMessageBox::Information, QStringLiteral("Info"), message);
+        messageBox(activeParent(), QMessageBox::Information,
+                   QCoreApplication::translate("palvik::app::UiPrompts", "Info"), message);
     }
 }
 
@@ -113,18 +123,20 @@ bool UiPrompts::TeadeKys(const QString& message, const QString& caption, bool be
         return takeAnswer();
     if (beep)
         QApplication::beep();
-    return question(activeParent(), caption, message, QStringLiteral("&Jah"), QStringLiteral("&Ei"),
-                    answer);
+    return question(activeParent(), caption, message,
+                    QCoreApplication::translate("palvik::app::UiPrompts", "&Jah"),
+                    QCoreApplication::translate("palvik::app::UiPrompts", "&Ei"), answer);
 }
 
 bool UiPrompts::busyRetry(const QString& message) {
-    const QString caption = QStringLiteral("Tähelepanu");
+    const QString caption = QCoreApplication::translate("palvik::app::UiPrompts", "Tähelepanu");
     record(Kind::Question, caption, message, Default::Yes);
     if (m_scripted)
         return takeAnswer();
     QApplication::beep();
-    return question(activeParent(), caption, message, QStringLiteral("&Proovi uuesti"),
-                    QStringLiteral("&Loobu"), Default::Yes);
+    return question(activeParent(), caption, message,
+                    QCoreApplication::translate("palvik::app::UiPrompts", "&Proovi uuesti"),
+                    QCoreApplication::translate("palvik::app::UiPrompts", "&Loobu"), Default::Yes);
 }
 
 bool UiPrompts::takeAnswer() {
@@ -145,7 +157,8 @@ void UiPrompts::error(const QString& message) {
 
 void UiPrompts::notice(Kind kind, const QString& message) {
     const bool warning = kind != Kind::Error;
-    const QString caption = warning ? QStringLiteral("Tähelepanu") : kAppTitle;
+    const QString caption =
+        warning ? QCoreApplication::translate("palvik::app::UiPrompts", "Tähelepanu") : kAppTitle;
     record(warning ? Kind::Warning : Kind::Error, caption, message);
     if (m_scripted)
         return;
@@ -178,7 +191,7 @@ QString UiPrompts::openFile(const QString& title, const QString& folder, const Q
     QFileDialog dialog(activeParent(), title, folder, filter);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
-    estonianFileDialogLabels(dialog, false);
+    fileDialogLabels(dialog, false);
     return dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()
                ? dialog.selectedFiles().first()
                : QString();
@@ -196,7 +209,7 @@ QString UiPrompts::saveFile(const QString& title, const QString& folder, const Q
     dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
     if (!fileName.isEmpty())
         dialog.selectFile(fileName);
-    estonianFileDialogLabels(dialog, true);
+    fileDialogLabels(dialog, true);
     return dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()
                ? dialog.selectedFiles().first()
                : QString();
@@ -209,8 +222,9 @@ QString UiPrompts::chooseFolder(const QString& title, const QString& folder) {
     QFileDialog dialog(activeParent(), title, QFileInfo(folder).isDir() ? folder : QString());
     dialog.setFileMode(QFileDialog::Directory);
     dialog.setOption(QFileDialog::ShowDirsOnly, true);
-    estonianFileDialogLabels(dialog, false);
-    dialog.setLabelText(QFileDialog::Accept, QStringLiteral("&Vali"));
+    fileDialogLabels(dialog, false);
+    dialog.setLabelText(QFileDialog::Accept,
+                        QCoreApplication::translate("palvik::app::UiPrompts", "&Vali"));
     // Choosing, not making: the folder browser has no button for a new folder.
     if (auto* newFolder = dialog.findChild<QWidget*>(QStringLiteral("newFolderButton")))
         newFolder->hide();

@@ -98,7 +98,7 @@ private:
     QList<Shown> m_shown;
 };
 
-// The Estonian labels of the shared file dialogs.
-void estonianFileDialogLabels(QFileDialog& dialog, bool save);
+// The labels of the shared file dialogs, in the interface's language.
+void fileDialogLabels(QFileDialog& dialog, bool save);
 
 } // namespace palvik::app

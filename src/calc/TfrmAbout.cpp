@@ -23,12 +23,12 @@ QLabel* linkLabel(const QUrl& url, const QString& text, const char* name, QWidge
 
 TfrmAbout::TfrmAbout(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("TfrmAbout"));
-    setWindowTitle(QStringLiteral("Programmist"));
+    setWindowTitle(tr("Programmist"));
     setModal(true);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(24, 16, 24, 12);
-    auto* name = new QLabel(QStringLiteral("Kalkulaator"), this);
+    auto* name = new QLabel(tr("Kalkulaator"), this);
     name->setObjectName(QStringLiteral("lblNimi"));
     QFont big = name->font();
     big.setPointSize(big.pointSize() + 6);
@@ -37,7 +37,7 @@ TfrmAbout::TfrmAbout(QWidget* parent) : QDialog(parent) {
     name->setAlignment(Qt::AlignCenter);
     layout->addWidget(name);
 
-    auto* version = new QLabel(QStringLiteral("Versioon 2.3"), this);
+    auto* version = new QLabel(tr("Versioon %1").arg(QStringLiteral("2.3")), this);
     version->setObjectName(QStringLiteral("lblVersioon"));
     version->setAlignment(Qt::AlignCenter);
     layout->addWidget(version);

@@ -27,7 +27,7 @@ namespace {
 struct KeypadButton {
     const char* name;
     const char* caption;
-    const char* hint;
+    const char* hint; // translated when the button is made; a digit's takes the digit
     Key key;
     int row;
     int column;
@@ -36,34 +36,40 @@ struct KeypadButton {
 
 // Rows 1 to 4 of the keypad grid; BS, CE and C sit on the row above it.
 const KeypadButton kKeypad[] = {
-    {"btnMC", "MC", "Mälu kustutamine", Key::MemoryClear, 0, 0},
-    {"btn7", "7", "Number 7", Key::Digit7, 0, 1},
-    {"btn8", "8", "Number 8", Key::Digit8, 0, 2},
-    {"btn9", "9", "Number 9", Key::Digit9, 0, 3},
-    {"btnJagamine", "÷", "Jagamine", Key::Divide, 0, 4},
-    {"btnProtsent", "%", "Protsendi võtmine", Key::Percent, 0, 5},
-    {"btnMR", "MR", "Mälus oleva numbri esitamine", Key::MemoryRecall, 1, 0},
-    {"btn4", "4", "Number 4", Key::Digit4, 1, 1},
-    {"btn5", "5", "Number 5", Key::Digit5, 1, 2},
-    {"btn6", "6", "Number 6", Key::Digit6, 1, 3},
-    {"btnKorrutamine", "×", "Korrutamine", Key::Multiply, 1, 4},
-    {"btnArvutamine", "=", "Vastuse arvutamine", Key::Equals, 1, 5, 3},
-    {"btnMMiinus", "M–", "Lahuta mälu väärtusest hetkeväärtus", Key::MemorySubtract, 2, 0},
-    {"btn1", "1", "Number 1", Key::Digit1, 2, 1},
-    {"btn2", "2", "Number 2", Key::Digit2, 2, 2},
-    {"btn3", "3", "Number 3", Key::Digit3, 2, 3},
-    {"btnLahutamine", "–", "Lahutamine", Key::Subtract, 2, 4},
-    {"btnMPluss", "M+", "Lisa mälu väärtusesele hetkeväärtus", Key::MemoryAdd, 3, 0},
-    {"btn0", "0", "Number 0", Key::Digit0, 3, 1},
-    {"btnPlussMiinus", "+/-", "Pluss / miinus", Key::ChangeSign, 3, 2},
-    {"btnKoma", ",", "Koma", Key::Comma, 3, 3},
-    {"btnLiitmine", "+", "Liitmine", Key::Add, 3, 4},
+    {"btnMC", "MC", QT_TRANSLATE_NOOP("TfrmMain", "Mälu kustutamine"), Key::MemoryClear, 0, 0},
+    {"btn7", "7", QT_TRANSLATE_NOOP("TfrmMain", "Number %1"), Key::Digit7, 0, 1},
+    {"btn8", "8", QT_TRANSLATE_NOOP("TfrmMain", "Number %1"), Key::Digit8, 0, 2},
+    {"btn9", "9", QT_TRANSLATE_NOOP("TfrmMain", "Number %1"), Key::Digit9, 0, 3},
+    {"btnJagamine", "÷", QT_TRANSLATE_NOOP("TfrmMain", "Jagamine"), Key::Divide, 0, 4},
+    {"btnProtsent", "%", QT_TRANSLATE_NOOP("TfrmMain", "Protsendi võtmine"), Key::Percent, 0, 5},
+    {"btnMR", "MR", QT_TRANSLATE_NOOP("TfrmMain", "Mälus oleva numbri esitamine"),
+     Key::MemoryRecall, 1, 0},
+    {"btn4", "4", QT_TRANSLATE_NOOP("TfrmMain", "Number %1"), Key::Digit4, 1, 1},
+    {"btn5", "5", QT_TRANSLATE_NOOP("TfrmMain", "Number %1"), Key::Digit5, 1, 2},
+    {"btn6", "6", QT_TRANSLATE_NOOP("TfrmMain", "Number %1"), Key::Digit6, 1, 3},
+    {"btnKorrutamine", "×", QT_TRANSLATE_NOOP("TfrmMain", "Korrutamine"), Key::Multiply, 1, 4},
+    {"btnArvutamine", "=", QT_TRANSLATE_NOOP("TfrmMain", "Vastuse arvutamine"), Key::Equals, 1, 5,
+     3},
+    {"btnMMiinus", "M–", QT_TRANSLATE_NOOP("TfrmMain", "Lahuta mälu väärtusest hetkeväärtus"),
+     Key::MemorySubtract, 2, 0},
+    {"btn1", "1", QT_TRANSLATE_NOOP("TfrmMain", "Number %1"), Key::Digit1, 2, 1},
+    {"btn2", "2", QT_TRANSLATE_NOOP("TfrmMain", "Number %1"), Key::Digit2, 2, 2},
+    {"btn3", "3", QT_TRANSLATE_NOOP("TfrmMain", "Number %1"), Key::Digit3, 2, 3},
+    {"btnLahutamine", "–", QT_TRANSLATE_NOOP("TfrmMain", "Lahutamine"), Key::Subtract, 2, 4},
+    {"btnMPluss", "M+", QT_TRANSLATE_NOOP("TfrmMain", "Lisa mälu väärtusesele hetkeväärtus"),
+     Key::MemoryAdd, 3, 0},
+    {"btn0", "0", QT_TRANSLATE_NOOP("TfrmMain", "Number %1"), Key::Digit0, 3, 1},
+    {"btnPlussMiinus", "+/-", QT_TRANSLATE_NOOP("TfrmMain", "Pluss / miinus"), Key::ChangeSign, 3,
+     2},
+    {"btnKoma", ",", QT_TRANSLATE_NOOP("TfrmMain", "Koma"), Key::Comma, 3, 3},
+    {"btnLiitmine", "+", QT_TRANSLATE_NOOP("TfrmMain", "Liitmine"), Key::Add, 3, 4},
 };
 
 const KeypadButton kClearRow[] = {
-    {"btnBS", "BS", "Kustutamine", Key::Backspace, 0, 0},
-    {"btnCE", "CE", "Viimase tehte tühistamine", Key::ClearEntry, 0, 1},
-    {"btnC", "C", "Ekraani puhastamine", Key::Clear, 0, 2},
+    {"btnBS", "BS", QT_TRANSLATE_NOOP("TfrmMain", "Kustutamine"), Key::Backspace, 0, 0},
+    {"btnCE", "CE", QT_TRANSLATE_NOOP("TfrmMain", "Viimase tehte tühistamine"), Key::ClearEntry, 0,
+     1},
+    {"btnC", "C", QT_TRANSLATE_NOOP("TfrmMain", "Ekraani puhastamine"), Key::Clear, 0, 2},
 };
 
 bool isNumberKey(Key key) {
@@ -74,7 +80,7 @@ bool isNumberKey(Key key) {
 
 TfrmMain::TfrmMain(QWidget* parent) : QMainWindow(parent) {
     setObjectName(QStringLiteral("TfrmMain"));
-    setWindowTitle(QStringLiteral("Kalkulaator"));
+    setWindowTitle(tr("Kalkulaator"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
@@ -109,18 +115,20 @@ QWidget* TfrmMain::buildKeypad() {
     m_answerBox->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_answerBox->setFocusPolicy(Qt::NoFocus);
     m_answerBox->setContextMenuPolicy(Qt::NoContextMenu);
-    m_answerBox->setStatusTip(QStringLiteral("Vastuseaken"));
-    m_answerBox->setToolTip(QStringLiteral("Vastuseaken"));
+    m_answerBox->setStatusTip(tr("Vastuseaken"));
+    m_answerBox->setToolTip(tr("Vastuseaken"));
     QFont displayFont = font();
     displayFont.setPointSize(11);
     m_answerBox->setFont(displayFont);
     layout->addWidget(m_answerBox);
 
     auto makeButton = [this, central](const KeypadButton& spec) {
-        auto* button = new QPushButton(QString::fromUtf8(spec.caption), central);
+        const QString caption = QString::fromUtf8(spec.caption);
+        const QString hint = spec.key <= Key::Digit9 ? tr(spec.hint).arg(caption) : tr(spec.hint);
+        auto* button = new QPushButton(caption, central);
         button->setObjectName(QString::fromLatin1(spec.name));
-        button->setStatusTip(QString::fromUtf8(spec.hint));
-        button->setToolTip(QString::fromUtf8(spec.hint));
+        button->setStatusTip(hint);
+        button->setToolTip(hint);
         // The keyboard belongs to Buttonx alone.
         button->setFocusPolicy(Qt::NoFocus);
         button->setMinimumSize(36, 26);
@@ -139,8 +147,8 @@ QWidget* TfrmMain::buildKeypad() {
     m_memory->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
     m_memory->setFocusPolicy(Qt::NoFocus);
     m_memory->setFixedWidth(36);
-    m_memory->setStatusTip(QStringLiteral("Mälu olek"));
-    m_memory->setToolTip(QStringLiteral("Mälu olek"));
+    m_memory->setStatusTip(tr("Mälu olek"));
+    m_memory->setToolTip(tr("Mälu olek"));
     topRow->addWidget(m_memory);
     topRow->addSpacing(12);
     for (const auto& spec : kClearRow)
@@ -183,38 +191,35 @@ QAction* TfrmMain::addMenuAction(QMenu* menu, const char* name, const QString& t
 }
 
 void TfrmMain::buildMenus() {
-    QMenu* fail = menuBar()->addMenu(QStringLiteral("&Fail"));
+    QMenu* fail = menuBar()->addMenu(tr("&Fail"));
     fail->setObjectName(QStringLiteral("mnuFail"));
-    connect(addMenuAction(fail, "mnuValju", QStringLiteral("&Välju"), {QKeySequence(Qt::Key_F10)},
-                          QStringLiteral("Välju programmist")),
+    connect(addMenuAction(fail, "mnuValju", tr("&Välju"), {QKeySequence(Qt::Key_F10)},
+                          tr("Välju programmist")),
             &QAction::triggered, this, &QWidget::close);
 
-    QMenu* tulemus = menuBar()->addMenu(QStringLiteral("&Tulemus"));
+    QMenu* tulemus = menuBar()->addMenu(tr("&Tulemus"));
     tulemus->setObjectName(QStringLiteral("mnuTulemus"));
     // Key_Enter first so that the menu shows "Enter"; Return is the main keyboard's Enter.
-    connect(addMenuAction(tulemus, "mnuArvuta", QStringLiteral("Arvuta"),
+    connect(addMenuAction(tulemus, "mnuArvuta", tr("Arvuta"),
                           {QKeySequence(Qt::Key_Enter), QKeySequence(Qt::Key_Return)},
-                          QStringLiteral("Arvuta tulemus")),
+                          tr("Arvuta tulemus")),
             &QAction::triggered, this, [this] { press(Key::Equals); });
-    connect(addMenuAction(tulemus, "mnuPuhasta", QStringLiteral("Puhasta"),
-                          {QKeySequence(Qt::Key_C)}, QStringLiteral("Puhasta tulemus")),
+    connect(addMenuAction(tulemus, "mnuPuhasta", tr("Puhasta"), {QKeySequence(Qt::Key_C)},
+                          tr("Puhasta tulemus")),
             &QAction::triggered, this, [this] { press(Key::Clear); });
-    connect(addMenuAction(tulemus, "mnuLoika", QStringLiteral("&Lõika"),
-                          {QKeySequence(Qt::CTRL | Qt::Key_X)},
-                          QStringLiteral("Lõika arvuti mällu")),
+    connect(addMenuAction(tulemus, "mnuLoika", tr("&Lõika"), {QKeySequence(Qt::CTRL | Qt::Key_X)},
+                          tr("Lõika arvuti mällu")),
             &QAction::triggered, this, &TfrmMain::cut);
-    connect(addMenuAction(tulemus, "mnuKopeeri", QStringLiteral("&Kopeeri"),
-                          {QKeySequence(Qt::CTRL | Qt::Key_C)},
-                          QStringLiteral("Kopeeri arvuti mällu")),
+    connect(addMenuAction(tulemus, "mnuKopeeri", tr("&Kopeeri"),
+                          {QKeySequence(Qt::CTRL | Qt::Key_C)}, tr("Kopeeri arvuti mällu")),
             &QAction::triggered, this, &TfrmMain::copy);
 
-    QMenu* abi = menuBar()->addMenu(QStringLiteral("&Abi"));
+    QMenu* abi = menuBar()->addMenu(tr("&Abi"));
     abi->setObjectName(QStringLiteral("mnuAbi"));
-    connect(addMenuAction(abi, "mnuAbiAbi", QStringLiteral("&Abi"), {QKeySequence(Qt::Key_F1)},
-                          QStringLiteral("Abi")),
+    connect(addMenuAction(abi, "mnuAbiAbi", tr("&Abi"), {QKeySequence(Qt::Key_F1)}, tr("Abi")),
             &QAction::triggered, this, &TfrmMain::showHelp);
-    connect(addMenuAction(abi, "mnuProgrammist", QStringLiteral("&Programmist"),
-                          {QKeySequence(Qt::Key_F12)}, QStringLiteral("Programmist")),
+    connect(addMenuAction(abi, "mnuProgrammist", tr("&Programmist"), {QKeySequence(Qt::Key_F12)},
+                          tr("Programmist")),
             &QAction::triggered, this, &TfrmMain::showAbout);
 }
 
@@ -263,12 +268,11 @@ void TfrmMain::report(calc::Outcome outcome) {
     case calc::Outcome::Ok:
         break;
     case calc::Outcome::DivisionByZero:
-        showMessage(QMessageBox::Warning, QStringLiteral("Viga"),
-                    QStringLiteral("Nulliga ei saa jagada"));
+        showMessage(QMessageBox::Warning, tr("Viga"), tr("Nulliga ei saa jagada"));
         break;
     case calc::Outcome::InvalidNumber:
         showMessage(QMessageBox::Critical, QCoreApplication::applicationName(),
-                    QStringLiteral("\"%1\" ei ole sobiv arv").arg(m_engine.display()));
+                    tr("\"%1\" ei ole sobiv arv").arg(m_engine.display()));
         break;
     }
 }

@@ -21,8 +21,7 @@ bool CalcApplication::notify(QObject* receiver, QEvent* event) {
 
 void CalcApplication::showError(const QString& text) {
     const QString caption = applicationName();
-    const QString shown =
-        text.isEmpty() ? QStringLiteral("Programmis tekkis ootamatu viga.") : text;
+    const QString shown = text.isEmpty() ? tr("Programmis tekkis ootamatu viga.") : text;
     if (m_errors) {
         m_errors(caption, shown);
         return;

@@ -1,5 +1,7 @@
 #include "encodings.h"
 
+#include <QCoreApplication>
+
 #include <cmath>
 
 namespace palvik::db {
@@ -12,12 +14,16 @@ constexpr int kMaxYear = 9999;
 constexpr qint64 kMaxHundredths = 99999999999999; // 999 999 999 999,99
 
 ConversionError badDate(const QString& original) {
-    return ConversionError(QStringLiteral("'%1' ei ole korrektne kuupäev").arg(original));
+    return ConversionError(
+        QCoreApplication::translate("palvik::db::Encodings", "'%1' ei ole korrektne kuupäev")
+            .arg(original));
 }
 
 ConversionError yearOutOfRange(const QString& shown) {
     return ConversionError(
-        QStringLiteral("'%1' ei ole korrektne kuupäev: aasta peab olema vahemikus 1000 kuni 9999")
+        QCoreApplication::translate(
+            "palvik::db::Encodings",
+            "'%1' ei ole korrektne kuupäev: aasta peab olema vahemikus 1000 kuni 9999")
             .arg(shown));
 }
 
@@ -36,20 +42,17 @@ int digitsAt(const QString& text, qsizetype from, qsizetype count) {
     return n;
 }
 
-QString twoDigits(int n)
-{
+QString twoDigits(int n) {
     return QString::number(n).rightJustified(2, u'0');
 }
 
 } // namespace
 
-int validDateFormat(int formatNr)
-{
+int validDateFormat(int formatNr) {
     return formatNr >= 1 && formatNr <= 3 ? formatNr : 1;
 }
 
-QString datePicture(int formatNr)
-{
+QString datePicture(int formatNr) {
     switch (formatNr) {
     case 2:
         return QStringLiteral("dd/MM/yyyy");
@@ -60,8 +63,7 @@ QString datePicture(int formatNr)
     }
 }
 
-QString joinDateParts(int formatNr, const QString& year, const QString& month, const QString& day)
-{
+QString joinDateParts(int formatNr, const QString& year, const QString& month, const QString& day) {
     switch (validDateFormat(formatNr)) {
     case 2:
         return day + u'/' + month + u'/' + year;
@@ -72,8 +74,7 @@ QString joinDateParts(int formatNr, const QString& year, const QString& month, c
     }
 }
 
-QDate TeisendaKuup1(qint64 stored)
-{
+QDate TeisendaKuup1(qint64 stored) {
     // Read arithmetically, so that a value of fewer than eight digits is read as written.
     const qint64 year = stored / 10000;
     const QDate d(year > 0 && year <= kMaxYear ? static_cast<int>(year) : 0,
@@ -83,26 +84,24 @@ QDate TeisendaKuup1(qint64 stored)
     return d;
 }
 
-qint64 TeisendaKuup2(const QDate& date)
-{
+qint64 TeisendaKuup2(const QDate& date) {
     if (!date.isValid())
-        throw ConversionError(QStringLiteral("Vigane kuupäev"));
+        throw ConversionError(
+            QCoreApplication::translate("palvik::db::Encodings", "Vigane kuupäev"));
     if (date.year() < kMinYear || date.year() > kMaxYear)
         throw yearOutOfRange(QString::number(date.year()) + u'-' + twoDigits(date.month()) + u'-' +
                              twoDigits(date.day()));
     return qint64(date.year()) * 10000 + date.month() * 100 + date.day();
 }
 
-QString TeisendaKuup3(qint64 stored, int formatNr)
-{
+QString TeisendaKuup3(qint64 stored, int formatNr) {
     // Not validated; the parts are taken arithmetically, like TeisendaKuup1.
     return joinDateParts(formatNr, QString::number(stored / 10000).rightJustified(4, u'0'),
                          twoDigits(static_cast<int>(stored / 100 % 100)),
                          twoDigits(static_cast<int>(stored % 100)));
 }
 
-QDate TeisendaKuup4(const QString& display, int formatNr)
-{
+QDate TeisendaKuup4(const QString& display, int formatNr) {
     // Only the whole text in the chosen format counts: ten characters, its own separators.
     const int format = validDateFormat(formatNr);
     if (display.size() != 10)
@@ -128,32 +127,31 @@ QDate TeisendaKuup4(const QString& display, int formatNr)
     return d;
 }
 
-QString TeisendaKuup5(const QDate& date, int formatNr)
-{
+QString TeisendaKuup5(const QDate& date, int formatNr) {
     if (!date.isValid())
-        throw ConversionError(QStringLiteral("Vigane kuupäev"));
+        throw ConversionError(
+            QCoreApplication::translate("palvik::db::Encodings", "Vigane kuupäev"));
     return joinDateParts(formatNr, QString::number(date.year()).rightJustified(4, u'0'),
                          twoDigits(date.month()), twoDigits(date.day()));
 }
 
-qint64 TeisendaKuup6(const QString& display, int formatNr)
-{
+qint64 TeisendaKuup6(const QString& display, int formatNr) {
     // Validated as a date too: a stored 20130431 would be unreadable later.
     return TeisendaKuup2(TeisendaKuup4(display, formatNr));
 }
 
-QString Koma(const QString& text)
-{
+QString Koma(const QString& text) {
     return text.isEmpty() ? QString() : text + QStringLiteral(", ");
 }
 
-double moneyFromText(const QString& text)
-{
+double moneyFromText(const QString& text) {
     const QString t = text.trimmed();
     if (t.isEmpty())
         return 0;
     const auto bad = [&t] {
-        return ConversionError(QStringLiteral("'%1' ei ole korrektne summa").arg(t));
+        return ConversionError(
+            QCoreApplication::translate("palvik::db::Encodings", "'%1' ei ole korrektne summa")
+                .arg(t));
     };
     // Digits with at most one decimal comma: no exponent, no "inf", no grouping.
     const bool negative = t[0] == u'-';
@@ -168,9 +166,11 @@ double moneyFromText(const QString& text)
     while (i < wholeEnd && t[i] == u'0')
         ++i;
     const auto tooLarge = [&t] {
-        return ConversionError(QStringLiteral("'%1' ei ole korrektne summa: suurim lubatud summa "
-                                              "on 999 999 999 999,99")
-                                   .arg(t));
+        return ConversionError(
+            QCoreApplication::translate(
+                "palvik::db::Encodings",
+                "'%1' ei ole korrektne summa: suurim lubatud summa on 999 999 999 999,99")
+                .arg(t));
     };
     if (wholeEnd - i > 12)
         throw tooLarge();
@@ -191,22 +191,19 @@ double moneyFromText(const QString& text)
     return negative ? -double(hundredths) : double(hundredths);
 }
 
-QString moneyText(double stored)
-{
+QString moneyText(double stored) {
     // Infinity or NaN is no amount a register can hold.
     if (stored == 0 || !std::isfinite(stored))
         return QString();
     return QString::number(stored / 100, 'f', 2).replace(u'.', u',');
 }
 
-QString storedText(const QString& input)
-{
+QString storedText(const QString& input) {
     const QString t = input.trimmed();
     return t.isEmpty() ? QStringLiteral(" ") : t;
 }
 
-QString replaceAll(const QString& from, const QString& to, const QString& text)
-{
+QString replaceAll(const QString& from, const QString& to, const QString& text) {
     if (from.isEmpty())
         return text;
     QString result;

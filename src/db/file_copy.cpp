@@ -1,5 +1,6 @@
 #include "file_copy.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 #include <cerrno>
@@ -11,33 +12,34 @@
 namespace palvik::db {
 namespace {
 
-QString systemMessage(int error)
-{
+QString systemMessage(int error) {
     return QString::fromLocal8Bit(std::strerror(error));
 }
 
-CopyOutcome failure(int error)
-{
+CopyOutcome failure(int error) {
     return {error == ENOSPC || error == EDQUOT ? CopyStatus::DiskFull : CopyStatus::Failed, error};
 }
 
 } // namespace
 
-CopyOutcome copyFile(const QString& source, const QString& target, WriteFunction write)
-{
+CopyOutcome copyFile(const QString& source, const QString& target, WriteFunction write) {
     if (!write)
         write = ::write;
     const QByteArray src = QFile::encodeName(source);
     const int in = ::open(src.constData(), O_RDONLY | O_CLOEXEC);
     if (in < 0)
-        throw FileError(QStringLiteral("Faili %1 ei saa avada: %2").arg(source, systemMessage(errno)));
+        throw FileError(
+            QCoreApplication::translate("palvik::db::FileCopy", "Faili %1 ei saa avada: %2")
+                .arg(source, systemMessage(errno)));
 
     QByteArray temp = QFile::encodeName(target) + ".XXXXXX";
     const int out = ::mkostemp(temp.data(), O_CLOEXEC);
     if (out < 0) {
         const int e = errno;
         ::close(in);
-        throw FileError(QStringLiteral("Faili %1 ei saa luua: %2").arg(target, systemMessage(e)));
+        throw FileError(
+            QCoreApplication::translate("palvik::db::FileCopy", "Faili %1 ei saa luua: %2")
+                .arg(target, systemMessage(e)));
     }
 
     auto abandon = [&](int error) {

@@ -25,19 +25,17 @@ int pathLength() {
 
 TframeAsukoht::TframeAsukoht(app::TfrmMain& main)
     : MasterDataPage(main, QStringLiteral("frameAsukoht")) {
-    m_parentLabel = pickerLabel(QStringLiteral("Algasukoht"), kParentPicker,
-                                QStringLiteral("Vali algasukoht nimekirjast"));
+    m_parentLabel = pickerLabel(tr("Algasukoht"), kParentPicker, tr("Vali algasukoht nimekirjast"));
     m_comboAsu = new QComboBox(this);
     m_comboAsu->setObjectName(QStringLiteral("comboAsu"));
-    m_comboAsu->setToolTip(QStringLiteral("Algasukoht"));
+    m_comboAsu->setToolTip(tr("Algasukoht"));
     m_comboAsu->setFixedWidth(320);
     m_comboAsu->setMaxVisibleItems(main.env().nimekirjapikkus2());
     form()->addWidget(m_parentLabel, 0, 0);
     form()->addWidget(m_comboAsu, 0, 1, 1, 2);
-    m_asu = addEdit(1, QStringLiteral("Asukoht"), QStringLiteral("txtAsu"),
-                    QStringLiteral("Asukoht"), pathLength());
-    m_loplik = addEdit(2, QStringLiteral("Lõplik asukoht"), QStringLiteral("txtLoplik"),
-                       QStringLiteral("Lõplik asukoht"), pathLength());
+    m_asu = addEdit(1, tr("Asukoht"), QStringLiteral("txtAsu"), tr("Asukoht"), pathLength());
+    m_loplik = addEdit(2, tr("Lõplik asukoht"), QStringLiteral("txtLoplik"), tr("Lõplik asukoht"),
+                       pathLength());
     m_loplik->setReadOnly(true);
     m_loplik->setFocusPolicy(Qt::NoFocus);
     QPalette shown = m_loplik->palette();
@@ -46,16 +44,16 @@ TframeAsukoht::TframeAsukoht(app::TfrmMain& main)
     m_loplikVana = new QLineEdit(this);
     m_loplikVana->setObjectName(QStringLiteral("txtLoplikVana"));
     m_loplikVana->hide();
-    m_akt = addCheck(QStringLiteral("CheckAkt"), QStringLiteral("Aktiivne"),
-                     QStringLiteral("Aktiivne (valitav asukoha määramisel)"));
+    m_akt = addCheck(QStringLiteral("CheckAkt"), tr("Aktiivne"),
+                     tr("Aktiivne (valitav asukoha määramisel)"));
     m_akt->setChecked(true);
     form()->addWidget(m_akt, 3, 1);
-    m_varad = addButton(QStringLiteral("btnVarad"), QStringLiteral("Vara asukohas"),
-                        QStringLiteral("Näita vara, mis asub selles asukohas"));
+    m_varad = addButton(QStringLiteral("btnVarad"), tr("Vara asukohas"),
+                        tr("Näita vara, mis asub selles asukohas"));
     m_varad->hide();
     form()->addWidget(m_varad, 4, 1, Qt::AlignLeft);
 
-    m_links = addLinks(5, QStringLiteral("Kasutajad"));
+    m_links = addLinks(5, tr("Kasutajad"));
 
     connect(m_asu, &QLineEdit::textEdited, this, &TframeAsukoht::txtAsuChange);
     connect(m_comboAsu, &QComboBox::currentIndexChanged, this, [this] {
@@ -109,9 +107,9 @@ bool TframeAsukoht::Alusta(qint64 number) {
         m_parentLabel->setEnabled(false);
         m_varad->show();
         showCaption(record->pathAsOpened);
-        m_links->setLinks(
-            locationUsers(conn, number), QStringLiteral("Vaata kasutajat "),
-            [this](qint64 id) { m_main.guarded([&] { m_main.UusLeht(19, int(id)); }); });
+        m_links->setLinks(locationUsers(conn, number), tr("Vaata kasutajat %1"), [this](qint64 id) {
+            m_main.guarded([&] { m_main.UusLeht(19, int(id)); });
+        });
     }
     m_ready = true;
     // A new location starts with where it lies; an existing one cannot move, only be renamed.

@@ -28,38 +28,37 @@ int length(const char* column) {
 
 TframeKasutaja::TframeKasutaja(app::TfrmMain& main)
     : MasterDataPage(main, QStringLiteral("frameKasutaja")) {
-    m_nimi = addEdit(0, QStringLiteral("Nimi"), QStringLiteral("txtNimi"),
-                     QStringLiteral("Kasutaja nimi"), length("Kasutaja_Nimi"));
-    m_isikukood = addEdit(1, QStringLiteral("Isikukood"), QStringLiteral("txtIsikukood"),
-                          QStringLiteral("Isikukood"), length("Isikukood"));
+    m_nimi = addEdit(0, tr("Nimi"), QStringLiteral("txtNimi"), tr("Kasutaja nimi"),
+                     length("Kasutaja_Nimi"));
+    m_isikukood = addEdit(1, tr("Isikukood"), QStringLiteral("txtIsikukood"), tr("Isikukood"),
+                          length("Isikukood"));
 
     m_osakond = new QComboBox(this);
     m_osakond->setObjectName(QStringLiteral("comboOsakond"));
-    m_osakond->setToolTip(QStringLiteral("Osakond"));
+    m_osakond->setToolTip(tr("Osakond"));
     m_osakond->setFixedWidth(320);
     m_osakond->setMaxVisibleItems(main.env().nimekirjapikkus2());
     m_refill = new QToolButton(this);
     m_refill->setObjectName(QStringLiteral("SpeedButton1"));
     m_refill->setIcon(style()->standardIcon(QStyle::SP_BrowserReload));
-    m_refill->setToolTip(QStringLiteral("Värskenda osakonna nimekirja"));
+    m_refill->setToolTip(tr("Värskenda osakonna nimekirja"));
     m_refill->setFocusPolicy(Qt::NoFocus);
-    form()->addWidget(
-        pickerLabel(QStringLiteral("Osakond"), kDepartmentPicker, QStringLiteral("Osakond")), 2, 0);
+    form()->addWidget(pickerLabel(tr("Osakond"), kDepartmentPicker, tr("Osakond")), 2, 0);
     form()->addWidget(m_osakond, 2, 1, 1, 2);
     form()->addWidget(m_refill, 2, 3, Qt::AlignLeft);
 
-    m_amet = addEdit(3, pickerLabel(QStringLiteral("Amet"), kJobPicker, QStringLiteral("Amet")),
-                     QStringLiteral("txtAmet"), QStringLiteral("Ametinimetus"), length("Amet"));
-    m_akt = addCheck(QStringLiteral("CheckAkt"), QStringLiteral("Aktiivne"),
-                     QStringLiteral("Aktiivne (valitav kasutaja määramisel)"));
+    m_amet = addEdit(3, pickerLabel(tr("Amet"), kJobPicker, tr("Amet")), QStringLiteral("txtAmet"),
+                     tr("Ametinimetus"), length("Amet"));
+    m_akt = addCheck(QStringLiteral("CheckAkt"), tr("Aktiivne"),
+                     tr("Aktiivne (valitav kasutaja määramisel)"));
     m_akt->setChecked(true);
     form()->addWidget(m_akt, 4, 1);
-    m_varad = addButton(QStringLiteral("btnVarad"), QStringLiteral("Kasutaja vara"),
-                        QStringLiteral("Näita kasutaja valduses olevat vara"));
+    m_varad = addButton(QStringLiteral("btnVarad"), tr("Kasutaja vara"),
+                        tr("Näita kasutaja valduses olevat vara"));
     m_varad->hide();
     form()->addWidget(m_varad, 5, 1, Qt::AlignLeft);
 
-    m_links = addLinks(6, QStringLiteral("Asukohad"));
+    m_links = addLinks(6, tr("Asukohad"));
 
     followName(m_nimi, m_varad);
     connect(m_refill, &QToolButton::clicked, this,
@@ -94,9 +93,9 @@ bool TframeKasutaja::Alusta(qint64 number) {
     if (isExisting()) {
         m_varad->show();
         showCaption(record->name);
-        m_links->setLinks(
-            userLocations(conn, number), QStringLiteral("Vaata asukohta "),
-            [this](qint64 id) { m_main.guarded([&] { m_main.UusLeht(13, int(id)); }); });
+        m_links->setLinks(userLocations(conn, number), tr("Vaata asukohta %1"), [this](qint64 id) {
+            m_main.guarded([&] { m_main.UusLeht(13, int(id)); });
+        });
     }
     m_nimi->setFocus();
     return true;

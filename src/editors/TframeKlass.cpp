@@ -24,25 +24,23 @@ constexpr int kGridWidth = 460;
 
 TframeKlass::TframeKlass(app::TfrmMain& main) : MasterDataPage(main, QStringLiteral("frameKlass")) {
     const int length = db::textLength(QStringLiteral("PV_Klass"), QStringLiteral("Nimetus"));
-    m_nimi = addEdit(0, QStringLiteral("Nimetus"), QStringLiteral("txtNimi"),
-                     QStringLiteral("Klassi nimetus"), length);
-    m_akt = addCheck(QStringLiteral("CheckAkt"), QStringLiteral("Aktiivne"),
-                     QStringLiteral("Aktiivne (valitav)"));
+    m_nimi = addEdit(0, tr("Nimetus"), QStringLiteral("txtNimi"), tr("Klassi nimetus"), length);
+    m_akt = addCheck(QStringLiteral("CheckAkt"), tr("Aktiivne"), tr("Aktiivne (valitav)"));
     m_akt->setChecked(true);
-    m_tarkvara = addCheck(QStringLiteral("CheckTarkvara"), QStringLiteral("Arvesta tarkvara"),
-                          QStringLiteral("Arvesta tarkvara"));
+    m_tarkvara =
+        addCheck(QStringLiteral("CheckTarkvara"), tr("Arvesta tarkvara"), tr("Arvesta tarkvara"));
     form()->addWidget(m_akt, 1, 1);
     form()->addWidget(m_tarkvara, 1, 2);
-    m_varad = addButton(QStringLiteral("btnVarad"), QStringLiteral("Vaata vara"),
-                        QStringLiteral("Vaata selle klassi vara"));
+    m_varad =
+        addButton(QStringLiteral("btnVarad"), tr("Vaata vara"), tr("Vaata selle klassi vara"));
     m_varad->hide();
     form()->addWidget(m_varad, 2, 1, Qt::AlignLeft);
 
-    m_grid = new RowGrid(QStringLiteral("sgPara"), {QStringLiteral("Parameeter")}, this);
+    m_grid = new RowGrid(QStringLiteral("sgPara"), {tr("Parameeter")}, this);
     m_grid->setColumnInput(
         0, db::textLength(QStringLiteral("PV_Klass_Omadus"), QStringLiteral("Nimet")));
     m_grid->setFixedWidth(kGridWidth);
-    QHBoxLayout* rowButtons = m_grid->rowButtons(QStringLiteral("Lisa juurde"));
+    QHBoxLayout* rowButtons = m_grid->rowButtons(tr("Lisa juurde"));
     form()->addLayout(rowButtons, 3, 0, 1, -1);
     form()->addWidget(m_grid, 4, 0, 1, -1, Qt::AlignLeft);
     form()->setRowStretch(4, 1);

@@ -21,12 +21,12 @@ constexpr int kEquals = 3; // "x" in a text row's comparison list
 
 TframeOsakond::TframeOsakond(app::TfrmMain& main)
     : MasterDataPage(main, QStringLiteral("frameOsakond")) {
-    m_nimi = addEdit(0, QStringLiteral("Nimi"), QStringLiteral("txtNimi"), QStringLiteral("Nimi"),
+    m_nimi = addEdit(0, tr("Nimi"), QStringLiteral("txtNimi"), tr("Nimi"),
                      db::textLength(QStringLiteral("PV_Osakond"), QStringLiteral("Osakonna_nimi")));
-    m_varad = addButton(QStringLiteral("btnVarad"), QStringLiteral("Osakonna vara"),
-                        QStringLiteral("Näita osakonna valduses olevat vara"));
-    m_kasutajad = addButton(QStringLiteral("btnKasutajad"), QStringLiteral("Kasutajad"),
-                            QStringLiteral("Näita osakonnas olevaid kasutajaid"));
+    m_varad = addButton(QStringLiteral("btnVarad"), tr("Osakonna vara"),
+                        tr("Näita osakonna valduses olevat vara"));
+    m_kasutajad = addButton(QStringLiteral("btnKasutajad"), tr("Kasutajad"),
+                            tr("Näita osakonnas olevaid kasutajaid"));
     m_varad->hide();
     m_kasutajad->hide();
     auto* buttons = new QHBoxLayout;

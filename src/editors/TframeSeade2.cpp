@@ -65,20 +65,29 @@ void TframeSeade2::buildPage() {
         const char* caption;
         QWidget* (TframeSeade2::*build)();
     } tabs[] = {
-        {"TabYld", "Üldandmed", &TframeSeade2::buildGeneralTab},
-        {"TabPara", "Parameetrid", &TframeSeade2::buildParaTab},
-        {"TabTarkvara", "Tarkvara", &TframeSeade2::buildTarkvaraTab},
-        {"TabHooldus", "Hooldus/remont", &TframeSeade2::buildHooldusTab},
-        {"TabAsukoht", "Asukoht", &TframeSeade2::buildAsukohtTab},
-        {"TabFailid", "Failid", &TframeSeade2::buildFailidTab},
-        {"TabMarkmed", "Märkmed", &TframeSeade2::buildMarkmedTab},
-        {"TabMaha", "Mahakandmine", &TframeSeade2::buildMahaTab},
-        {"TabInventuurid", "Inventuurid", &TframeSeade2::buildInventuuridTab},
+        {"TabYld", QT_TRANSLATE_NOOP("palvik::editors::TframeSeade2", "Üldandmed"),
+         &TframeSeade2::buildGeneralTab},
+        {"TabPara", QT_TRANSLATE_NOOP("palvik::editors::TframeSeade2", "Parameetrid"),
+         &TframeSeade2::buildParaTab},
+        {"TabTarkvara", QT_TRANSLATE_NOOP("palvik::editors::TframeSeade2", "Tarkvara"),
+         &TframeSeade2::buildTarkvaraTab},
+        {"TabHooldus", QT_TRANSLATE_NOOP("palvik::editors::TframeSeade2", "Hooldus/remont"),
+         &TframeSeade2::buildHooldusTab},
+        {"TabAsukoht", QT_TRANSLATE_NOOP("palvik::editors::TframeSeade2", "Asukoht"),
+         &TframeSeade2::buildAsukohtTab},
+        {"TabFailid", QT_TRANSLATE_NOOP("palvik::editors::TframeSeade2", "Failid"),
+         &TframeSeade2::buildFailidTab},
+        {"TabMarkmed", QT_TRANSLATE_NOOP("palvik::editors::TframeSeade2", "Märkmed"),
+         &TframeSeade2::buildMarkmedTab},
+        {"TabMaha", QT_TRANSLATE_NOOP("palvik::editors::TframeSeade2", "Mahakandmine"),
+         &TframeSeade2::buildMahaTab},
+        {"TabInventuurid", QT_TRANSLATE_NOOP("palvik::editors::TframeSeade2", "Inventuurid"),
+         &TframeSeade2::buildInventuuridTab},
     };
     for (const auto& t : tabs) {
         QWidget* page = (this->*t.build)();
         page->setObjectName(QLatin1String(t.name));
-        m_pages->addTab(page, QString::fromUtf8(t.caption));
+        m_pages->addTab(page, tr(t.caption));
     }
     connect(m_pages, &QTabWidget::currentChanged, this,
             [this](int index) { m_main.guarded([&] { loadTab(index); }); });

@@ -111,6 +111,8 @@ private:
                      int loadedRows, int defaultWidth = 100);
     void storeWidths(QTableWidget* grid, const char* section);
     int lastUsedRow(QTableWidget* grid) const;
+    // A flag as a grid cell shows it, and reads it back: "jah" or "ei".
+    static QString yesNo(bool on);
     // Widths are remembered; for a grid with a row editor (`marker` set), selecting another row
     // shows it in the fields above.
     void watchGrid(QTableWidget* grid, AssetTab tab, const char* section, QLineEdit* marker,

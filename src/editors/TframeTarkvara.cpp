@@ -36,29 +36,27 @@ QValidator::State CountValidator::validate(QString& input, int&) const {
 
 TframeTarkvara::TframeTarkvara(app::TfrmMain& main)
     : MasterDataPage(main, QStringLiteral("frameTarkvara")) {
-    m_nimi = addEdit(0, QStringLiteral("Nimi"), QStringLiteral("txtNimi"),
-                     QStringLiteral("Tarkvara nimi"),
+    m_nimi = addEdit(0, tr("Nimi"), QStringLiteral("txtNimi"), tr("Tarkvara nimi"),
                      db::textLength(QStringLiteral("PV_Tarkvara"), QStringLiteral("Nimi")));
     // A memo: the whole comment is shown and kept.
-    m_kommentaar = addEdit(1, QStringLiteral("Kommentaar"), QStringLiteral("txtKommentaar"),
-                           QStringLiteral("Kommentaar"), std::numeric_limits<int>::max());
-    m_akt = addCheck(QStringLiteral("CheckAkt"), QStringLiteral("Aktiivne"),
-                     QStringLiteral("Aktiivne (valitav)"));
+    m_kommentaar = addEdit(1, tr("Kommentaar"), QStringLiteral("txtKommentaar"), tr("Kommentaar"),
+                           std::numeric_limits<int>::max());
+    m_akt = addCheck(QStringLiteral("CheckAkt"), tr("Aktiivne"), tr("Aktiivne (valitav)"));
     m_akt->setChecked(true);
     form()->addWidget(m_akt, 2, 1);
 
-    auto* usage = new QGroupBox(QStringLiteral(" Kasutusel "), this);
-    usage->setToolTip(QStringLiteral("Tarkvara kokkuvõte"));
+    auto* usage = new QGroupBox(tr(" Kasutusel "), this);
+    usage->setToolTip(tr("Tarkvara kokkuvõte"));
     auto* usageRows = new QGridLayout(usage);
-    const char* captions[] = {"mitte OEM", "OEM", "Kokku"};
+    const QString captions[] = {tr("mitte OEM"), tr("OEM"), tr("Kokku")};
     for (int i = 0; i < 3; ++i) {
-        usageRows->addWidget(new QLabel(QLatin1String(captions[i]), usage), i, 0);
+        usageRows->addWidget(new QLabel(captions[i], usage), i, 0);
         m_kasut[i] = new QLabel(usage);
         m_kasut[i]->setObjectName(QStringLiteral("lblKasut%1").arg(i + 1));
         m_kasut[i]->setMinimumWidth(60);
         usageRows->addWidget(m_kasut[i], i, 1, Qt::AlignRight);
     }
-    usageRows->addWidget(new QLabel(QStringLiteral("Mitte-OEM litsentse"), usage), 0, 2);
+    usageRows->addWidget(new QLabel(tr("Mitte-OEM litsentse"), usage), 0, 2);
     m_litsentse = new QLabel(usage);
     m_litsentse->setObjectName(QStringLiteral("lblLitsentse"));
     m_litsentse->setMinimumWidth(60);
@@ -69,19 +67,18 @@ TframeTarkvara::TframeTarkvara(app::TfrmMain& main)
     usageRows->setColumnMinimumWidth(2, 140);
     form()->addWidget(usage, 3, 1, 1, 2, Qt::AlignLeft);
 
-    m_varad = addButton(QStringLiteral("btnVarad"), QStringLiteral("Tarkvaraga vara"),
-                        QStringLiteral("Näita selle tarkvaraga riistvara"));
+    m_varad = addButton(QStringLiteral("btnVarad"), tr("Tarkvaraga vara"),
+                        tr("Näita selle tarkvaraga riistvara"));
     m_varad->hide();
     form()->addWidget(m_varad, 4, 1, Qt::AlignLeft);
 
     m_grid = new RowGrid(QStringLiteral("StringGrid1"),
-                         {QStringLiteral("Omandamise aeg"), QStringLiteral("Arv (-1 = piiramata)")},
-                         this);
+                         {tr("Omandamise aeg"), tr("Arv (-1 = piiramata)")}, this);
     m_grid->setColumnInput(
         kWhen, db::textLength(QStringLiteral("PV_Tarkvara_Abi"), QStringLiteral("Omandamine")));
     m_grid->setColumnInput(kCount, 10, new CountValidator);
     m_grid->setFixedWidth(kGridWidth);
-    QHBoxLayout* rowButtons = m_grid->rowButtons(QStringLiteral("Lisa rida juurde"));
+    QHBoxLayout* rowButtons = m_grid->rowButtons(tr("Lisa rida juurde"));
     form()->addLayout(rowButtons, 5, 0, 1, -1);
     form()->addWidget(m_grid, 6, 0, 1, -1, Qt::AlignLeft);
     form()->setRowStretch(6, 1);

@@ -63,7 +63,7 @@ TfrmOtsiKasutajat::TfrmOtsiKasutajat(app::TfrmMain& main, QWidget* page, RefillL
                                      QWidget* parent)
     : QDialog(parent), m_main(main), m_page(page), m_refill(std::move(refill)) {
     setObjectName(QStringLiteral("frmOtsiKasutajat"));
-    setWindowTitle(QStringLiteral("Kasutaja / asukoha otsing"));
+    setWindowTitle(tr("Kasutaja / asukoha otsing"));
     resize(480, 400);
 
     auto* layout = new QVBoxLayout(this);
@@ -80,11 +80,11 @@ TfrmOtsiKasutajat::TfrmOtsiKasutajat(app::TfrmMain& main, QWidget* page, RefillL
         connect(edit, &QLineEdit::textChanged, this, &TfrmOtsiKasutajat::scheduleSearch);
         return edit;
     };
-    m_user = addField(0, QStringLiteral("Kasutaja"), QStringLiteral("txtKasutaja"));
-    m_location = addField(1, QStringLiteral("Asukoht"), QStringLiteral("txtAsukoht"));
+    m_user = addField(0, tr("Kasutaja"), QStringLiteral("txtKasutaja"));
+    m_location = addField(1, tr("Asukoht"), QStringLiteral("txtAsukoht"));
     layout->addLayout(fields);
 
-    layout->addWidget(new QLabel(QStringLiteral("Tulemus"), this));
+    layout->addWidget(new QLabel(tr("Tulemus"), this));
     m_model = new UserLocationModel(this);
     m_sg = new QTableView(this);
     m_sg->setObjectName(QStringLiteral("sg"));
@@ -115,8 +115,8 @@ TfrmOtsiKasutajat::TfrmOtsiKasutajat(app::TfrmMain& main, QWidget* page, RefillL
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    m_ok = speedButton(QStringLiteral("SpeedButton1"), QStringLiteral("OK"), this);
-    auto* cancel = speedButton(QStringLiteral("SpeedButton2"), QStringLiteral("Loobu"), this);
+    m_ok = speedButton(QStringLiteral("SpeedButton1"), tr("OK"), this);
+    auto* cancel = speedButton(QStringLiteral("SpeedButton2"), tr("Loobu"), this);
     buttons->addWidget(m_ok);
     buttons->addWidget(cancel);
     layout->addLayout(buttons);

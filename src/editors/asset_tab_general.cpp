@@ -26,9 +26,11 @@ constexpr int kLabelX = 12;
 constexpr int kInputX = 130;
 constexpr int kInputWidth = 290;
 constexpr int kRowHeight = 24;
-constexpr int kScanX = 418;
-constexpr int kScanXShifted = 480;
+// The scanner boxes and duplicate warnings, from the inputs' left edge.
+constexpr int kScanOffset = 288;
+constexpr int kScanOffsetShifted = 350;
 constexpr int kDateWidth = 150;
+constexpr int kScanBoxWidth = 140;
 
 int rowY(int row) {
     return 12 + row * 32;
@@ -85,30 +87,38 @@ registers::CheckedDateEdit* TframeSeade2::datePicker(QWidget* parent, const char
 
 QWidget* TframeSeade2::buildGeneralTab() {
     auto* tab = new QWidget;
+    const QString captions[] = {tr("Klass"),        tr("Tootja"),         tr("Mudel"),
+                                tr("Inventari nr"), tr("Seerianumber"),   tr("Ostudokument"),
+                                tr("Müüja"),        tr("Soetusmaksumus"), tr("Ostu kuupäev"),
+                                tr("Garantiiaeg")};
+    // The inputs stand right of the widest caption, which another language makes wider.
+    int captionWidth = kInputX - kLabelX - 4;
+    for (const QString& caption : captions)
+        captionWidth = std::max(captionWidth, QLabel(caption, tab).sizeHint().width());
+    const int inputX = kLabelX + captionWidth + 4;
+    const int scanX = inputX + kScanOffset;
     auto place = [](QWidget* w, int x, int row, int width) {
         w->setGeometry(x, rowY(row), width, kRowHeight);
     };
-    auto label = [&](QLabel* l, int row) { place(l, kLabelX, row, kInputX - kLabelX - 4); };
-    auto plain = [&](const char* caption, int row) {
-        label(new QLabel(QString::fromUtf8(caption), tab), row);
-    };
-    auto combo = [&](const char* name, const char* hint, const char* column) {
+    auto label = [&](QLabel* l, int row) { place(l, kLabelX, row, captionWidth); };
+    auto plain = [&](int row) { label(new QLabel(captions[row], tab), row); };
+    auto combo = [&](const char* name, const QString& hint, const char* column) {
         QComboBox* box = textCombo(tab, name, "PV_Vara", column);
-        setHint(box, QString::fromUtf8(hint));
+        setHint(box, hint);
         return box;
     };
-    auto edit = [&](const char* name, const char* hint, const char* column) {
+    auto edit = [&](const char* name, const QString& hint, const char* column) {
         QLineEdit* e = textEdit(tab, name, "PV_Vara", column);
-        setHint(e, QString::fromUtf8(hint));
+        setHint(e, hint);
         return e;
     };
-    auto date = [&](const char* name, const char* hint) {
+    auto date = [&](const char* name, const QString& hint) {
         registers::CheckedDateEdit* d = datePicker(tab, name);
-        setHint(d, QString::fromUtf8(hint));
+        setHint(d, hint);
         return d;
     };
     auto kordub = [&](const char* name, int row) {
-        auto* l = new QLabel(QStringLiteral("KORDUB!"), tab);
+        auto* l = new QLabel(tr("KORDUB!"), tab);
         l->setObjectName(QLatin1String(name));
         QFont f = l->font();
         f.setBold(true);
@@ -116,80 +126,78 @@ QWidget* TframeSeade2::buildGeneralTab() {
         QPalette p = l->palette();
         p.setColor(QPalette::WindowText, Qt::red);
         l->setPalette(p);
-        setHint(l, QStringLiteral("Selline number on juba kasutusel!"));
+        setHint(l, tr("Selline number on juba kasutusel!"));
         // As wide as the bold text needs, whatever the font.
-        place(l, kScanX, row, std::max(kScanXShifted - kScanX - 4, l->sizeHint().width()));
+        place(l, scanX, row, std::max(kScanOffsetShifted - kScanOffset - 4, l->sizeHint().width()));
         l->hide();
         return l;
     };
 
-    label(picker(tab, QStringLiteral("Klass"), QStringLiteral("Vali klass nimekirjast"), 35), 0);
+    label(picker(tab, captions[0], tr("Vali klass nimekirjast"), 35), 0);
     comboKlass = new QComboBox(tab);
     comboKlass->setObjectName(QStringLiteral("comboKlass"));
-    setHint(comboKlass, QStringLiteral("Seadme klass"));
+    setHint(comboKlass, tr("Seadme klass"));
     auto* ids = new QComboBox(tab);
     ids->setObjectName(QStringLiteral("ComboKlass2"));
     m_klass = std::make_unique<IdCombo>(comboKlass, ids);
-    place(comboKlass, kInputX, 0, kInputWidth);
-    auto* refresh = toolButton(tab, "SpeedButton1", QStyle::SP_BrowserReload,
-                               QStringLiteral("Värskenda klassi nimekirja"));
-    place(refresh, kInputX + kInputWidth + 4, 0, kRowHeight);
+    place(comboKlass, inputX, 0, kInputWidth);
+    auto* refresh =
+        toolButton(tab, "SpeedButton1", QStyle::SP_BrowserReload, tr("Värskenda klassi nimekirja"));
+    place(refresh, inputX + kInputWidth + 4, 0, kRowHeight);
 
-    label(picker(tab, QStringLiteral("Tootja"), QStringLiteral("Vali tootja nimekirjast"), 36), 1);
-    comboTootja = combo("comboTootja", "Tootja nimi", "Tootja");
-    place(comboTootja, kInputX, 1, kInputWidth);
-    label(picker(tab, QStringLiteral("Mudel"), QStringLiteral("Vali mudel nimekirjast"), 37), 2);
-    comboMudel = combo("comboMudel", "Mudel", "Mudel");
-    place(comboMudel, kInputX, 2, kInputWidth);
+    label(picker(tab, captions[1], tr("Vali tootja nimekirjast"), 36), 1);
+    comboTootja = combo("comboTootja", tr("Tootja nimi"), "Tootja");
+    place(comboTootja, inputX, 1, kInputWidth);
+    label(picker(tab, captions[2], tr("Vali mudel nimekirjast"), 37), 2);
+    comboMudel = combo("comboMudel", tr("Mudel"), "Mudel");
+    place(comboMudel, inputX, 2, kInputWidth);
 
-    plain("Inventari nr", 3);
-    txtInventar = edit("txtInventar", "Inventari number", "Invent_nr");
+    plain(3);
+    txtInventar = edit("txtInventar", tr("Inventari number"), "Invent_nr");
     txtInventar->setProperty("Tag", 1);
-    place(txtInventar, kInputX, 3, kInputWidth);
+    place(txtInventar, inputX, 3, kInputWidth);
     lblKordub1 = kordub("lblKordub1", 3);
-    plain("Seerianumber", 4);
-    txtSeerianr = edit("txtSeerianr", "Seerianumber", "Seeria_nr");
+    plain(4);
+    txtSeerianr = edit("txtSeerianr", tr("Seerianumber"), "Seeria_nr");
     txtSeerianr->setProperty("Tag", 2);
-    place(txtSeerianr, kInputX, 4, kInputWidth);
+    place(txtSeerianr, inputX, 4, kInputWidth);
     lblKordub2 = kordub("lblKordub2", 4);
-    auto scanBox = [&](const char* name, const char* hint, int row) {
-        auto* box = new QCheckBox(QStringLiteral("käsiskänneriga"), tab);
+    auto scanBox = [&](const char* name, const QString& hint, int row) {
+        auto* box = new QCheckBox(tr("käsiskänneriga"), tab);
         box->setObjectName(QLatin1String(name));
-        setHint(box, QString::fromUtf8(hint));
+        setHint(box, hint);
         box->setFocusPolicy(Qt::NoFocus);
-        place(box, kScanX, row, 140);
+        place(box, scanX, row, std::max(kScanBoxWidth, box->sizeHint().width()));
         box->hide();
         return box;
     };
-    CheckScan1 = scanBox("CheckScan1", "Loe inventari number käsiskänneriga", 3);
-    CheckScan2 = scanBox("CheckScan2", "Loe seerianumber käsiskänneriga", 4);
+    CheckScan1 = scanBox("CheckScan1", tr("Loe inventari number käsiskänneriga"), 3);
+    CheckScan2 = scanBox("CheckScan2", tr("Loe seerianumber käsiskänneriga"), 4);
 
-    label(picker(tab, QStringLiteral("Ostudokument"),
-                 QStringLiteral("Vali ostudokument nimekirjast"), 38),
-          5);
-    txtOstudok = edit("txtOstudok", "Ostudokument", "Ostudokument");
-    place(txtOstudok, kInputX, 5, kInputWidth);
-    label(picker(tab, QStringLiteral("Müüja"), QStringLiteral("Vali müüja nimekirjast"), 39), 6);
-    comboMyyja = combo("comboMyyja", "Müüja nimi", "Muuja");
-    place(comboMyyja, kInputX, 6, kInputWidth);
+    label(picker(tab, captions[5], tr("Vali ostudokument nimekirjast"), 38), 5);
+    txtOstudok = edit("txtOstudok", tr("Ostudokument"), "Ostudokument");
+    place(txtOstudok, inputX, 5, kInputWidth);
+    label(picker(tab, captions[6], tr("Vali müüja nimekirjast"), 39), 6);
+    comboMyyja = combo("comboMyyja", tr("Müüja nimi"), "Muuja");
+    place(comboMyyja, inputX, 6, kInputWidth);
 
-    plain("Soetusmaksumus", 7);
+    plain(7);
     txtMaksumus = new QLineEdit(tab);
     txtMaksumus->setObjectName(QStringLiteral("txtMaksumus"));
     txtMaksumus->setMaxLength(16); // 999 999 999 999,99 without blanks
     txtMaksumus->setValidator(new MoneyValidator(txtMaksumus));
     txtMaksumus->setAlignment(Qt::AlignRight);
-    setHint(txtMaksumus, QStringLiteral("Soetusmaksumus"));
-    place(txtMaksumus, kInputX, 7, 170);
-    comboValuuta = combo("comboValuuta", "Soetusmaksumuse valuuta", "Valuuta");
-    place(comboValuuta, kInputX + 176, 7, kInputWidth - 176);
+    setHint(txtMaksumus, tr("Soetusmaksumus"));
+    place(txtMaksumus, inputX, 7, 170);
+    comboValuuta = combo("comboValuuta", tr("Soetusmaksumuse valuuta"), "Valuuta");
+    place(comboValuuta, inputX + 176, 7, kInputWidth - 176);
 
-    label(picker(tab, QStringLiteral("Ostu kuupäev"), QStringLiteral("Vali ostu kuupäev"), 23), 8);
-    txtOstukuup = date("txtOstukuup", "Ostu kuupäev");
-    place(txtOstukuup, kInputX, 8, kDateWidth);
-    label(picker(tab, QStringLiteral("Garantiiaeg"), QStringLiteral("Vali garantiiaeg"), 24), 9);
-    txtGarantii = date("txtGarantii", "Garantiiaeg");
-    place(txtGarantii, kInputX, 9, kDateWidth);
+    label(picker(tab, captions[8], tr("Vali ostu kuupäev"), 23), 8);
+    txtOstukuup = date("txtOstukuup", tr("Ostu kuupäev"));
+    place(txtOstukuup, inputX, 8, kDateWidth);
+    label(picker(tab, captions[9], tr("Vali garantiiaeg"), 24), 9);
+    txtGarantii = date("txtGarantii", tr("Garantiiaeg"));
+    place(txtGarantii, inputX, 9, kDateWidth);
 
     const struct {
         QComboBox* box;
@@ -198,10 +206,9 @@ QWidget* TframeSeade2::buildGeneralTab() {
         {comboTootja, "SpeedButton2"}, {comboMudel, "SpeedButton3"}, {comboMyyja, "SpeedButton4"}};
     int tag = 1;
     for (const auto& w : webButtons) {
-        auto* b =
-            toolButton(tab, w.name, QStyle::SP_DriveNetIcon, QStringLiteral("Otsing veebist"));
+        auto* b = toolButton(tab, w.name, QStyle::SP_DriveNetIcon, tr("Otsing veebist"));
         b->setProperty("Tag", tag++);
-        b->setGeometry(kInputX + kInputWidth + 4, w.box->y(), kRowHeight, kRowHeight);
+        b->setGeometry(inputX + kInputWidth + 4, w.box->y(), kRowHeight, kRowHeight);
         connect(b, &QToolButton::clicked, this, [this, box = w.box] { webSearch(box); });
     }
 
@@ -326,8 +333,10 @@ void TframeSeade2::checkDuplicate(QLineEdit* edit, const char* column, QLabel* l
 
 void TframeSeade2::placeScanBoxes() {
     // Beside a shown warning, clear of it also where the font makes it wider than planned.
-    const int shifted = std::max(kScanXShifted, lblKordub1->geometry().right() + 6);
-    const int x = !lblKordub1->isHidden() || !lblKordub2->isHidden() ? shifted : kScanX;
+    const int inputX = txtInventar->x();
+    const int shifted = std::max(inputX + kScanOffsetShifted, lblKordub1->geometry().right() + 6);
+    const int x =
+        !lblKordub1->isHidden() || !lblKordub2->isHidden() ? shifted : inputX + kScanOffset;
     CheckScan1->move(x, CheckScan1->y());
     CheckScan2->move(x, CheckScan2->y());
 }

@@ -31,14 +31,14 @@ namespace {
 constexpr int kJrkWidth = 45;
 
 QToolButton* rowButton(QWidget* parent, const char* name, QStyle::StandardPixmap icon,
-                       const char* hint, int grid) {
+                       const QString& hint, int grid) {
     auto* b = new QToolButton(parent);
     b->setObjectName(QLatin1String(name));
     b->setIcon(parent->style()->standardIcon(icon));
     b->setAutoRaise(true);
     b->setFocusPolicy(Qt::NoFocus);
     b->setProperty("Tag", grid);
-    setHint(b, QString::fromUtf8(hint));
+    setHint(b, hint);
     return b;
 }
 
@@ -56,10 +56,10 @@ QWidget* TframeSeade2::rowButtons(QWidget* parent, int grid, const char* add, co
     auto* row = new QHBoxLayout(bar);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(1);
-    auto* a = rowButton(bar, add, QStyle::SP_FileDialogNewFolder, "Lisa juurde", grid);
-    auto* k = rowButton(bar, remove, QStyle::SP_DialogDiscardButton, "Kustuta rida", grid);
-    auto* y = rowButton(bar, up, QStyle::SP_ArrowUp, "Liiguta ülespoole", grid);
-    auto* d = rowButton(bar, down, QStyle::SP_ArrowDown, "Liiguta allapoole", grid);
+    auto* a = rowButton(bar, add, QStyle::SP_FileDialogNewFolder, tr("Lisa juurde"), grid);
+    auto* k = rowButton(bar, remove, QStyle::SP_DialogDiscardButton, tr("Kustuta rida"), grid);
+    auto* y = rowButton(bar, up, QStyle::SP_ArrowUp, tr("Liiguta ülespoole"), grid);
+    auto* d = rowButton(bar, down, QStyle::SP_ArrowDown, tr("Liiguta allapoole"), grid);
     for (QToolButton* b : {a, k, y, d})
         row->addWidget(b);
     row->addStretch();
@@ -90,7 +90,7 @@ void TframeSeade2::prepareGrid(QTableWidget* grid, const char* section, const QS
                                int loadedRows, int defaultWidth) {
     grid->clearContents();
     grid->setColumnCount(static_cast<int>(headers.size()) + 1);
-    grid->setHorizontalHeaderLabels(QStringList{QStringLiteral("Jrk")} + headers);
+    grid->setHorizontalHeaderLabels(QStringList{tr("Jrk")} + headers);
     // Room for every stored row and one more, however short the list setting.
     const int rows = std::max(listLength() - 1, loadedRows + 1);
     grid->setRowCount(rows);
@@ -103,8 +103,10 @@ void TframeSeade2::prepareGrid(QTableWidget* grid, const char* section, const QS
     grid->setColumnWidth(0, kJrkWidth);
     const auto& store = m_main.env().store();
     for (int c = 1; c <= headers.size(); ++c) {
-        const int width = store.IniGetIntegerValue(QLatin1String(section),
-                                                   QStringLiteral("l%1").arg(c), defaultWidth);
+        // Without a stored width a column shows its whole title, in any language.
+        const int width = store.IniGetIntegerValue(
+            QLatin1String(section), QStringLiteral("l%1").arg(c),
+            std::max(defaultWidth, grid->horizontalHeader()->sectionSizeHint(c)));
         grid->setColumnWidth(c, std::min(width, maxWidth(grid)));
     }
 }
@@ -114,6 +116,10 @@ void TframeSeade2::storeWidths(QTableWidget* grid, const char* section) {
     for (int c = 1; c < grid->columnCount(); ++c)
         store.IniSetIntegerValue(QLatin1String(section), QStringLiteral("l%1").arg(c),
                                  std::min(grid->columnWidth(c), maxWidth(grid)));
+}
+
+QString TframeSeade2::yesNo(bool on) {
+    return on ? tr("jah") : tr("ei");
 }
 
 int TframeSeade2::lastUsedRow(QTableWidget* grid) const {
@@ -151,7 +157,7 @@ void TframeSeade2::btnLisaClick(int gridNr) {
     QTableWidget* grid = maaraSG(gridNr);
     const int next = lastUsedRow(grid); // the 0-based index of the row after it
     if (next >= grid->rowCount()) {
-        m_main.Teade(QStringLiteral("Tabelis pole rohkem vabu ridu!"));
+        m_main.Teade(tr("Tabelis pole rohkem vabu ridu!"));
         return;
     }
     grid->setCurrentCell(next, 1);
@@ -190,20 +196,20 @@ QWidget* TframeSeade2::buildParaTab() {
     auto* tab = new QWidget;
     auto* layout = new QVBoxLayout(tab);
     auto* top = new QGridLayout;
-    const auto networkRow = [&](int row, const char* caption, QLineEdit*& edit, const char* name,
-                                int tag, const char* hint, QPushButton*& ping, const char* pingName,
-                                QPushButton*& open, const char* openName, QLabel*& kordub,
-                                const char* kordubName) {
-        top->addWidget(new QLabel(QString::fromUtf8(caption), tab), row, 0);
+    const auto networkRow = [&](int row, const QString& caption, QLineEdit*& edit, const char* name,
+                                int tag, const QString& hint, QPushButton*& ping,
+                                const char* pingName, QPushButton*& open, const char* openName,
+                                QLabel*& kordub, const char* kordubName) {
+        top->addWidget(new QLabel(caption, tab), row, 0);
         edit = new QLineEdit(tab);
         edit->setObjectName(QLatin1String(name));
         edit->setProperty("Tag", tag);
         edit->setMaxLength(db::textLength(QStringLiteral("PV_Vara"), QLatin1String(name + 3)));
-        setHint(edit, QString::fromUtf8(hint));
+        setHint(edit, hint);
         top->addWidget(edit, row, 1);
-        ping = new QPushButton(QStringLiteral("Ping"), tab);
+        ping = new QPushButton(tr("Ping"), tab);
         ping->setObjectName(QLatin1String(pingName));
-        open = new QPushButton(QStringLiteral("Ava"), tab);
+        open = new QPushButton(tr("Ava"), tab);
         open->setObjectName(QLatin1String(openName));
         for (QPushButton* b : {ping, open}) {
             b->setEnabled(false);
@@ -213,7 +219,7 @@ QWidget* TframeSeade2::buildParaTab() {
         open->setProperty("Tag", tag == 5 ? 2 : 4);
         top->addWidget(ping, row, 2);
         top->addWidget(open, row, 3);
-        kordub = new QLabel(QStringLiteral("KORDUB!"), tab);
+        kordub = new QLabel(tr("KORDUB!"), tab);
         kordub->setObjectName(QLatin1String(kordubName));
         QFont f = kordub->font();
         f.setBold(true);
@@ -223,10 +229,10 @@ QWidget* TframeSeade2::buildParaTab() {
         top->addWidget(kordub, row, 4);
         watchEnter(edit);
     };
-    networkRow(0, "IP", txtIP, "txtIP", 5, "Seadme IP aadress", btnPing, "btnPing", btnAva,
+    networkRow(0, tr("IP"), txtIP, "txtIP", 5, tr("Seadme IP aadress"), btnPing, "btnPing", btnAva,
                "btnAva", lblIP, "lblIP");
-    networkRow(1, "Nimi võrgus", txtNimi, "txtNimi", 6, "Seadme nimi võrgus", btnPing2, "btnPing2",
-               btnAva2, "btnAva2", lblNimi, "lblNimi");
+    networkRow(1, tr("Nimi võrgus"), txtNimi, "txtNimi", 6, tr("Seadme nimi võrgus"), btnPing2,
+               "btnPing2", btnAva2, "btnAva2", lblNimi, "lblNimi");
     top->setColumnStretch(1, 1);
     top->setColumnStretch(5, 2);
     layout->addLayout(top);
@@ -262,8 +268,7 @@ void TframeSeade2::TabParaShow() {
         txtIP->setText(net.ip);
         txtNimi->setText(net.nimi);
         const auto rows = loadParameters(m_main.connection(), nr, m_klass->currentId());
-        prepareGrid(sgPara, "Nimekiri10_2",
-                    {QStringLiteral("Parameeter"), QStringLiteral("Omadus")},
+        prepareGrid(sgPara, "Nimekiri10_2", {tr("Parameeter"), tr("Omadus")},
                     static_cast<int>(rows.size()));
         for (const ParameterRow& p : rows) {
             setCell(sgPara, p.jrk - 1, 1, p.nimetus);
@@ -282,10 +287,10 @@ void TframeSeade2::networkChanged() {
     btnAva->setEnabled(ip.size() >= 5);
     btnPing2->setEnabled(!name.isEmpty());
     btnAva2->setEnabled(!name.isEmpty());
-    setHint(btnPing, QStringLiteral("ping ") + ip);
-    setHint(btnAva, QStringLiteral("ava ") + ip);
-    setHint(btnPing2, QStringLiteral("ping ") + name);
-    setHint(btnAva2, QStringLiteral("ava ") + name);
+    setHint(btnPing, tr("ping %1").arg(ip));
+    setHint(btnAva, tr("ava %1").arg(ip));
+    setHint(btnPing2, tr("ping %1").arg(name));
+    setHint(btnAva2, tr("ava %1").arg(name));
     m_main.guarded([&] {
         auto& conn = m_main.connection();
         lblIP->setVisible(hasDuplicate(conn, QStringLiteral("IP"), ip, recordNr()));
@@ -303,8 +308,8 @@ void TframeSeade2::btnPingClick(int tag) {
         networkCommand(setting("Yldine", base + QStringLiteral("Rak")),
                        setting("Yldine", base + QStringLiteral("Par")), value);
     if (!c) {
-        m_main.Teade(QStringLiteral("Programmi ei käivitatud: väärtus \"%1\" algab märgiga "
-                                    "\"-\" ja programm loeks selle oma lülitiks.")
+        m_main.Teade(tr("Programmi ei käivitatud: väärtus \"%1\" algab märgiga \"-\" ja programm "
+                        "loeks selle oma lülitiks.")
                          .arg(value));
         return;
     }
@@ -320,37 +325,37 @@ QWidget* TframeSeade2::buildHooldusTab() {
     auto* layout = new QVBoxLayout(tab);
     auto* dates = new QHBoxLayout;
     auto* fields = new QGridLayout;
-    const auto date = [&](registers::CheckedDateEdit*& d, const char* name, const char* caption,
+    const auto date = [&](registers::CheckedDateEdit*& d, const char* name, const QString& caption,
                           int code) {
-        dates->addWidget(
-            picker(tab, QString::fromUtf8(caption), QStringLiteral("Vali kuupäev"), code));
+        dates->addWidget(picker(tab, caption, tr("Vali kuupäev"), code));
         d = datePicker(tab, name);
         dates->addWidget(d);
         dates->addSpacing(12);
     };
-    date(txtHAlates, "txtHAlates", "Alates", 25);
-    date(txtHTahtaeg, "txtHTahtaeg", "Tähtaeg", 26);
-    date(txtHKuni, "txtHKuni", "Kuni", 27);
+    date(txtHAlates, "txtHAlates", tr("Alates"), 25);
+    date(txtHTahtaeg, "txtHTahtaeg", tr("Tähtaeg"), 26);
+    date(txtHKuni, "txtHKuni", tr("Kuni"), 27);
     dates->addStretch(1);
-    const auto text = [&](QComboBox*& box, const char* name, const char* caption, int code,
-                          const char* hint, const char* dbColumn, int row, int column) {
-        fields->addWidget(
-            picker(tab, QString::fromUtf8(caption),
-                   QStringLiteral("Vali %1 nimekirjast").arg(QString::fromUtf8(caption).toLower()),
-                   code),
-            row, column * 2);
+    const auto text = [&](QComboBox*& box, const char* name, const QString& caption, int code,
+                          const QString& choose, const QString& hint, const char* dbColumn, int row,
+                          int column) {
+        fields->addWidget(picker(tab, caption, choose, code), row, column * 2);
         box = textCombo(tab, name, "PV_Hooldus", dbColumn);
-        if (*hint)
-            setHint(box, QString::fromUtf8(hint));
+        if (!hint.isEmpty())
+            setHint(box, hint);
         fields->addWidget(box, row, column * 2 + 1);
     };
-    text(comboHTyyp, "comboHTyyp", "Tüüp", 43, "Hoolduse/remondi tüüp", "Tyyp", 0, 0);
-    text(comboHPohjus, "comboHPohjus", "Põhjus", 44, "", "Pohjus", 0, 1);
-    text(comboHTegevus, "comboHTegevus", "Tegevus", 45, "", "Tegevus", 1, 0);
-    text(comboHTeostaja, "comboHTeostaja", "Teostaja", 46, "", "Teostaja", 1, 1);
-    checkHKorraline = new QCheckBox(QStringLiteral("Korraline"), tab);
+    text(comboHTyyp, "comboHTyyp", tr("Tüüp"), 43, tr("Vali tüüp nimekirjast"),
+         tr("Hoolduse/remondi tüüp"), "Tyyp", 0, 0);
+    text(comboHPohjus, "comboHPohjus", tr("Põhjus"), 44, tr("Vali põhjus nimekirjast"), {},
+         "Pohjus", 0, 1);
+    text(comboHTegevus, "comboHTegevus", tr("Tegevus"), 45, tr("Vali tegevus nimekirjast"), {},
+         "Tegevus", 1, 0);
+    text(comboHTeostaja, "comboHTeostaja", tr("Teostaja"), 46, tr("Vali teostaja nimekirjast"), {},
+         "Teostaja", 1, 1);
+    checkHKorraline = new QCheckBox(tr("Korraline"), tab);
     checkHKorraline->setObjectName(QStringLiteral("checkHKorraline"));
-    setHint(checkHKorraline, QStringLiteral("Korraline hooldus"));
+    setHint(checkHKorraline, tr("Korraline hooldus"));
     fields->addWidget(checkHKorraline, 2, 1);
     fields->setColumnStretch(1, 1);
     fields->setColumnStretch(3, 1);
@@ -386,9 +391,8 @@ void TframeSeade2::TabHooldusShow() {
         txtValmis->clear();
         const auto rows = loadMaintenance(m_main.connection(), recordNr());
         prepareGrid(sgHooldus, "Nimekiri10_4",
-                    {QStringLiteral("Alates"), QStringLiteral("Tähtaeg"), QStringLiteral("Kuni"),
-                     QStringLiteral("Tüüp"), QStringLiteral("Põhjus"), QStringLiteral("Tegevus"),
-                     QStringLiteral("Teostaja"), QStringLiteral("Korraline")},
+                    {tr("Alates"), tr("Tähtaeg"), tr("Kuni"), tr("Tüüp"), tr("Põhjus"),
+                     tr("Tegevus"), tr("Teostaja"), tr("Korraline")},
                     static_cast<int>(rows.size()));
         for (ListKind k :
              {ListKind::HTyyp, ListKind::HPohjus, ListKind::HTegevus, ListKind::HTeostaja})
@@ -403,7 +407,7 @@ void TframeSeade2::TabHooldusShow() {
             setCell(sgHooldus, r, 5, m.pohjus);
             setCell(sgHooldus, r, 6, m.tegevus);
             setCell(sgHooldus, r, 7, m.teostaja);
-            setCell(sgHooldus, r, 8, m.korraline ? QStringLiteral("jah") : QStringLiteral("ei"));
+            setCell(sgHooldus, r, 8, yesNo(m.korraline));
         }
         showLastUsedRow(sgHooldus, txtRidaHooldus, [this](int row) { showMaintenanceRow(row); });
         setTabState(AssetTab::Hooldus, TabState::Loaded);
@@ -419,7 +423,7 @@ void TframeSeade2::showMaintenanceRow(int row) {
     comboHPohjus->setEditText(cellText(sgHooldus, row, 5));
     comboHTegevus->setEditText(cellText(sgHooldus, row, 6));
     comboHTeostaja->setEditText(cellText(sgHooldus, row, 7));
-    checkHKorraline->setChecked(cellText(sgHooldus, row, 8) == QLatin1String("jah"));
+    checkHKorraline->setChecked(cellText(sgHooldus, row, 8) == yesNo(true));
     txtRidaHooldus->setText(QString::number(row + 1));
     txtValmis->setText(QStringLiteral("1"));
 }
@@ -441,8 +445,7 @@ void TframeSeade2::txtHAlatesChange() {
     setCell(sgHooldus, row, 5, comboHPohjus->currentText());
     setCell(sgHooldus, row, 6, comboHTegevus->currentText());
     setCell(sgHooldus, row, 7, comboHTeostaja->currentText());
-    setCell(sgHooldus, row, 8,
-            checkHKorraline->isChecked() ? QStringLiteral("jah") : QStringLiteral("ei"));
+    setCell(sgHooldus, row, 8, yesNo(checkHKorraline->isChecked()));
     txtRidaHooldus->setText(QString::number(row + 1));
     Muutus(sgHooldus);
 }

@@ -33,13 +33,13 @@ constexpr int kUserEditor = 19;
 constexpr int kLocationEditor = 13;
 
 QToolButton* tool(QWidget* parent, const char* name, QStyle::StandardPixmap icon,
-                  const char* hint) {
+                  const QString& hint) {
     auto* b = new QToolButton(parent);
     b->setObjectName(QLatin1String(name));
     b->setIcon(parent->style()->standardIcon(icon));
     b->setAutoRaise(true);
     b->setFocusPolicy(Qt::NoFocus);
-    setHint(b, QString::fromUtf8(hint));
+    setHint(b, hint);
     return b;
 }
 
@@ -49,16 +49,14 @@ QWidget* TframeSeade2::buildAsukohtTab() {
     auto* tab = new QWidget;
     auto* layout = new QVBoxLayout(tab);
     auto* fields = new QGridLayout;
-    fields->addWidget(picker(tab, QStringLiteral("Kuupäev"), QStringLiteral("Vali kuupäev"), 28), 0,
-                      0);
+    fields->addWidget(picker(tab, tr("Kuupäev"), tr("Vali kuupäev"), 28), 0, 0);
     txtAsuKuup = datePicker(tab, "txtAsuKuup");
-    setHint(txtAsuKuup, QStringLiteral("Muutmise kuupäev"));
+    setHint(txtAsuKuup, tr("Muutmise kuupäev"));
     fields->addWidget(txtAsuKuup, 0, 1, Qt::AlignLeft);
 
-    const auto idList = [&](int row, const char* caption, const char* hint, int code,
+    const auto idList = [&](int row, const QString& caption, const QString& hint, int code,
                             QComboBox*& box, const char* name) {
-        fields->addWidget(picker(tab, QString::fromUtf8(caption), QString::fromUtf8(hint), code),
-                          row, 0);
+        fields->addWidget(picker(tab, caption, hint, code), row, 0);
         box = new QComboBox(tab);
         box->setObjectName(QLatin1String(name));
         fields->addWidget(box, row, 1);
@@ -67,10 +65,10 @@ QWidget* TframeSeade2::buildAsukohtTab() {
         return ids;
     };
     QComboBox* places =
-        idList(1, "Asukoht", "Vali asukoht nimekirjast", 40, comboAsuAsu, "comboAsuAsu");
+        idList(1, tr("Asukoht"), tr("Vali asukoht nimekirjast"), 40, comboAsuAsu, "comboAsuAsu");
     m_asu = std::make_unique<IdCombo>(comboAsuAsu, places);
-    QComboBox* users = idList(2, "Kasutaja", "Vali kasutaja nimekirjast", 41, comboAsuKasutaja,
-                              "comboAsuKasutaja");
+    QComboBox* users = idList(2, tr("Kasutaja"), tr("Vali kasutaja nimekirjast"), 41,
+                              comboAsuKasutaja, "comboAsuKasutaja");
     auto* departments = new QComboBox(tab);
     departments->setObjectName(QStringLiteral("comboAsuKasutaja3"));
     m_kasutaja = std::make_unique<IdCombo>(comboAsuKasutaja, users, departments);
@@ -78,19 +76,19 @@ QWidget* TframeSeade2::buildAsukohtTab() {
     auto* placeTools = new QHBoxLayout;
     auto* userTools = new QHBoxLayout;
     auto* b5 =
-        tool(tab, "SpeedButton5", QStyle::SP_BrowserReload, "Värskenda asukohtade nimekirja");
-    auto* b21 = tool(tab, "SpeedButton21", QStyle::SP_FileDialogNewFolder, "Lisa uus asukoht");
-    auto* b22 =
-        tool(tab, "SpeedButton22", QStyle::SP_FileDialogContentsView, "Otsi kasutajat ja asukohta");
+        tool(tab, "SpeedButton5", QStyle::SP_BrowserReload, tr("Värskenda asukohtade nimekirja"));
+    auto* b21 = tool(tab, "SpeedButton21", QStyle::SP_FileDialogNewFolder, tr("Lisa uus asukoht"));
+    auto* b22 = tool(tab, "SpeedButton22", QStyle::SP_FileDialogContentsView,
+                     tr("Otsi kasutajat ja asukohta"));
     auto* b24 = tool(tab, "SpeedButton24", QStyle::SP_FileDialogDetailedView,
-                     "Näita vara, mis asub selles asukohas");
+                     tr("Näita vara, mis asub selles asukohas"));
     auto* b6 =
-        tool(tab, "SpeedButton6", QStyle::SP_BrowserReload, "Värskenda kasutajate nimekirja");
-    auto* b19 = tool(tab, "SpeedButton19", QStyle::SP_FileDialogNewFolder, "Lisa uus kasutaja");
-    auto* b23 =
-        tool(tab, "SpeedButton23", QStyle::SP_FileDialogContentsView, "Otsi kasutajat ja asukohta");
+        tool(tab, "SpeedButton6", QStyle::SP_BrowserReload, tr("Värskenda kasutajate nimekirja"));
+    auto* b19 = tool(tab, "SpeedButton19", QStyle::SP_FileDialogNewFolder, tr("Lisa uus kasutaja"));
+    auto* b23 = tool(tab, "SpeedButton23", QStyle::SP_FileDialogContentsView,
+                     tr("Otsi kasutajat ja asukohta"));
     auto* b25 = tool(tab, "SpeedButton25", QStyle::SP_FileDialogDetailedView,
-                     "Näita kasutaja valduses olevat riistvara");
+                     tr("Näita kasutaja valduses olevat riistvara"));
     for (QToolButton* b : {b5, b21, b22, b24})
         placeTools->addWidget(b);
     for (QToolButton* b : {b6, b19, b23, b25})
@@ -100,10 +98,9 @@ QWidget* TframeSeade2::buildAsukohtTab() {
     fields->addLayout(placeTools, 1, 2);
     fields->addLayout(userTools, 2, 2);
 
-    fields->addWidget(
-        picker(tab, QStringLiteral("Alus"), QStringLiteral("Vali alus nimekirjast"), 42), 3, 0);
+    fields->addWidget(picker(tab, tr("Alus"), tr("Vali alus nimekirjast"), 42), 3, 0);
     comboAsuAlus = textCombo(tab, "comboAsuAlus", "PV_Kasutus", "Alus");
-    setHint(comboAsuAlus, QStringLiteral("Asukoha muutmise alus"));
+    setHint(comboAsuAlus, tr("Asukoha muutmise alus"));
     fields->addWidget(comboAsuAlus, 3, 1);
     fields->setColumnStretch(1, 2);
     fields->setColumnStretch(3, 1);
@@ -159,8 +156,7 @@ void TframeSeade2::TabAsukohtShow() {
         txtValmis->clear();
         const auto rows = loadMovements(m_main.connection(), recordNr());
         prepareGrid(sgAsukoht, "Nimekiri10_5",
-                    {QStringLiteral("Kuupäev"), QStringLiteral("Asukoht"),
-                     QStringLiteral("Kasutaja"), QStringLiteral("Osakond"), QStringLiteral("Alus")},
+                    {tr("Kuupäev"), tr("Asukoht"), tr("Kasutaja"), tr("Osakond"), tr("Alus")},
                     static_cast<int>(rows.size()));
         TaidaCombo(ListKind::AsuAlus);
         // Filled once: a row shown later only selects its records.
@@ -256,18 +252,18 @@ QWidget* TframeSeade2::buildFailidTab() {
     auto* tab = new QWidget;
     auto* layout = new QVBoxLayout(tab);
     auto* row = new QHBoxLayout;
-    row->addWidget(new QLabel(QStringLiteral("Faili nimi"), tab));
+    row->addWidget(new QLabel(tr("Faili nimi"), tab));
     txtFail = new QLineEdit(tab);
     txtFail->setObjectName(QStringLiteral("txtFail"));
     txtFail->setReadOnly(true);
-    setHint(txtFail, QStringLiteral("Faili asukoht"));
+    setHint(txtFail, tr("Faili asukoht"));
     row->addWidget(txtFail, 1);
-    btnValiFail = new QPushButton(QStringLiteral("Vali"), tab);
+    btnValiFail = new QPushButton(tr("Vali"), tab);
     btnValiFail->setObjectName(QStringLiteral("btnValiFail"));
-    setHint(btnValiFail, QStringLiteral("Vali faili asukoht"));
-    btnAvaFail = new QPushButton(QStringLiteral("Ava"), tab);
+    setHint(btnValiFail, tr("Vali faili asukoht"));
+    btnAvaFail = new QPushButton(tr("Ava"), tab);
     btnAvaFail->setObjectName(QStringLiteral("btnAvaFail"));
-    setHint(btnAvaFail, QStringLiteral("Ava fail"));
+    setHint(btnAvaFail, tr("Ava fail"));
     for (QPushButton* b : {btnValiFail, btnAvaFail}) {
         b->hide();
         row->addWidget(b);
@@ -293,8 +289,7 @@ void TframeSeade2::TabFailidShow() {
     loading([this] {
         txtValmis->clear();
         const auto rows = loadFiles(m_main.connection(), recordNr());
-        prepareGrid(sgFailid, "Nimekiri10_6", {QStringLiteral("Nimi")},
-                    static_cast<int>(rows.size()), 200);
+        prepareGrid(sgFailid, "Nimekiri10_6", {tr("Nimi")}, static_cast<int>(rows.size()), 200);
         for (const FileRow& f : rows)
             setCell(sgFailid, f.jrk - 1, 1, f.nimi);
         showLastUsedRow(sgFailid, txtRidaFailid, [this](int row) { showFileRow(row); });
@@ -319,14 +314,14 @@ void TframeSeade2::btnValiFailClick() {
     const int row = sgFailid->currentRow();
     if (row < 0)
         return;
-    const QString chosen = m_main.prompts().openFile(QStringLiteral("Vali fail"),
-                                                     m_main.PrKataloog(), QStringLiteral("(*)"));
+    const QString chosen =
+        m_main.prompts().openFile(tr("Vali fail"), m_main.env().dataDir(), QStringLiteral("(*)"));
     if (chosen.isEmpty())
         return;
     const QString folder = attachmentFolder();
     QDir().mkpath(folder);
     if (!QFileInfo(folder).isDir()) {
-        m_main.Teade(QStringLiteral("Kataloogi ei õnnestu luua!\n") + folder);
+        m_main.Teade(tr("Kataloogi ei õnnestu luua!\n%1").arg(folder));
         return;
     }
     const QString name = freeAttachmentName(folder, QFileInfo(chosen).fileName());
@@ -341,12 +336,12 @@ void TframeSeade2::btnValiFailClick() {
 void TframeSeade2::btnAvaFailClick() {
     const std::optional<QString> path = attachmentPath(attachmentFolder(), txtFail->text());
     if (!path && !txtFail->text().isEmpty())
-        m_main.Teade(QStringLiteral("Faili \"%1\" ei avata: see ei ole manuste kaustas (%2).")
+        m_main.Teade(tr("Faili \"%1\" ei avata: see ei ole manuste kaustas (%2).")
                          .arg(txtFail->text(), attachmentFolder()));
     else if (path && QFileInfo(*path).isFile())
         m_main.openDocument(*path);
     else
-        m_main.Teade(QStringLiteral("Ei leia faili!"));
+        m_main.Teade(tr("Ei leia faili!"));
 }
 
 void TframeSeade2::readGrids(AssetRecord& r) {
@@ -366,7 +361,7 @@ void TframeSeade2::readGrids(AssetRecord& r) {
                                      cellDate(sgHooldus, row, 2), cellDate(sgHooldus, row, 3),
                                      cellText(sgHooldus, row, 4), cellText(sgHooldus, row, 5),
                                      cellText(sgHooldus, row, 6), cellText(sgHooldus, row, 7),
-                                     cellText(sgHooldus, row, 8) == QLatin1String("jah")});
+                                     cellText(sgHooldus, row, 8) == yesNo(true)});
         }
     }
     if (tabState(AssetTab::Asukoht) != TabState::NotLoaded) {

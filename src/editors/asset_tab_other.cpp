@@ -30,10 +30,20 @@ namespace {
 constexpr int kStocktakingEditor = 23;
 const char* const kInvSection = "Nimekiri10_9";
 
+// The settings keep the column order by these Estonian captions, whatever the language shown.
 const QStringList& stocktakingHeaders() {
-    static const QStringList headers = {
-        QStringLiteral("Jrk"),     QStringLiteral("Alguskuupäev"), QStringLiteral("Lõppkuupäev"),
-        QStringLiteral("Nimetus"), QStringLiteral("Teostaja"),     QStringLiteral("Olemas")};
+    static const QStringList headers = [] {
+        QStringList h;
+        for (const char* caption :
+             {QT_TRANSLATE_NOOP("palvik::editors::TframeSeade2", "Jrk"),
+              QT_TRANSLATE_NOOP("palvik::editors::TframeSeade2", "Alguskuupäev"),
+              QT_TRANSLATE_NOOP("palvik::editors::TframeSeade2", "Lõppkuupäev"),
+              QT_TRANSLATE_NOOP("palvik::editors::TframeSeade2", "Nimetus"),
+              QT_TRANSLATE_NOOP("palvik::editors::TframeSeade2", "Teostaja"),
+              QT_TRANSLATE_NOOP("palvik::editors::TframeSeade2", "Olemas")})
+            h << QString::fromUtf8(caption);
+        return h;
+    }();
     return headers;
 }
 
@@ -51,7 +61,7 @@ QWidget* TframeSeade2::buildTarkvaraTab() {
     CheckListBox1->setResizeMode(QListView::Adjust);
     CheckListBox1->viewport()->installEventFilter(this);
     layout->addWidget(CheckListBox1, 1);
-    layout->addWidget(new QLabel(QStringLiteral("Legend:"), tab));
+    layout->addWidget(new QLabel(tr("Legend:"), tab));
     CheckListBox2 = new QListWidget(tab);
     CheckListBox2->setObjectName(QStringLiteral("CheckListBox2"));
     CheckListBox2->setFlow(QListView::LeftToRight);
@@ -70,11 +80,13 @@ void TframeSeade2::fillLegend() {
     const struct {
         const char* caption;
         Qt::CheckState state;
-    } legend[] = {{"Kasutusel, OEM", Qt::PartiallyChecked},
-                  {"Kasutusel", Qt::Checked},
-                  {"Ei ole kasutusel", Qt::Unchecked}};
+    } legend[] = {
+        {QT_TRANSLATE_NOOP("palvik::editors::TframeSeade2", "Kasutusel, OEM"),
+         Qt::PartiallyChecked},
+        {QT_TRANSLATE_NOOP("palvik::editors::TframeSeade2", "Kasutusel"), Qt::Checked},
+        {QT_TRANSLATE_NOOP("palvik::editors::TframeSeade2", "Ei ole kasutusel"), Qt::Unchecked}};
     for (const auto& l : legend) {
-        auto* item = new QListWidgetItem(QString::fromUtf8(l.caption), CheckListBox2);
+        auto* item = new QListWidgetItem(tr(l.caption), CheckListBox2);
         item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable | Qt::ItemIsUserTristate);
         item->setCheckState(l.state);
     }
@@ -127,8 +139,7 @@ void TframeSeade2::MuudaTarkvaraTab() {
             }
         }
         if (removed)
-            m_main.Teade(
-                QStringLiteral("Kuna vara klass muutus, siis valitud tarkvara eemaldati!"));
+            m_main.Teade(tr("Kuna vara klass muutus, siis valitud tarkvara eemaldati!"));
     }
     m_pages->setTabVisible(index, false);
 }
@@ -159,36 +170,28 @@ QWidget* TframeSeade2::buildMahaTab() {
     const auto whileMaha = [this] { return checkMaha->isChecked(); };
     const auto whileUtil = [this] { return CheckUtil->isChecked(); };
 
-    checkMaha = new QCheckBox(QStringLiteral("Maha kantud"), tab);
+    checkMaha = new QCheckBox(tr("Maha kantud"), tab);
     checkMaha->setObjectName(QStringLiteral("checkMaha"));
     grid->addWidget(checkMaha, 0, 0, 1, 2);
-    grid->addWidget(
-        picker(tab, QStringLiteral("Kuupäev"), QStringLiteral("Vali kuupäev"), 29, whileMaha), 1,
-        0);
+    grid->addWidget(picker(tab, tr("Kuupäev"), tr("Vali kuupäev"), 29, whileMaha), 1, 0);
     txtMahaKuup = datePicker(tab, "txtMahaKuup");
     grid->addWidget(txtMahaKuup, 1, 1, Qt::AlignLeft);
-    grid->addWidget(picker(tab, QStringLiteral("Põhjus"), QStringLiteral("Vali põhjus nimekirjast"),
-                           47, whileMaha),
-                    2, 0);
+    grid->addWidget(picker(tab, tr("Põhjus"), tr("Vali põhjus nimekirjast"), 47, whileMaha), 2, 0);
     comboMahaPohjus = textCombo(tab, "comboMahaPohjus", "PV_Vara", "Maha_pohjus");
     grid->addWidget(comboMahaPohjus, 2, 1);
-    grid->addWidget(picker(tab, QStringLiteral("Dokument"),
-                           QStringLiteral("Vali dokument nimekirjast"), 48, whileMaha),
-                    3, 0);
+    grid->addWidget(picker(tab, tr("Dokument"), tr("Vali dokument nimekirjast"), 48, whileMaha), 3,
+                    0);
     txtMahaDok = textEdit(tab, "txtMahaDok", "PV_Vara", "Maha_dok");
     grid->addWidget(txtMahaDok, 3, 1);
 
-    CheckUtil = new QCheckBox(QStringLiteral("Utiliseeritud"), tab);
+    CheckUtil = new QCheckBox(tr("Utiliseeritud"), tab);
     CheckUtil->setObjectName(QStringLiteral("CheckUtil"));
     grid->addWidget(CheckUtil, 4, 0, 1, 2);
-    grid->addWidget(
-        picker(tab, QStringLiteral("Kuupäev"), QStringLiteral("Vali kuupäev"), 30, whileUtil), 5,
-        0);
+    grid->addWidget(picker(tab, tr("Kuupäev"), tr("Vali kuupäev"), 30, whileUtil), 5, 0);
     txtUtilKuup = datePicker(tab, "txtUtilKuup");
     grid->addWidget(txtUtilKuup, 5, 1, Qt::AlignLeft);
-    grid->addWidget(picker(tab, QStringLiteral("Dokument"),
-                           QStringLiteral("Vali dokument nimekirjast"), 49, whileUtil),
-                    6, 0);
+    grid->addWidget(picker(tab, tr("Dokument"), tr("Vali dokument nimekirjast"), 49, whileUtil), 6,
+                    0);
     txtUtilDok = textEdit(tab, "txtUtilDok", "PV_Vara", "Havit_dok");
     grid->addWidget(txtUtilDok, 6, 1);
     grid->setColumnMinimumWidth(1, 360);
@@ -258,9 +261,9 @@ QWidget* TframeSeade2::buildInventuuridTab() {
     auto* tab = new QWidget;
     auto* layout = new QVBoxLayout(tab);
     auto* buttons = new QHBoxLayout;
-    SpeedButton20 = new QPushButton(QStringLiteral("Vaata inventuuri"), tab);
+    SpeedButton20 = new QPushButton(tr("Vaata inventuuri"), tab);
     SpeedButton20->setObjectName(QStringLiteral("SpeedButton20"));
-    btnInvLisa = new QPushButton(QStringLiteral("Saada inventuuri"), tab);
+    btnInvLisa = new QPushButton(tr("Saada inventuuri"), tab);
     btnInvLisa->setObjectName(QStringLiteral("btnInvLisa"));
     for (QPushButton* b : {SpeedButton20, btnInvLisa}) {
         b->setFocusPolicy(Qt::NoFocus);
@@ -308,14 +311,19 @@ void TframeSeade2::TabInventuuridShow() {
     loading([this] {
         const QStringList& headers = stocktakingHeaders();
         sgInv->setColumnCount(static_cast<int>(headers.size()));
-        sgInv->setHorizontalHeaderLabels(headers);
+        QStringList shown;
+        for (const QString& caption : headers)
+            shown << tr(caption.toUtf8().constData());
+        sgInv->setHorizontalHeaderLabels(shown);
         sgInv->setColumnWidth(0, 45);
         const auto& store = m_main.env().store();
         const int widest = std::max(sgInv->width(), 600) - 100;
+        // Without a stored width a column shows its whole title, in any language.
         for (int c = 1; c < headers.size(); ++c)
             sgInv->setColumnWidth(
-                c, std::min(store.IniGetIntegerValue(QLatin1String(kInvSection),
-                                                     QStringLiteral("l%1").arg(c), 100),
+                c, std::min(store.IniGetIntegerValue(
+                                QLatin1String(kInvSection), QStringLiteral("l%1").arg(c),
+                                std::max(100, sgInv->horizontalHeader()->sectionSizeHint(c))),
                             widest));
         btnInvLisa->setVisible(recordNr() >= 1);
         LisaInventuurid();
@@ -337,7 +345,7 @@ void TframeSeade2::LisaInventuurid() {
         setDateCell(sgInv, r, 2, s.lopp, format);
         setCell(sgInv, r, 3, s.nimi);
         setCell(sgInv, r, 4, s.teostaja);
-        setCell(sgInv, r, 5, s.olemas ? QStringLiteral("jah") : QStringLiteral("ei"));
+        setCell(sgInv, r, 5, yesNo(s.olemas));
         ComboBox1->addItem(QString::number(s.id));
     }
     if (!rows.empty())

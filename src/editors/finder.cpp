@@ -3,6 +3,8 @@
 #include "database.h"
 #include "sql_dialect.h"
 
+#include <QCoreApplication>
+
 namespace palvik::editors {
 
 QString finderQuery(const QString& userText, const QString& locationText) {
@@ -62,9 +64,9 @@ QVariant UserLocationModel::headerData(int section, Qt::Orientation orientation,
     if (role != Qt::DisplayRole || orientation != Qt::Horizontal)
         return {};
     if (section == 0)
-        return QStringLiteral("Kasutaja");
+        return QCoreApplication::translate("palvik::editors::UserLocationModel", "Kasutaja");
     if (section == 1)
-        return QStringLiteral("Asukoht");
+        return QCoreApplication::translate("palvik::editors::UserLocationModel", "Asukoht");
     return {};
 }
 

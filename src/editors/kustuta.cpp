@@ -5,6 +5,8 @@
 #include "deletion.h"
 #include "master_data.h"
 
+#include <QCoreApplication>
+
 #include <memory>
 
 namespace palvik::editors {
@@ -14,9 +16,13 @@ int Kustuta(app::TfrmMain& main, int tag, qint64 id) {
     if (!rule)
         return 0;
     constexpr auto risky = app::UiPrompts::Default::No;
-    if (!main.TeadeKys(rule->firstQuestion, QStringLiteral("Kustutamine"), false, risky))
+    if (!main.TeadeKys(rule->firstQuestion,
+                       QCoreApplication::translate("palvik::editors::Kustuta", "Kustutamine"),
+                       false, risky))
         return 0;
-    if (!main.TeadeKys(secondQuestion(tag), QStringLiteral("Kirje kustutamine"), false, risky))
+    if (!main.TeadeKys(secondQuestion(tag),
+                       QCoreApplication::translate("palvik::editors::Kustuta", "Kirje kustutamine"),
+                       false, risky))
         return 0;
 
     int deleted = 0;
@@ -26,7 +32,10 @@ int Kustuta(app::TfrmMain& main, int tag, qint64 id) {
         DeletionProgress progress;
         progress.started = [&](int count) {
             wait = std::make_unique<app::TfrmOota>(
-                &main, QStringLiteral("Inventuuri kustutamine..."), count);
+                &main,
+                QCoreApplication::translate("palvik::editors::Kustuta",
+                                            "Inventuuri kustutamine..."),
+                count);
         };
         progress.progress = [&](int index) { wait->uuenda(index); };
         const DeletionResult result = deleteRecord(main.connection(), tag, id, progress);
@@ -49,7 +58,8 @@ int Kustuta(app::TfrmMain& main, int tag, qint64 id) {
 bool deleteFromList(app::TfrmMain& main, int tag, qint64 id, int rowCount,
                     const std::function<void()>& requery) {
     if (rowCount <= 0) {
-        main.Teade(QStringLiteral("Vali eelnevalt rida mida kustutada!"));
+        main.Teade(QCoreApplication::translate("palvik::editors::Kustuta",
+                                               "Vali eelnevalt rida mida kustutada!"));
         return false;
     }
     bool checked = false;
@@ -68,7 +78,8 @@ bool deleteFromList(app::TfrmMain& main, int tag, qint64 id, int rowCount,
     if (requery)
         requery();
     if (deleted == 1)
-        main.TeadeInfo(QStringLiteral("Kirje kustutatud!"));
+        main.TeadeInfo(
+            QCoreApplication::translate("palvik::editors::Kustuta", "Kirje kustutatud!"));
     return true;
 }
 

@@ -3,10 +3,12 @@
 #include "connection.h"
 #include "sql_dialect.h"
 
+#include <QCoreApplication>
+
 namespace palvik::editors {
 
 QString recordGoneMessage() {
-    return QStringLiteral("Kirje on juba kustutatud!");
+    return QCoreApplication::translate("palvik::editors::MasterData", "Kirje on juba kustutatud!");
 }
 
 SaveResult refused(const QString& message, Field field) {

@@ -80,14 +80,14 @@ LinkList::LinkList(app::TfrmMain& main, QLabel* caption, QWidget* parent)
     hide();
 }
 
-void LinkList::setLinks(const std::vector<RecordLink>& links, const QString& hintPrefix,
+void LinkList::setLinks(const std::vector<RecordLink>& links, const QString& hint,
                         const std::function<void(qint64)>& open) {
     qDeleteAll(this->links());
     auto* rows = static_cast<QVBoxLayout*>(m_rows->layout());
     for (const RecordLink& link : links) {
         const qint64 id = link.id;
         auto* label = new LinkLabel(
-            m_main, link.text, hintPrefix + link.text, [open, id] { open(id); }, m_rows);
+            m_main, link.text, hint.arg(link.text), [open, id] { open(id); }, m_rows);
         label->setFixedHeight(kLinkRowHeight);
         rows->insertWidget(rows->count() - 1, label);
     }

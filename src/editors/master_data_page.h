@@ -50,8 +50,9 @@ class LinkList : public QScrollArea {
     Q_OBJECT
 public:
     LinkList(app::TfrmMain& main, QLabel* caption, QWidget* parent);
-    // Replaces the links; the caption shows only when there is one.
-    void setLinks(const std::vector<RecordLink>& links, const QString& hintPrefix,
+    // Replaces the links; the caption shows only when there is one. `hint` names the link's
+    // text as %1.
+    void setLinks(const std::vector<RecordLink>& links, const QString& hint,
                   const std::function<void(qint64)>& open);
     QList<LinkLabel*> links() const;
 

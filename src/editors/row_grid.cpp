@@ -218,9 +218,9 @@ QHBoxLayout* RowGrid::rowButtons(const QString& addCaption) {
         std::function<void()> run;
     } buttons[] = {
         {"btnLisa", addCaption, [this] { addRow(); }},
-        {"btnKustuta", QStringLiteral("Kustuta rida"), [this] { clearRow(); }},
-        {"btnYles", QStringLiteral("Liiguta ülespoole"), [this] { moveRow(-1); }},
-        {"btnAlla", QStringLiteral("Liiguta allapoole"), [this] { moveRow(1); }},
+        {"btnKustuta", tr("Kustuta rida"), [this] { clearRow(); }},
+        {"btnYles", tr("Liiguta ülespoole"), [this] { moveRow(-1); }},
+        {"btnAlla", tr("Liiguta allapoole"), [this] { moveRow(1); }},
     };
     RowButtons made{};
     size_t i = 0;
@@ -259,7 +259,7 @@ bool RowGrid::eventFilter(QObject* watched, QEvent* event) {
         option.state |= QStyle::State_Enabled;
         option.palette.setCurrentColorGroup(QPalette::Active);
         option.rect = m_corner->rect();
-        option.text = QStringLiteral("Jrk");
+        option.text = tr("Jrk");
         option.textAlignment = Qt::AlignCenter;
         option.position = QStyleOptionHeader::OnlyOneSection;
         option.orientation = Qt::Horizontal;

@@ -35,8 +35,12 @@ constexpr int kPreviewRows = 20;
 // more than the work.
 constexpr qint64 kProgressMs = 50;
 
-const char* const kStepNames[] = {"1. Fail", "2. Veerud", "3. Võti ja viis", "4. Kontroll",
-                                  "5. Aruanne"};
+const char* const kStepNames[] = {
+    QT_TRANSLATE_NOOP("palvik::import::TfrmImport", "1. Fail"),
+    QT_TRANSLATE_NOOP("palvik::import::TfrmImport", "2. Veerud"),
+    QT_TRANSLATE_NOOP("palvik::import::TfrmImport", "3. Võti ja viis"),
+    QT_TRANSLATE_NOOP("palvik::import::TfrmImport", "4. Kontroll"),
+    QT_TRANSLATE_NOOP("palvik::import::TfrmImport", "5. Aruanne")};
 
 QLabel* problemLabel(QWidget* parent, const char* name) {
     auto* l = new QLabel(parent);
@@ -57,7 +61,7 @@ template <typename T> T* named(T* widget, const char* name) {
 TfrmImport::TfrmImport(app::TfrmMain& main, std::optional<Target> target, QWidget* parent)
     : QDialog(parent), m_main(main), m_asked(target) {
     setObjectName(QStringLiteral("frmImport"));
-    setWindowTitle(QStringLiteral("Impordi CSV fail"));
+    setWindowTitle(tr("Impordi CSV fail"));
     resize(960, 640);
     auto* layout = new QVBoxLayout(this);
     lblSamm = named(new QLabel(this), "lblSamm");
@@ -86,14 +90,14 @@ TfrmImport::TfrmImport(app::TfrmMain& main, std::optional<Target> target, QWidge
         buttons->addWidget(b);
         return b;
     };
-    btnSalvestaCSV = button("btnSalvestaCSV", QStringLiteral("Salvesta CSV..."));
-    btnSalvestaCSV->setToolTip(QStringLiteral("Salvesta impordi aruanne CSV faili"));
+    btnSalvestaCSV = button("btnSalvestaCSV", tr("Salvesta CSV..."));
+    btnSalvestaCSV->setToolTip(tr("Salvesta impordi aruanne CSV faili"));
     buttons->addStretch();
-    btnTagasi = button("btnTagasi", QStringLiteral("< Tagasi"));
-    btnEdasi = button("btnEdasi", QStringLiteral("Edasi >"));
-    btnImpordi = button("btnImpordi", QStringLiteral("Impordi"));
-    btnImpordi->setToolTip(QStringLiteral("Kirjuta kontrollitud read registrisse"));
-    btnSulge = button("btnSulge", QStringLiteral("Sulge"));
+    btnTagasi = button("btnTagasi", tr("< Tagasi"));
+    btnEdasi = button("btnEdasi", tr("Edasi >"));
+    btnImpordi = button("btnImpordi", tr("Impordi"));
+    btnImpordi->setToolTip(tr("Kirjuta kontrollitud read registrisse"));
+    btnSulge = button("btnSulge", tr("Sulge"));
     layout->addLayout(buttons);
     connect(btnTagasi, &QPushButton::clicked, this, &TfrmImport::btnTagasiClick);
     connect(btnEdasi, &QPushButton::clicked, this, &TfrmImport::btnEdasiClick);
@@ -112,32 +116,31 @@ QWidget* TfrmImport::buildFilePage() {
     auto* fileRow = new QHBoxLayout;
     txtFail = named(new QLineEdit(page), "txtFail");
     txtFail->setReadOnly(true);
-    txtFail->setPlaceholderText(QStringLiteral("Vali CSV fail: vara nimekirja eksport, "
-                                               "LibreOffice või Exceli CSV"));
-    btnValiFail = named(new QPushButton(QStringLiteral("Vali fail..."), page), "btnValiFail");
+    txtFail->setPlaceholderText(
+        tr("Vali CSV fail: vara nimekirja eksport, LibreOffice või Exceli CSV"));
+    btnValiFail = named(new QPushButton(tr("Vali fail..."), page), "btnValiFail");
     btnValiFail->setAutoDefault(false);
     fileRow->addWidget(txtFail, 1);
     fileRow->addWidget(btnValiFail);
-    form->addRow(QStringLiteral("Fail"), fileRow);
+    form->addRow(tr("Fail"), fileRow);
 
     comboRegister = named(new QComboBox(page), "comboRegister");
     for (Target t : targets())
         comboRegister->addItem(targetName(t), int(t));
-    form->addRow(QStringLiteral("Mida importida"), comboRegister);
+    form->addRow(tr("Mida importida"), comboRegister);
     comboKodeering = named(new QComboBox(page), "comboKodeering");
     for (Encoding e : {Encoding::Utf8, Encoding::Windows1257, Encoding::Utf16Le, Encoding::Utf16Be})
         comboKodeering->addItem(encodingName(e), int(e));
-    form->addRow(QStringLiteral("Kodeering"), comboKodeering);
+    form->addRow(tr("Kodeering"), comboKodeering);
     comboEraldaja = named(new QComboBox(page), "comboEraldaja");
     for (QChar sep : separators())
         comboEraldaja->addItem(separatorName(sep), QString(sep));
-    form->addRow(QStringLiteral("Väljade eraldaja"), comboEraldaja);
+    form->addRow(tr("Väljade eraldaja"), comboEraldaja);
     layout->addLayout(form);
 
     lblFailViga = problemLabel(page, "lblFailViga");
     layout->addWidget(lblFailViga);
-    layout->addWidget(
-        new QLabel(QStringLiteral("Faili esimesed read nii, nagu neid loetakse:"), page));
+    layout->addWidget(new QLabel(tr("Faili esimesed read nii, nagu neid loetakse:"), page));
     sgEelvaade = named(new QTableWidget(page), "sgEelvaade");
     sgEelvaade->setEditTriggers(QAbstractItemView::NoEditTriggers);
     sgEelvaade->verticalHeader()->setDefaultSectionSize(sgEelvaade->fontMetrics().height() + 6);
@@ -161,7 +164,7 @@ void TfrmImport::go(Step step) {
     QStringList names;
     for (int i = 0; i < int(std::size(kStepNames)); ++i)
         names << (i == step ? QStringLiteral("<b>%1</b>") : QStringLiteral("%1"))
-                     .arg(QString::fromUtf8(kStepNames[i]));
+                     .arg(tr(kStepNames[i]));
     lblSamm->setText(names.join(QStringLiteral(" › ")));
     btnTagasi->setVisible(step != FileStep && step != ReportStep);
     btnEdasi->setVisible(step < CheckStep);
@@ -182,9 +185,8 @@ void TfrmImport::showProblem(QLabel* label, const QString& message) {
 void TfrmImport::btnValiFailClick() {
     const QString folder = m_main.env().store().IniGetStringValue(
         QStringLiteral("Import"), QStringLiteral("Kaust"), app::AppEnvironment::FolderLoc(0x05));
-    const QString path =
-        m_main.prompts().openFile(QStringLiteral("Vali imporditav fail"), folder,
-                                  QStringLiteral("CSV failid (*.csv *.txt);;Kõik failid (*)"));
+    const QString path = m_main.prompts().openFile(tr("Vali imporditav fail"), folder,
+                                                   tr("CSV failid (*.csv *.txt);;Kõik failid (*)"));
     if (path.isEmpty())
         return;
     m_main.env().store().IniSetStringValue(QStringLiteral("Import"), QStringLiteral("Kaust"),
@@ -254,7 +256,7 @@ void TfrmImport::preview() {
 
 bool TfrmImport::readWhole() {
     std::optional<ReadProblem> problem;
-    withProgress(QStringLiteral("Faili lugemine..."), [&](const Progress& progress) {
+    withProgress(tr("Faili lugemine..."), [&](const Progress& progress) {
         problem =
             readFile(m_path, chosenDialect(), &m_session.file, 0, [&](qint64 done, qint64 total) {
                 progress(int(done >> 10), int(std::max<qint64>(total >> 10, 1)));

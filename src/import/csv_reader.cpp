@@ -1,11 +1,18 @@
 #include "csv_reader.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QIODevice>
 
 #include <algorithm>
 
 namespace palvik::import {
+
+// The reader's problems, in the interface's language.
+class CsvReader {
+    Q_DECLARE_TR_FUNCTIONS(palvik::import::CsvReader)
+};
+
 namespace {
 
 constexpr qint64 kChunkBytes = 1 << 20;
@@ -43,11 +50,11 @@ public:
                     continue; // the LF of a CR LF: the line was counted at the CR
             }
             if (c < 0x20 && c != u'\t' && c != u'\n' && c != u'\r') {
-                m_problem = {m_line, c == 0 ? QStringLiteral("Real %1 on NUL-märk (bait 0): see "
-                                                             "ei ole CSV-tekstifail.")
+                m_problem = {m_line, c == 0 ? CsvReader::tr("Real %1 on NUL-märk (bait 0): see "
+                                                            "ei ole CSV-tekstifail.")
                                                   .arg(m_line)
-                                            : QStringLiteral("Real %1 on juhtmärk %2: see ei ole "
-                                                             "CSV-tekstifail.")
+                                            : CsvReader::tr("Real %1 on juhtmärk %2: see ei ole "
+                                                            "CSV-tekstifail.")
                                                   .arg(m_line)
                                                   .arg(hex(c))};
                 return false;
@@ -61,8 +68,8 @@ public:
     // The end of the text: the last record, or the problem of a quote left open.
     bool finish() {
         if (m_state == State::Quoted) {
-            m_problem = {m_quoteLine, QStringLiteral("Real %1 algav jutumärkides väli ei lõpe: "
-                                                     "lõpetav jutumärk puudub.")
+            m_problem = {m_quoteLine, CsvReader::tr("Real %1 algav jutumärkides väli ei lõpe: "
+                                                    "lõpetav jutumärk puudub.")
                                           .arg(m_quoteLine)};
             return false;
         }
@@ -174,7 +181,7 @@ const std::vector<QChar>& separators() {
 }
 
 QString separatorName(QChar separator) {
-    return separator == u'\t' ? QStringLiteral("Tabulaator") : QString(separator);
+    return separator == u'\t' ? CsvReader::tr("Tabulaator") : QString(separator);
 }
 
 Dialect sniffDialect(const QByteArray& head, bool complete) {
@@ -255,16 +262,16 @@ std::optional<ReadProblem> readCsv(QIODevice& in, const Dialect& dialect, CsvFil
             return true;
         }
         if (fields.size() != out->header.size()) {
-            problem = {line, QStringLiteral("Real %1 on %2 välja, päisereal aga %3: igal real "
-                                            "peab olema sama palju välju.")
+            problem = {line, CsvReader::tr("Real %1 on %2 välja, päisereal aga %3: igal real "
+                                           "peab olema sama palju välju.")
                                  .arg(line)
                                  .arg(fields.size())
                                  .arg(out->header.size())};
             return false;
         }
         if (preview <= 0 && out->rows.size() >= kMaxRows) {
-            problem = {line, QStringLiteral("Real %1: failis on üle %2 andmerea. Jaga fail "
-                                            "osadeks ja impordi need ükshaaval.")
+            problem = {line, CsvReader::tr("Real %1: failis on üle %2 andmerea. Jaga fail "
+                                           "osadeks ja impordi need ükshaaval.")
                                  .arg(line)
                                  .arg(grouped(kMaxRows))};
             return false;
@@ -292,8 +299,8 @@ std::optional<ReadProblem> readCsv(QIODevice& in, const Dialect& dialect, CsvFil
         if (!parser.feed(text))
             break;
         if (!valid) {
-            problem = {parser.line(), QStringLiteral("Real %1 on bait, mida kodeeringus %2 ei ole: "
-                                                     "vali faili lehel teine kodeering.")
+            problem = {parser.line(), CsvReader::tr("Real %1 on bait, mida kodeeringus %2 ei ole: "
+                                                    "vali faili lehel teine kodeering.")
                                           .arg(parser.line())
                                           .arg(encodingName(dialect.encoding))};
             return problem;
@@ -310,11 +317,11 @@ std::optional<ReadProblem> readCsv(QIODevice& in, const Dialect& dialect, CsvFil
     if (problem || full)
         return problem;
     if (!haveHeader)
-        return ReadProblem{1, QStringLiteral("Fail on tühi: real 1 ei ole päiserida ega "
-                                             "andmeid.")};
+        return ReadProblem{1, CsvReader::tr("Fail on tühi: real 1 ei ole päiserida ega "
+                                            "andmeid.")};
     if (out->rows.size() == 0)
         return ReadProblem{out->headerLine,
-                           QStringLiteral("Failis on ainult päiserida (real %1), andmeridu pole.")
+                           CsvReader::tr("Failis on ainult päiserida (real %1), andmeridu pole.")
                                .arg(out->headerLine)};
     return std::nullopt;
 }
@@ -327,10 +334,10 @@ std::optional<ReadProblem> spreadsheetProblem(const QByteArray& head, const QStr
     if (!zip && !ole && !spreadsheets.contains(suffix))
         return std::nullopt;
     return ReadProblem{
-        0, QStringLiteral("„%1“ on arvutustabel (ODS, XLSX või XLS), mitte CSV-fail. Ava see "
-                          "LibreOffice Calcis ja vali „Fail“ › „Salvesta kui“, failitüübiks "
-                          "„Tekst CSV (.csv)“, märgistikuks „Unicode (UTF-8)“ ja väljade "
-                          "eraldajaks „;“. Siis impordi saadud CSV-fail.")
+        0, CsvReader::tr("„%1“ on arvutustabel (ODS, XLSX või XLS), mitte CSV-fail. Ava see "
+                         "LibreOffice Calcis ja vali „Fail“ › „Salvesta kui“, failitüübiks "
+                         "„Tekst CSV (.csv)“, märgistikuks „Unicode (UTF-8)“ ja väljade "
+                         "eraldajaks „;“. Siis impordi saadud CSV-fail.")
                .arg(QFileInfo(name).fileName())};
 }
 

@@ -4,15 +4,48 @@
 #include "csv_export.h"
 #include "schema.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
+#include <QDir>
 #include <QHash>
 #include <QSet>
+#include <QTranslator>
 #include <QUrl>
 
+#include <algorithm>
 #include <map>
+#include <memory>
 
 namespace palvik::import {
+
+// The import's own captions and words, in the interface's language.
+class ImportFields {
+    Q_DECLARE_TR_FUNCTIONS(palvik::import::ImportFields)
+};
+
 namespace {
+
+constexpr char kContext[] = "palvik::import::ImportFields";
+// Where the stocktaking editor's CSV titles are translated.
+constexpr char kStocktakingContext[] = "palvik::registers::csv::CsvExport";
+
+// The program's translation into `code`, as the build and the install put it beside the
+// program; loaded once, whatever language the interface speaks. Null when it is not there.
+const QTranslator* translation(const char* code) {
+    static const std::map<QByteArray, std::unique_ptr<QTranslator>> all = [] {
+        std::map<QByteArray, std::unique_ptr<QTranslator>> out;
+        const QString folder =
+            QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("translations"));
+        for (const char* c : {"en", "ru", "et"}) {
+            auto t = std::make_unique<QTranslator>();
+            if (t->load(QStringLiteral("palvik_") + QLatin1String(c), folder))
+                out[c] = std::move(t);
+        }
+        return out;
+    }();
+    const auto it = all.find(code);
+    return it == all.end() ? nullptr : it->second.get();
+}
 
 // Case and blanks do not count when a header is compared with a caption.
 QString normalised(const QString& text) {
@@ -65,17 +98,69 @@ std::vector<Field> build(Target target) {
         out.push_back(f);
     }
     if (target == Target::Vara) {
-        out.push_back({names::mahaDok, QStringLiteral("Mahakandmise dokument"), FieldKind::Text,
-                       QStringLiteral("PV_Vara"), names::mahaDok});
-        out.push_back({names::alus, QStringLiteral("Alus"), FieldKind::Text,
-                       QStringLiteral("PV_Kasutus"), names::alus});
-        out.push_back({names::parameeter, QStringLiteral("Parameeter"), FieldKind::Parameter,
-                       QStringLiteral("PV_Vara_Omadus"), QStringLiteral("Vaartus")});
+        out.push_back({names::mahaDok,
+                       QString::fromUtf8(QT_TRANSLATE_NOOP("palvik::import::ImportFields",
+                                                           "Mahakandmise dokument")),
+                       FieldKind::Text, QStringLiteral("PV_Vara"), names::mahaDok, kContext});
+        out.push_back({names::alus,
+                       QString::fromUtf8(QT_TRANSLATE_NOOP("palvik::import::ImportFields", "Alus")),
+                       FieldKind::Text, QStringLiteral("PV_Kasutus"), names::alus, kContext});
+        out.push_back(
+            {names::parameeter,
+             QString::fromUtf8(QT_TRANSLATE_NOOP("palvik::import::ImportFields", "Parameeter")),
+             FieldKind::Parameter, QStringLiteral("PV_Vara_Omadus"), QStringLiteral("Vaartus"),
+             kContext});
     }
     return out;
 }
 
+// Every field's captions, normalised: the Estonian one first, then its translations.
+const std::vector<QStringList>& captionKeys(Target target) {
+    static const std::map<Target, std::vector<QStringList>> all = [] {
+        std::map<Target, std::vector<QStringList>> m;
+        for (Target t : targets())
+            for (const Field& f : fields(t)) {
+                QStringList keys;
+                for (const QString& caption : everyLanguage(f.context, f.caption))
+                    keys << normalised(caption);
+                m[t].push_back(keys);
+            }
+        return m;
+    }();
+    return all.at(target);
+}
+
 } // namespace
+
+QStringList everyLanguage(const char* context, const QString& estonian) {
+    QStringList out{estonian};
+    const QByteArray source = estonian.toUtf8();
+    for (const char* code : {"en", "ru"}) {
+        const QTranslator* language = translation(code);
+        const QString translated =
+            language ? language->translate(context, source.constData()) : QString();
+        if (!translated.isEmpty() && !out.contains(translated))
+            out << translated;
+    }
+    return out;
+}
+
+QString countText(const char* context, const char* source, int n) {
+    const QString shown = QCoreApplication::translate(context, source, nullptr, n);
+    QString plain = QString::fromUtf8(source);
+    plain.replace(QStringLiteral("%n"), QString::number(n));
+    if (shown != plain)
+        return shown;
+    const QTranslator* estonian = translation("et");
+    QString form = estonian ? estonian->translate(context, source, nullptr, n) : QString();
+    if (form.isEmpty())
+        return shown;
+    return form.replace(QStringLiteral("%n"), QString::number(n));
+}
+
+QString fieldCaption(const Field& field) {
+    return QCoreApplication::translate(field.context, field.caption.toUtf8().constData());
+}
 
 const std::vector<Target>& targets() {
     static const std::vector<Target> all = {Target::Vara,     Target::Asukohad,  Target::Klassid,
@@ -86,17 +171,17 @@ const std::vector<Target>& targets() {
 QString targetName(Target target) {
     switch (target) {
     case Target::Vara:
-        return QStringLiteral("Vara");
+        return ImportFields::tr("Vara");
     case Target::Asukohad:
-        return QStringLiteral("Asukohad");
+        return ImportFields::tr("Asukohad");
     case Target::Klassid:
-        return QStringLiteral("Vara klassid");
+        return ImportFields::tr("Vara klassid");
     case Target::Tarkvara:
-        return QStringLiteral("Tarkvara");
+        return ImportFields::tr("Tarkvara");
     case Target::Kasutajad:
-        return QStringLiteral("Kasutajad");
+        return ImportFields::tr("Kasutajad");
     case Target::Osakonnad:
-        return QStringLiteral("Osakonnad");
+        return ImportFields::tr("Osakonnad");
     }
     return {};
 }
@@ -124,7 +209,7 @@ int fieldLength(const Field& field) {
 }
 
 QString parameterPrefix() {
-    return QStringLiteral("Parameeter: ");
+    return ImportFields::tr("Parameeter: ");
 }
 
 ColumnMapping headerMapping(Target target, const QString& header) {
@@ -132,17 +217,31 @@ ColumnMapping headerMapping(Target target, const QString& header) {
     if (key.isEmpty())
         return {};
     const std::vector<Field>& all = fields(target);
-    const QString prefix = normalised(parameterPrefix());
     const int parameter = fieldIndex(target, names::parameeter);
-    if (parameter >= 0 && key.startsWith(prefix)) {
+    static const QStringList prefixes = [] {
+        QStringList out;
+        for (const QString& p : everyLanguage(kContext, QStringLiteral("Parameeter: ")))
+            out << normalised(p);
+        return out;
+    }();
+    const bool prefixed = std::any_of(prefixes.cbegin(), prefixes.cend(),
+                                      [&](const QString& p) { return key.startsWith(p); });
+    if (parameter >= 0 && prefixed) {
         const qsizetype colon = header.indexOf(u':');
         const QString name = header.mid(colon + 1).trimmed();
         if (!name.isEmpty())
             return {parameter, name};
     }
-    for (size_t i = 0; i < all.size(); ++i)
-        if (all[i].kind != FieldKind::Parameter && normalised(all[i].caption) == key)
-            return {int(i), {}};
+    // The Estonian captions first: a translation never takes a column from its own field.
+    const std::vector<QStringList>& keys = captionKeys(target);
+    for (const bool estonian : {true, false})
+        for (size_t i = 0; i < all.size(); ++i) {
+            if (all[i].kind == FieldKind::Parameter)
+                continue;
+            const QStringList& own = keys[i];
+            if (estonian ? own.front() == key : own.indexOf(key, 1) > 0)
+                return {int(i), {}};
+        }
     return {};
 }
 
@@ -186,12 +285,12 @@ std::optional<QString> mappingProblem(Target target, const QStringList& header,
             continue;
         }
         const QString what =
-            f.kind == FieldKind::Parameter ? parameterPrefix() + m.parameter : f.caption;
+            f.kind == FieldKind::Parameter ? parameterPrefix() + m.parameter : fieldCaption(f);
         const auto column = [&](int i) {
-            return QStringLiteral("%1 („%2“)").arg(i + 1).arg(header.value(i));
+            return ImportFields::tr("%1 („%2“)").arg(i + 1).arg(header.value(i));
         };
-        return QStringLiteral("Väli „%1“ on valitud kahele veerule: %2 ja %3. Jäta üks neist "
-                              "välja.")
+        return ImportFields::tr("Väli „%1“ on valitud kahele veerule: %2 ja %3. Jäta üks neist "
+                                "välja.")
             .arg(what, column(known.value()), column(int(c)));
     }
     return std::nullopt;
@@ -243,23 +342,28 @@ bool isStocktakingHeader(const QStringList& header) {
     const QStringList& titles = registers::csv::stocktakingTitles();
     if (header.size() != titles.size())
         return false;
-    QSet<QString> expected;
-    for (const QString& t : titles)
-        expected.insert(normalised(t));
-    for (const QString& h : header)
-        if (!expected.remove(normalised(h)))
+    QHash<QString, int> title; // every language's title -> its column
+    for (int i = 0; i < titles.size(); ++i)
+        for (const QString& t : everyLanguage(kStocktakingContext, titles[i]))
+            title.insert(normalised(t), i);
+    QSet<int> seen;
+    for (const QString& h : header) {
+        const auto it = title.constFind(normalised(h));
+        if (it == title.cend() || seen.contains(*it))
             return false;
+        seen.insert(*it);
+    }
     return true;
 }
 
 QString fieldLabel(const Field& field) {
     switch (field.kind) {
     case FieldKind::Derived:
-        return field.caption + QStringLiteral(" (tuletatud: loetakse, ei kirjutata)");
+        return ImportFields::tr("%1 (tuletatud: loetakse, ei kirjutata)").arg(fieldCaption(field));
     case FieldKind::Parameter:
         return parameterPrefix() + QStringLiteral("…");
     default:
-        return field.caption;
+        return fieldCaption(field);
     }
 }
 

@@ -18,20 +18,36 @@ enum class Target {
     Osakonnad = 20
 };
 const std::vector<Target>& targets();
-// "Vara", "Asukohad", …
+// "Vara", "Asukohad", … in the interface's language.
 QString targetName(Target target);
 
 enum class FieldKind { Text, Memo, Flag, Date, Money, Number, SoftwareSet, Parameter, Derived };
 
+// Where the list columns' captions are translated.
+inline constexpr char kCatalogueContext[] = "palvik::registers::ColumnCatalogue";
+
 // A field that a column can be imported into.
 struct Field {
-    QString name;    // the catalogue's field name (or an own one): stored with a mapping
-    QString caption; // the list's caption: a header equal to it maps by itself
+    QString name; // the catalogue's field name (or an own one): stored with a mapping
+    // The list's caption in Estonian: a header equal to it in any of the interface's languages
+    // maps by itself.
+    QString caption;
     FieldKind kind = FieldKind::Text;
     // Where its text is stored, for the length limit; empty when it is no stored text.
     QString table;
     QString column;
+    const char* context = kCatalogueContext; // of the caption's translations
 };
+
+// The caption as the interface's language writes it.
+QString fieldCaption(const Field& field);
+// An Estonian text and its translations into every language of the interface, Estonian first:
+// files made in any of them are read alike.
+QStringList everyLanguage(const char* context, const QString& estonian);
+// A count's text ("%n kirjet") in the interface's language. Where nothing installed translates
+// it (a run without the interface's translations, as palvik-import's), Estonian takes its
+// forms from the translation beside the program: 1 kirje, 2 kirjet.
+QString countText(const char* context, const char* source, int n);
 
 // The list's columns of the target in catalogue order, then the fields beyond them (an asset's
 // write-off document, the movement's "Alus" and "Parameeter: <name>").
@@ -77,7 +93,8 @@ inline const QString isikukood = QStringLiteral("Isikukood");
 inline const QString amet = QStringLiteral("Amet");
 } // namespace names
 
-// "Parameeter: " before a parameter's name in a header.
+// "Parameeter: " before a parameter's name in a header, in the interface's language; a header
+// may have it in any of them.
 QString parameterPrefix();
 
 // What one column is imported into: a field of the target (for a parameter with its name), or
@@ -90,7 +107,8 @@ struct ColumnMapping {
 };
 using Mapping = std::vector<ColumnMapping>;
 
-// A header's own mapping: a list caption, case and blanks ignored, or "Parameeter: <name>".
+// A header's own mapping: a list caption of any of the interface's languages, case and blanks
+// ignored, or "Parameeter: <name>".
 ColumnMapping headerMapping(Target target, const QString& header);
 Mapping automaticMapping(Target target, const QStringList& header);
 // The target whose captions the most header cells are (the nearest fit on a tie).
@@ -106,7 +124,7 @@ QString encodeMapping(Target target, const Mapping& mapping);
 // Names the target no longer has are left out; the mapping has `columns` entries.
 Mapping decodeMapping(Target target, const QString& text, int columns);
 
-// The stocktaking editor's CSV, told by its header.
+// The stocktaking editor's CSV, told by its header (of any of the interface's languages).
 bool isStocktakingHeader(const QStringList& header);
 
 // How the mapping page names a field in its list: the caption, and what becomes of it.

@@ -1,10 +1,20 @@
 #include "import_plan.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <tuple>
 
 namespace palvik::import {
+
+// The plan's words and summaries, in the interface's language; counts in its plural forms.
+class ImportPlan {
+    Q_DECLARE_TR_FUNCTIONS(palvik::import::ImportPlan)
+};
+
 namespace {
+
+constexpr char kContext[] = "palvik::import::ImportPlan";
 
 // Names listed in a summary line before "…".
 constexpr int kNamesShown = 20;
@@ -16,9 +26,8 @@ QString listed(const QStringList& names) {
     return shown.join(QStringLiteral(", "));
 }
 
-// A count as Estonian writes it: the word's nominative after 1, its partitive after others.
-QString counted(int n, const char* one, const char* many) {
-    return QStringLiteral("%1 %2").arg(n).arg(QString::fromUtf8(n == 1 ? one : many));
+QString nothingWritten() {
+    return ImportPlan::tr("Registrisse ei kirjutata midagi.");
 }
 
 } // namespace
@@ -28,24 +37,24 @@ QString keyFieldName(KeyField key) {
 }
 
 QString keyCaption(KeyField key) {
-    return key == KeyField::SerialNumber ? QStringLiteral("Seerianumber")
-                                         : QStringLiteral("Inventari number");
+    return key == KeyField::SerialNumber ? ImportPlan::tr("Seerianumber")
+                                         : ImportPlan::tr("Inventari number");
 }
 
 QString actionText(RowAction action, bool done) {
     switch (action) {
     case RowAction::Add:
-        return done ? QStringLiteral("lisatud") : QStringLiteral("lisatakse");
+        return done ? ImportPlan::tr("lisatud") : ImportPlan::tr("lisatakse");
     case RowAction::Update:
-        return done ? QStringLiteral("muudetud") : QStringLiteral("muudetakse");
+        return done ? ImportPlan::tr("muudetud") : ImportPlan::tr("muudetakse");
     case RowAction::Unchanged:
-        return QStringLiteral("muutmata");
+        return ImportPlan::tr("muutmata");
     case RowAction::Skip:
-        return QStringLiteral("vahele jäetud");
+        return ImportPlan::tr("vahele jäetud");
     case RowAction::Refuse:
         break;
     }
-    return QStringLiteral("tagasi lükatud");
+    return ImportPlan::tr("tagasi lükatud");
 }
 
 bool Missing::empty() const {
@@ -62,19 +71,21 @@ QStringList questionLines(const Plan& plan) {
     Plan rowsOnly = plan;
     rowsOnly.missing = {};
     QStringList out = summaryLines(rowsOnly, false);
-    out.removeAll(QStringLiteral("Registrisse ei kirjutata midagi."));
+    out.removeAll(nothingWritten());
     const Missing& m = plan.missing;
-    const std::tuple<const QStringList*, const char*, const char*> news[] = {
-        {&m.classes, "klass", "klassi"},         {&m.locations, "asukoht", "asukohta"},
-        {&m.departments, "osakond", "osakonda"}, {&m.users, "kasutaja", "kasutajat"},
-        {&m.titles, "tarkvara", "tarkvara"},
+    const std::pair<const QStringList*, const char*> news[] = {
+        {&m.classes, QT_TRANSLATE_N_NOOP("palvik::import::ImportPlan", "%n klassi")},
+        {&m.locations, QT_TRANSLATE_N_NOOP("palvik::import::ImportPlan", "%n asukohta")},
+        {&m.departments, QT_TRANSLATE_N_NOOP("palvik::import::ImportPlan", "%n osakonda")},
+        {&m.users, QT_TRANSLATE_N_NOOP("palvik::import::ImportPlan", "%n kasutajat")},
+        {&m.titles, QT_TRANSLATE_N_NOOP("palvik::import::ImportPlan", "%n tarkvara")},
     };
     QStringList made;
-    for (const auto& [names, one, many] : news)
+    for (const auto& [names, count] : news)
         if (!names->isEmpty())
-            made << counted(int(names->size()), one, many);
+            made << countText(kContext, count, int(names->size()));
     if (!made.isEmpty())
-        out << QStringLiteral("Luuakse uusi: ") + made.join(QStringLiteral(", ")) + u'.';
+        out << ImportPlan::tr("Luuakse uusi: %1.").arg(made.join(QStringLiteral(", ")));
     return out;
 }
 
@@ -88,46 +99,76 @@ db::LogEntry importLogEntry(const Plan& plan, const ImportOptions& options) {
 QStringList summaryLines(const Plan& plan, bool done) {
     QStringList out;
     const bool assets = plan.target == Target::Vara;
-    const auto line = [&](RowAction action, const QString& future, const QString& past) {
-        const int n = plan.count(action);
-        if (n == 0)
-            return;
-        QString text = done ? past : future;
-        if (text.contains(QStringLiteral("%2")))
-            out << text.replace(QStringLiteral("%1 %2"), assets ? counted(n, "vara", "vara")
-                                                                : counted(n, "kirje", "kirjet"));
-        else
-            out << text.arg(n); // "rida" is the same after every number
+    // Each line in four forms: before and after the import, of assets and of list records.
+    struct Line {
+        RowAction action;
+        const char* future[2]; // assets, records
+        const char* past[2];
     };
-    line(RowAction::Add, QStringLiteral("Lisatakse %1 %2."), QStringLiteral("Lisati %1 %2."));
-    line(RowAction::Update, QStringLiteral("Muudetakse %1 %2 (ainult valitud väljad)."),
-         QStringLiteral("Muudeti %1 %2."));
-    line(RowAction::Unchanged, QStringLiteral("Muutmata jääb %1 %2: failis on need samad."),
-         QStringLiteral("Muutmata jäi %1 %2."));
-    line(RowAction::Skip, QStringLiteral("Vahele jäetakse %1 rida: need on registris juba olemas."),
-         QStringLiteral("Vahele jäeti %1 rida: need olid registris juba olemas."));
-    const int refused = plan.count(RowAction::Refuse);
-    if (refused > 0)
-        out << (done ? QStringLiteral("Välja jäeti %1 rida, mida ei saanud võtta (põhjus on "
-                                      "tabelis).")
-                     : QStringLiteral("%1 rida ei saa võtta (põhjus on tabelis): need jäävad "
-                                      "välja."))
-                   .arg(refused);
+    static const Line lines[] = {
+        {RowAction::Add,
+         {QT_TRANSLATE_N_NOOP("palvik::import::ImportPlan", "Lisatakse %n vara."),
+          QT_TRANSLATE_N_NOOP("palvik::import::ImportPlan", "Lisatakse %n kirjet.")},
+         {QT_TRANSLATE_N_NOOP("palvik::import::ImportPlan", "Lisati %n vara."),
+          QT_TRANSLATE_N_NOOP("palvik::import::ImportPlan", "Lisati %n kirjet.")}},
+        {RowAction::Update,
+         {QT_TRANSLATE_N_NOOP("palvik::import::ImportPlan",
+                              "Muudetakse %n vara (ainult valitud väljad)."),
+          QT_TRANSLATE_N_NOOP("palvik::import::ImportPlan",
+                              "Muudetakse %n kirjet (ainult valitud väljad).")},
+         {QT_TRANSLATE_N_NOOP("palvik::import::ImportPlan", "Muudeti %n vara."),
+          QT_TRANSLATE_N_NOOP("palvik::import::ImportPlan", "Muudeti %n kirjet.")}},
+        {RowAction::Unchanged,
+         {QT_TRANSLATE_N_NOOP("palvik::import::ImportPlan",
+                              "Muutmata jääb %n vara: failis on need samad."),
+          QT_TRANSLATE_N_NOOP("palvik::import::ImportPlan",
+                              "Muutmata jääb %n kirjet: failis on need samad.")},
+         {QT_TRANSLATE_N_NOOP("palvik::import::ImportPlan", "Muutmata jäi %n vara."),
+          QT_TRANSLATE_N_NOOP("palvik::import::ImportPlan", "Muutmata jäi %n kirjet.")}},
+        // "rida" is the same after every number, in both.
+        {RowAction::Skip,
+         {QT_TRANSLATE_N_NOOP("palvik::import::ImportPlan",
+                              "Vahele jäetakse %n rida: need on registris juba olemas."),
+          QT_TRANSLATE_N_NOOP("palvik::import::ImportPlan",
+                              "Vahele jäetakse %n rida: need on registris juba olemas.")},
+         {QT_TRANSLATE_N_NOOP("palvik::import::ImportPlan",
+                              "Vahele jäeti %n rida: need olid registris juba olemas."),
+          QT_TRANSLATE_N_NOOP("palvik::import::ImportPlan",
+                              "Vahele jäeti %n rida: need olid registris juba olemas.")}},
+        {RowAction::Refuse,
+         {QT_TRANSLATE_N_NOOP("palvik::import::ImportPlan",
+                              "%n rida ei saa võtta (põhjus on tabelis): need jäävad välja."),
+          QT_TRANSLATE_N_NOOP("palvik::import::ImportPlan",
+                              "%n rida ei saa võtta (põhjus on tabelis): need jäävad välja.")},
+         {QT_TRANSLATE_N_NOOP("palvik::import::ImportPlan",
+                              "Välja jäeti %n rida, mida ei saanud võtta (põhjus on tabelis)."),
+          QT_TRANSLATE_N_NOOP("palvik::import::ImportPlan",
+                              "Välja jäeti %n rida, mida ei saanud võtta (põhjus on tabelis).")}},
+    };
+    for (const Line& l : lines)
+        if (const int n = plan.count(l.action); n > 0)
+            out << countText(kContext, (done ? l.past : l.future)[assets ? 0 : 1], n);
     if (plan.blankRows > 0)
-        out << QStringLiteral("Tühje ridu: %1 (neid ei loeta).").arg(plan.blankRows);
+        out << ImportPlan::tr("Tühje ridu: %1 (neid ei loeta).").arg(plan.blankRows);
     if (plan.rows.empty() || plan.writes() == 0)
-        out << QStringLiteral("Registrisse ei kirjutata midagi.");
+        out << nothingWritten();
     const Missing& m = plan.missing;
-    const std::pair<const QStringList*, const char*> news[] = {
-        {&m.classes, "klassid"}, {&m.locations, "asukohad"}, {&m.departments, "osakonnad"},
-        {&m.users, "kasutajad"}, {&m.titles, "tarkvarad"},
+    // The records made, each kind in a line of its own: "%1" their count, "%2" their names.
+    const std::tuple<const QStringList*, const char*, const char*> news[] = {
+        {&m.classes, QT_TRANSLATE_NOOP("palvik::import::ImportPlan", "Uued klassid (%1): %2"),
+         QT_TRANSLATE_NOOP("palvik::import::ImportPlan", "Loodi klassid (%1): %2")},
+        {&m.locations, QT_TRANSLATE_NOOP("palvik::import::ImportPlan", "Uued asukohad (%1): %2"),
+         QT_TRANSLATE_NOOP("palvik::import::ImportPlan", "Loodi asukohad (%1): %2")},
+        {&m.departments, QT_TRANSLATE_NOOP("palvik::import::ImportPlan", "Uued osakonnad (%1): %2"),
+         QT_TRANSLATE_NOOP("palvik::import::ImportPlan", "Loodi osakonnad (%1): %2")},
+        {&m.users, QT_TRANSLATE_NOOP("palvik::import::ImportPlan", "Uued kasutajad (%1): %2"),
+         QT_TRANSLATE_NOOP("palvik::import::ImportPlan", "Loodi kasutajad (%1): %2")},
+        {&m.titles, QT_TRANSLATE_NOOP("palvik::import::ImportPlan", "Uued tarkvarad (%1): %2"),
+         QT_TRANSLATE_NOOP("palvik::import::ImportPlan", "Loodi tarkvarad (%1): %2")},
     };
-    for (const auto& [names, label] : news)
+    for (const auto& [names, future, past] : news)
         if (!names->isEmpty())
-            out << (done ? QStringLiteral("Loodi %1 (%2): %3") : QStringLiteral("Uued %1 (%2): %3"))
-                       .arg(QString::fromUtf8(label))
-                       .arg(names->size())
-                       .arg(listed(*names));
+            out << ImportPlan::tr(done ? past : future).arg(names->size()).arg(listed(*names));
     return out;
 }
 

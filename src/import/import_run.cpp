@@ -6,12 +6,19 @@
 #include "import_values.h"
 #include "master_import.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
 #include <algorithm>
 
 namespace palvik::import {
+
+// The run's problems and its report, in the interface's language.
+class ImportRun {
+    Q_DECLARE_TR_FUNCTIONS(palvik::import::ImportRun)
+};
+
 namespace {
 
 // A cell that holds a value rather than a column's title: a number, a date or an amount.
@@ -30,7 +37,7 @@ QString keyTitle(Target target, KeyField key) {
     if (target == Target::Vara)
         return keyCaption(key);
     const int i = fieldIndex(target, listKeyName(target));
-    return fields(target)[size_t(i)].caption;
+    return fieldCaption(fields(target)[size_t(i)]);
 }
 
 } // namespace
@@ -48,7 +55,7 @@ std::optional<ReadProblem> readFile(const QString& path, const Dialect& dialect,
                                     int preview, const ReadProgress& progress) {
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly))
-        return ReadProblem{0, QStringLiteral("Faili „%1“ ei saa avada: %2")
+        return ReadProblem{0, ImportRun::tr("Faili „%1“ ei saa avada: %2")
                                   .arg(QFileInfo(path).fileName(), f.errorString())};
     if (auto problem = spreadsheetProblem(f.peek(16), path))
         return problem;
@@ -60,28 +67,28 @@ std::optional<ReadProblem> mappingIssue(const CsvFile& file, Target target, cons
     const int line = file.headerLine;
     if (isStocktakingHeader(file.header))
         return ReadProblem{
-            line, QStringLiteral("See on inventuuri vara nimekirja CSV-fail (veerud „Jrk“, "
-                                 "„Olemas“, „Klass“, …), mitte varade nimekiri: seda importida ei "
-                                 "saa. Impordi vara nimekirja CSV-fail („Registrid“ › „Vara“ › "
-                                 "„CSV fail“).")};
+            line, ImportRun::tr("See on inventuuri vara nimekirja CSV-fail (veerud „Jrk“, "
+                                "„Olemas“, „Klass“, …), mitte varade nimekiri: seda importida ei "
+                                "saa. Impordi vara nimekirja CSV-fail („Registrid“ › „Vara“ › "
+                                "„CSV fail“).")};
     const Mapping automatic = automaticMapping(target, file.header);
     const bool anyCaption =
         std::any_of(automatic.begin(), automatic.end(), [](const auto& m) { return m.mapped(); });
     if (!anyCaption && std::any_of(file.header.begin(), file.header.end(), looksLikeValue))
-        return ReadProblem{line, QStringLiteral("Real %1 ei ole päiserida: selles on väärtused, "
-                                                "mitte veergude nimed. Lisa failile esimeseks "
-                                                "reaks veergude nimed (näiteks „Klass“, "
-                                                "„Tootja“, „Inventari number“).")
+        return ReadProblem{line, ImportRun::tr("Real %1 ei ole päiserida: selles on väärtused, "
+                                               "mitte veergude nimed. Lisa failile esimeseks "
+                                               "reaks veergude nimed (näiteks „Klass“, "
+                                               "„Tootja“, „Inventari number“).")
                                      .arg(line)};
     const bool anyMapped = std::any_of(mapping.begin(), mapping.end(), [&](const auto& m) {
         return m.mapped() && fields(target)[size_t(m.field)].kind != FieldKind::Derived;
     });
     if (!anyMapped)
-        return ReadProblem{line, QStringLiteral("Real %1 ükski veerg ei ole välja nimi, mida "
-                                                "importida (näiteks „%2“): vali veergudele "
-                                                "väljad.")
+        return ReadProblem{line, ImportRun::tr("Real %1 ükski veerg ei ole välja nimi, mida "
+                                               "importida (näiteks „%2“): vali veergudele "
+                                               "väljad.")
                                      .arg(line)
-                                     .arg(fields(target).front().caption)};
+                                     .arg(fieldCaption(fields(target).front()))};
     if (const auto problem = mappingProblem(target, file.header, mapping))
         return ReadProblem{line, *problem};
     const QString keyName =
@@ -92,12 +99,12 @@ std::optional<ReadProblem> mappingIssue(const CsvFile& file, Target target, cons
     if (!keyMapped && (target != Target::Vara || !options.blankKeysAsNew))
         return ReadProblem{
             line, target == Target::Vara
-                      ? QStringLiteral("Võtmeks on valitud „%1“, aga ükski veerg ei ole see "
-                                       "väli. Vali veerg või luba tühja võtmega read lisada "
-                                       "uute varadena.")
+                      ? ImportRun::tr("Võtmeks on valitud „%1“, aga ükski veerg ei ole see "
+                                      "väli. Vali veerg või luba tühja võtmega read lisada "
+                                      "uute varadena.")
                             .arg(keyCaption(options.key))
-                      : QStringLiteral("Ükski veerg ei ole „%1“: nimekirja igal real peab see "
-                                       "olema.")
+                      : ImportRun::tr("Ükski veerg ei ole „%1“: nimekirja igal real peab see "
+                                      "olema.")
                             .arg(keyTitle(target, options.key))};
     return std::nullopt;
 }
@@ -117,8 +124,8 @@ Outcome apply(db::Connection& conn, Session& s, const Progress& progress) {
 }
 
 QStringList reportTitles(Target target, KeyField key) {
-    return {QStringLiteral("Rida"), QStringLiteral("Tulemus"), keyTitle(target, key),
-            QStringLiteral("Selgitus")};
+    return {ImportRun::tr("Rida"), ImportRun::tr("Tulemus"), keyTitle(target, key),
+            ImportRun::tr("Selgitus")};
 }
 
 QStringList reportRow(const RowOutcome& row, bool done) {
@@ -131,13 +138,16 @@ void writeReport(registers::csv::Writer& out, const Plan& plan, KeyField key, bo
         out.row(reportRow(r, done));
     const Missing& m = plan.missing;
     const std::pair<const QStringList*, const char*> created[] = {
-        {&m.departments, "Osakond"}, {&m.classes, "Klass"},   {&m.locations, "Asukoht"},
-        {&m.users, "Kasutaja"},      {&m.titles, "Tarkvara"},
+        {&m.departments, QT_TRANSLATE_NOOP("palvik::import::ImportRun", "Osakond")},
+        {&m.classes, QT_TRANSLATE_NOOP("palvik::import::ImportRun", "Klass")},
+        {&m.locations, QT_TRANSLATE_NOOP("palvik::import::ImportRun", "Asukoht")},
+        {&m.users, QT_TRANSLATE_NOOP("palvik::import::ImportRun", "Kasutaja")},
+        {&m.titles, QT_TRANSLATE_NOOP("palvik::import::ImportRun", "Tarkvara")},
     };
+    const QString action = done ? ImportRun::tr("loodud") : ImportRun::tr("luuakse");
     for (const auto& [names, label] : created)
         for (const QString& name : *names)
-            out.row({QString(), done ? QStringLiteral("loodud") : QStringLiteral("luuakse"), name,
-                     QString::fromUtf8(label)});
+            out.row({QString(), action, name, ImportRun::tr(label)});
 }
 
 } // namespace palvik::import

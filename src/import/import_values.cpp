@@ -2,21 +2,31 @@
 
 #include "asset_inputs.h"
 #include "encodings.h"
+#include "import_fields.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QRegularExpression>
 
 namespace palvik::import {
+
+// The values' problems, in the interface's language.
+class ImportValues {
+    Q_DECLARE_TR_FUNCTIONS(palvik::import::ImportValues)
+};
+
 namespace {
+
+constexpr char kContext[] = "palvik::import::ImportValues";
 
 QString pictureWords(int dateFormat) {
     switch (db::validDateFormat(dateFormat)) {
     case 2:
-        return QStringLiteral("pp/kk/aaaa");
+        return ImportValues::tr("pp/kk/aaaa");
     case 3:
-        return QStringLiteral("aaaa-kk-pp");
+        return ImportValues::tr("aaaa-kk-pp");
     default:
-        return QStringLiteral("pp.kk.aaaa");
+        return ImportValues::tr("pp.kk.aaaa");
     }
 }
 
@@ -55,9 +65,10 @@ std::optional<qint64> storedDate(const QString& cell, int dateFormat, QString* e
         }
     }
     const QString picture = pictureWords(format);
-    *error = format == 3 ? QStringLiteral("„%1“ ei ole kuupäev (oodatud kujul %2)").arg(t, picture)
-                         : QStringLiteral("„%1“ ei ole kuupäev (oodatud kujul %2 või aaaa-kk-pp)")
-                               .arg(t, picture);
+    *error = format == 3
+                 ? ImportValues::tr("„%1“ ei ole kuupäev (oodatud kujul %2)").arg(t, picture)
+                 : ImportValues::tr("„%1“ ei ole kuupäev (oodatud kujul %2 või %3)")
+                       .arg(t, picture, pictureWords(3));
     return std::nullopt;
 }
 
@@ -78,18 +89,27 @@ std::optional<QString> amount(const QString& cell, QString* error) {
             return std::nullopt;
         }
     }
-    *error = QStringLiteral("„%1“ ei ole summa (oodatud näiteks 1234,50 või 1234.50)")
+    *error = ImportValues::tr("„%1“ ei ole summa (oodatud näiteks 1234,50 või 1234.50)")
                  .arg(cell.trimmed());
     return std::nullopt;
 }
 
 std::optional<bool> flag(const QString& cell, QString* error) {
+    // A file made in any of the interface's languages says yes and no in its own.
+    const auto words = [](const char* estonian) {
+        QStringList out = everyLanguage(kContext, QString::fromUtf8(estonian));
+        for (QString& w : out)
+            w = w.toCaseFolded();
+        return out;
+    };
+    static const QStringList no = words(QT_TRANSLATE_NOOP("palvik::import::ImportValues", "ei"));
+    static const QStringList yes = words(QT_TRANSLATE_NOOP("palvik::import::ImportValues", "jah"));
     const QString t = cell.trimmed().toCaseFolded();
-    if (t.isEmpty() || t == u"ei" || t == u"0")
+    if (t.isEmpty() || no.contains(t) || t == u"0")
         return false;
-    if (t == u"jah" || t == u"1" || t == u"x")
+    if (yes.contains(t) || t == u"1" || t == u"x")
         return true;
-    *error = QStringLiteral("„%1“ ei ole jah/ei väärtus (oodatud jah, ei, 1, 0 või x)")
+    *error = ImportValues::tr("„%1“ ei ole jah/ei väärtus (oodatud jah, ei, 1, 0 või x)")
                  .arg(cell.trimmed());
     return std::nullopt;
 }
@@ -102,7 +122,7 @@ std::optional<qint64> wholeNumber(const QString& cell, QString* error) {
     const qint64 n = t.toLongLong(&ok);
     if (ok && n >= INT_MIN && n <= INT_MAX)
         return n;
-    *error = QStringLiteral("„%1“ ei ole täisarv").arg(t);
+    *error = ImportValues::tr("„%1“ ei ole täisarv").arg(t);
     return std::nullopt;
 }
 
@@ -110,7 +130,7 @@ std::optional<QString> text(const QString& cell, int limit, QString* error) {
     const QString t = cell.trimmed();
     const int n = characters(t);
     if (limit > 0 && n > limit) {
-        *error = QStringLiteral("tekst on liiga pikk: %1 märki, lubatud on %2").arg(n).arg(limit);
+        *error = ImportValues::tr("tekst on liiga pikk: %1 märki, lubatud on %2").arg(n).arg(limit);
         return std::nullopt;
     }
     return t;

@@ -41,9 +41,10 @@ MasterIndex::Entry entry(qint64 id, const QString& name, qint64 departmentId = 0
     return e;
 }
 
+// `what` names the record ("%1") and tells the editor's refusal ("%2").
 [[noreturn]] void refusedBy(const QString& what, const QString& name,
                             const editors::SaveResult& r) {
-    throw ImportFailed(QStringLiteral("%1 „%2“: %3").arg(what, name, r.message));
+    throw ImportFailed(what.arg(name, r.message));
 }
 
 } // namespace
@@ -136,7 +137,7 @@ std::optional<qint64> MasterIndex::location(const QString& path, QString* error)
     for (const QString& raw : path.split(u'>')) {
         const QString level = raw.trimmed();
         if (level.isEmpty()) {
-            *error = QStringLiteral("asukohas „%1“ on tühi tase").arg(path.trimmed());
+            *error = tr("asukohas „%1“ on tühi tase").arg(path.trimmed());
             return std::nullopt;
         }
         stored = editors::locationPath(stored, level);
@@ -147,9 +148,7 @@ std::optional<qint64> MasterIndex::location(const QString& path, QString* error)
             continue;
         }
         if (characters(stored) > limit) {
-            *error = QStringLiteral("asukoht „%1“ on liiga pikk (lubatud on %2 märki)")
-                         .arg(stored)
-                         .arg(limit);
+            *error = tr("asukoht „%1“ on liiga pikk (lubatud on %2 märki)").arg(stored).arg(limit);
             return std::nullopt;
         }
         id = m_locations.plan(key, entry(0, stored));
@@ -260,14 +259,13 @@ std::optional<std::vector<editors::SoftwareRow>> MasterIndex::software(const QSt
     QSet<qint64> seen;
     for (const auto& [name, oem] : chosen) {
         if (characters(name) > limit) {
-            *error = QStringLiteral("tarkvara nimi „%1“ on liiga pikk (lubatud on %2 märki)")
-                         .arg(name)
-                         .arg(limit);
+            *error =
+                tr("tarkvara nimi „%1“ on liiga pikk (lubatud on %2 märki)").arg(name).arg(limit);
             return std::nullopt;
         }
         const qint64 id = title(name);
         if (seen.contains(id)) {
-            *error = QStringLiteral("tarkvara „%1“ on loendis kaks korda").arg(name);
+            *error = tr("tarkvara „%1“ on loendis kaks korda").arg(name);
             return std::nullopt;
         }
         seen.insert(id);
@@ -352,7 +350,7 @@ void MasterIndex::create(db::Connection& conn, Outcome* outcome) {
         const Entry& e = m_departments.entries[i];
         const editors::SaveResult r = editors::writeDepartment(conn, {0, e.name});
         if (!r.saved())
-            refusedBy(QStringLiteral("Osakond"), e.name, r);
+            refusedBy(tr("Osakond „%1“: %2"), e.name, r);
         departmentIds.insert(e.id, r.id);
         m_departments.adopt(i, r.id);
     }
@@ -365,7 +363,7 @@ void MasterIndex::create(db::Connection& conn, Outcome* outcome) {
         record.parametersChanged = true;
         const editors::SaveResult r = editors::writeClass(conn, record);
         if (!r.saved())
-            refusedBy(QStringLiteral("Klass"), e.name, r);
+            refusedBy(tr("Klass „%1“: %2"), e.name, r);
         m_classes.adopt(i, r.id);
     }
     for (size_t i = m_locations.existing; i < m_locations.entries.size(); ++i) {
@@ -376,7 +374,7 @@ void MasterIndex::create(db::Connection& conn, Outcome* outcome) {
         record.active = e.details.active;
         const editors::SaveResult r = editors::writeLocation(conn, record);
         if (!r.saved())
-            refusedBy(QStringLiteral("Asukoht"), e.name, r);
+            refusedBy(tr("Asukoht „%1“: %2"), e.name, r);
         m_locations.adopt(i, r.id);
     }
     for (size_t i = m_users.existing; i < m_users.entries.size(); ++i) {
@@ -390,7 +388,7 @@ void MasterIndex::create(db::Connection& conn, Outcome* outcome) {
         record.active = e.details.active;
         const editors::SaveResult r = editors::writeUser(conn, record);
         if (!r.saved())
-            refusedBy(QStringLiteral("Kasutaja"), e.name, r);
+            refusedBy(tr("Kasutaja „%1“: %2"), e.name, r);
         m_users.adopt(i, r.id);
     }
     for (size_t i = m_titles.existing; i < m_titles.entries.size(); ++i) {
@@ -405,7 +403,7 @@ void MasterIndex::create(db::Connection& conn, Outcome* outcome) {
         }
         const editors::SaveResult r = editors::writeTitle(conn, record);
         if (!r.saved())
-            refusedBy(QStringLiteral("Tarkvara"), e.name, r);
+            refusedBy(tr("Tarkvara „%1“: %2"), e.name, r);
         m_titles.adopt(i, r.id);
     }
     for (Records* kind : {&m_departments, &m_classes, &m_locations, &m_users, &m_titles})

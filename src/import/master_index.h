@@ -3,6 +3,7 @@
 #include "asset_record.h"
 #include "import_plan.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QSet>
 #include <QString>
@@ -23,6 +24,8 @@ inline constexpr qint64 kPlannedIds = qint64(1) << 40;
 // The register's classes, locations, departments, users and software titles by name (case and
 // outer blanks not counting, as the register compares names), and those an import creates.
 class MasterIndex {
+    Q_DECLARE_TR_FUNCTIONS(palvik::import::MasterIndex)
+
 public:
     void load(db::Connection& conn);
 

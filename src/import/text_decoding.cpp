@@ -1,5 +1,7 @@
 #include "text_decoding.h"
 
+#include <QCoreApplication>
+
 namespace palvik::import {
 namespace {
 
@@ -80,7 +82,7 @@ QString encodingName(Encoding encoding) {
     case Encoding::Utf8:
         return QStringLiteral("UTF-8");
     case Encoding::Windows1257:
-        return QStringLiteral("Windows-1257 (Balti)");
+        return QCoreApplication::translate("palvik::import::TextDecoding", "Windows-1257 (Balti)");
     case Encoding::Utf16Le:
         return QStringLiteral("UTF-16 LE");
     case Encoding::Utf16Be:

@@ -4,6 +4,7 @@
 #include "TfrmMain.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDoubleSpinBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -24,6 +25,17 @@ QLabel* labelFor(QWidget* parent, const QString& caption, QWidget* buddy) {
     auto* l = new QLabel(caption, parent);
     l->setBuddy(buddy);
     return l;
+}
+
+// The sheets' and the text lines' captions are kept in Estonian and shown translated.
+QString sheetCaption(const SheetPreset& preset) {
+    return QCoreApplication::translate("palvik::labels::LabelSheet",
+                                       preset.caption.toUtf8().constData());
+}
+
+QString textFieldCaption(const QString& caption) {
+    return QCoreApplication::translate("palvik::labels::LabelContent",
+                                       caption.toUtf8().constData());
 }
 
 void hint(QWidget* w, const QString& text) {
@@ -50,7 +62,7 @@ public:
 TfrmKleebised::TfrmKleebised(app::TfrmMain& main, LabelJob job, QWidget* parent)
     : QDialog(parent), m_main(main), m_job(std::move(job)) {
     setObjectName(QStringLiteral("frmKleebised"));
-    setWindowTitle(QStringLiteral("Kleebised"));
+    setWindowTitle(tr("Kleebised"));
     buildControls();
     const app::IniStore& store = m_main.env().store();
     const LabelChoices c = readChoices(
@@ -63,16 +75,16 @@ TfrmKleebised::TfrmKleebised(app::TfrmMain& main, LabelJob job, QWidget* parent)
 void TfrmKleebised::buildControls() {
     auto* column = new QVBoxLayout(this);
 
-    auto* sheetBox = new QGroupBox(QStringLiteral(" Kleebiseleht "), this);
+    auto* sheetBox = new QGroupBox(tr(" Kleebiseleht "), this);
     sheetBox->setObjectName(QStringLiteral("GroupBox1"));
     auto* sheet = new QGridLayout(sheetBox);
     comboLeht = new QComboBox(sheetBox);
     comboLeht->setObjectName(QStringLiteral("comboLeht"));
     for (const SheetPreset& p : sheetPresets())
-        comboLeht->addItem(p.caption);
-    comboLeht->addItem(QStringLiteral("Kohandatud"));
-    hint(comboLeht, QStringLiteral("Kleebiselehe või kleebiseprinteri rulli mõõdud"));
-    sheet->addWidget(labelFor(sheetBox, QStringLiteral("Leht"), comboLeht), 0, 0);
+        comboLeht->addItem(sheetCaption(p));
+    comboLeht->addItem(tr("Kohandatud"));
+    hint(comboLeht, tr("Kleebiselehe või kleebiseprinteri rulli mõõdud"));
+    sheet->addWidget(labelFor(sheetBox, tr("Leht"), comboLeht), 0, 0);
     sheet->addWidget(comboLeht, 0, 1, 1, 3);
 
     const auto mm = [&](const char* name, double low) {
@@ -98,26 +110,27 @@ void TfrmKleebised::buildControls() {
     txtVaheX = mm("txtVaheX", 0);
     txtVaheY = mm("txtVaheY", 0);
     const std::tuple<QWidget*, const char*, QWidget*, const char*> rows[] = {
-        {txtLaius, "Kleebise laius, mm", txtKorgus, "Kleebise kõrgus, mm"},
-        {txtVeerge, "Veerge", txtRidu, "Ridu"},
-        {txtVasak, "Vasak veeris, mm", txtYlal, "Ülemine veeris, mm"},
-        {txtVaheX, "Vahe veergude vahel, mm", txtVaheY, "Vahe ridade vahel, mm"},
+        {txtLaius, QT_TR_NOOP("Kleebise laius, mm"), txtKorgus, QT_TR_NOOP("Kleebise kõrgus, mm")},
+        {txtVeerge, QT_TR_NOOP("Veerge"), txtRidu, QT_TR_NOOP("Ridu")},
+        {txtVasak, QT_TR_NOOP("Vasak veeris, mm"), txtYlal, QT_TR_NOOP("Ülemine veeris, mm")},
+        {txtVaheX, QT_TR_NOOP("Vahe veergude vahel, mm"), txtVaheY,
+         QT_TR_NOOP("Vahe ridade vahel, mm")},
     };
     int row = 1;
     for (const auto& [left, leftCaption, right, rightCaption] : rows) {
-        sheet->addWidget(labelFor(sheetBox, QString::fromUtf8(leftCaption), left), row, 0);
+        sheet->addWidget(labelFor(sheetBox, tr(leftCaption), left), row, 0);
         sheet->addWidget(left, row, 1);
-        sheet->addWidget(labelFor(sheetBox, QString::fromUtf8(rightCaption), right), row, 2);
+        sheet->addWidget(labelFor(sheetBox, tr(rightCaption), right), row, 2);
         sheet->addWidget(right, row, 3);
         ++row;
     }
     txtAlgus = count("txtAlgus", 1);
-    hint(txtAlgus, QStringLiteral("Esimese lehe esimene vaba kleebis, loetuna ridade kaupa"));
-    sheet->addWidget(labelFor(sheetBox, QStringLiteral("Alusta kleebisest"), txtAlgus), row, 0);
+    hint(txtAlgus, tr("Esimese lehe esimene vaba kleebis, loetuna ridade kaupa"));
+    sheet->addWidget(labelFor(sheetBox, tr("Alusta kleebisest"), txtAlgus), row, 0);
     sheet->addWidget(txtAlgus, row, 1);
     column->addWidget(sheetBox);
 
-    auto* contentBox = new QGroupBox(QStringLiteral(" Sisu "), this);
+    auto* contentBox = new QGroupBox(tr(" Sisu "), this);
     contentBox->setObjectName(QStringLiteral("GroupBox2"));
     auto* content = new QGridLayout(contentBox);
     const auto combo = [&](const char* name, const QStringList& items) {
@@ -126,21 +139,23 @@ void TfrmKleebised::buildControls() {
         c->addItems(items);
         return c;
     };
-    comboKood =
-        combo("comboKood", {QStringLiteral("Inventari number"), QStringLiteral("Seerianumber")});
-    hint(comboKood, QStringLiteral("Number, mis kantakse vöötkoodi"));
-    comboTyyp = combo("comboTyyp", {QStringLiteral("Code 128"), QStringLiteral("QR-kood"),
-                                    QStringLiteral("Data Matrix")});
-    hint(comboTyyp, QStringLiteral("Käsiskännerid loevad Code 128 koodi"));
-    comboRida1 = combo("comboRida1", textFieldCaptions());
-    comboRida2 = combo("comboRida2", textFieldCaptions());
-    const std::pair<const char*, QWidget*> fields[] = {{"Kood", comboKood},
-                                                       {"Vöötkood", comboTyyp},
-                                                       {"1. rida", comboRida1},
-                                                       {"2. rida", comboRida2}};
+    comboKood = combo("comboKood", {tr("Inventari number"), tr("Seerianumber")});
+    hint(comboKood, tr("Number, mis kantakse vöötkoodi"));
+    comboTyyp = combo("comboTyyp",
+                      {QStringLiteral("Code 128"), tr("QR-kood"), QStringLiteral("Data Matrix")});
+    hint(comboTyyp, tr("Käsiskännerid loevad Code 128 koodi"));
+    QStringList lines;
+    for (const QString& caption : textFieldCaptions())
+        lines << textFieldCaption(caption);
+    comboRida1 = combo("comboRida1", lines);
+    comboRida2 = combo("comboRida2", lines);
+    const std::pair<const char*, QWidget*> fields[] = {{QT_TR_NOOP("Kood"), comboKood},
+                                                       {QT_TR_NOOP("Vöötkood"), comboTyyp},
+                                                       {QT_TR_NOOP("1. rida"), comboRida1},
+                                                       {QT_TR_NOOP("2. rida"), comboRida2}};
     row = 0;
     for (const auto& [caption, w] : fields) {
-        content->addWidget(labelFor(contentBox, QString::fromUtf8(caption), w), row, 0);
+        content->addWidget(labelFor(contentBox, tr(caption), w), row, 0);
         content->addWidget(w, row++, 1);
     }
     content->setColumnStretch(1, 1);
@@ -160,10 +175,10 @@ void TfrmKleebised::buildControls() {
     column->addStretch();
 
     auto* buttons = new QHBoxLayout;
-    btnEelvaade = new QPushButton(QStringLiteral("Eelvaade"), this);
+    btnEelvaade = new QPushButton(tr("Eelvaade"), this);
     btnEelvaade->setObjectName(QStringLiteral("btnEelvaade"));
-    hint(btnEelvaade, QStringLiteral("Kleebiste eelvaade ja printimine (Ctrl+P)"));
-    auto* sulge = new QPushButton(QStringLiteral("Sulge"), this);
+    hint(btnEelvaade, tr("Kleebiste eelvaade ja printimine (Ctrl+P)"));
+    auto* sulge = new QPushButton(tr("Sulge"), this);
     sulge->setObjectName(QStringLiteral("btnSulge"));
     buttons->addStretch();
     buttons->addWidget(btnEelvaade);
@@ -288,8 +303,7 @@ void TfrmKleebised::btnEelvaadeClick() {
     const LabelSheet sheet = c.sheet();
     const int first = start();
     reports::TfrmAruanne viewer(
-        m_main, QStringLiteral("Kleebised"), QStringLiteral("Kleebiste koostamine..."),
-        pageLayoutOf(sheet),
+        m_main, tr("Kleebised"), tr("Kleebiste koostamine..."), pageLayoutOf(sheet),
         [this, sheet, first, options = c.options](QPrinter& printer,
                                                   const std::function<void(int, int)>& progress) {
             return m_job.render(printer, sheet, first, options, progress);

@@ -1,5 +1,7 @@
 #include "label_content.h"
 
+#include <QCoreApplication>
+
 namespace palvik::labels {
 namespace {
 
@@ -11,10 +13,14 @@ QString stored(const QString& value) {
 } // namespace
 
 const QStringList& textFieldCaptions() {
+    // Estonian; the dialog shows them translated.
     static const QStringList captions = {
-        QStringLiteral("(tühi)"),  QStringLiteral("Asutuse nimi"),
-        QStringLiteral("Klass"),   QStringLiteral("Tootja ja mudel"),
-        QStringLiteral("Asukoht"), QStringLiteral("Kasutaja"),
+        QString::fromUtf8(QT_TRANSLATE_NOOP("palvik::labels::LabelContent", "(tühi)")),
+        QString::fromUtf8(QT_TRANSLATE_NOOP("palvik::labels::LabelContent", "Asutuse nimi")),
+        QString::fromUtf8(QT_TRANSLATE_NOOP("palvik::labels::LabelContent", "Klass")),
+        QString::fromUtf8(QT_TRANSLATE_NOOP("palvik::labels::LabelContent", "Tootja ja mudel")),
+        QString::fromUtf8(QT_TRANSLATE_NOOP("palvik::labels::LabelContent", "Asukoht")),
+        QString::fromUtf8(QT_TRANSLATE_NOOP("palvik::labels::LabelContent", "Kasutaja")),
     };
     return captions;
 }

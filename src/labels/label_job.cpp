@@ -3,6 +3,7 @@
 #include "label_face.h"
 #include "scanner_conversion.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QPagedPaintDevice>
 #include <QPainter>
@@ -15,27 +16,37 @@ QStringList summaryLines(const LabelSummary& s, CodeKind code) {
         out << s.sheetProblem;
         return out;
     }
-    out << QStringLiteral("Kleebiseid: %1, lehti: %2").arg(s.labels).arg(s.pages);
+    out << QCoreApplication::translate("palvik::labels::LabelJob", "Kleebiseid: %1, lehti: %2")
+               .arg(s.labels)
+               .arg(s.pages);
     if (s.missing > 0)
-        out << QStringLiteral("Kleebiseta jäi %1 vara: %2")
-                   .arg(s.missing)
-                   .arg(code == CodeKind::Serial ? QStringLiteral("seerianumber puudub")
-                                                 : QStringLiteral("inventari number puudub"));
+        out << (code == CodeKind::Serial
+                    ? QCoreApplication::translate("palvik::labels::LabelJob",
+                                                  "Kleebiseta jäi %n vara: seerianumber puudub",
+                                                  nullptr, s.missing)
+                    : QCoreApplication::translate("palvik::labels::LabelJob",
+                                                  "Kleebiseta jäi %n vara: inventari number puudub",
+                                                  nullptr, s.missing));
     if (s.refused > 0)
-        out << QStringLiteral("Kleebiseta jäi %1 vara: numbris on märke, mida valitud "
-                              "vöötkood ei esita")
-                   .arg(s.refused);
+        out << QCoreApplication::translate("palvik::labels::LabelJob",
+                                           "Kleebiseta jäi %n vara: numbris on märke, mida "
+                                           "valitud vöötkood ei esita",
+                                           nullptr, s.refused);
     if (s.tooBig > 0)
-        out << QStringLiteral("Kleebiseta jäi %1 vara: vöötkood ei mahu kleebisele").arg(s.tooBig);
+        out << QCoreApplication::translate("palvik::labels::LabelJob",
+                                           "Kleebiseta jäi %n vara: vöötkood ei mahu kleebisele",
+                                           nullptr, s.tooBig);
     return out;
 }
 
 QString scannerWarning(const LabelSummary& s) {
     if (s.misread == 0 || !s.sheetProblem.isEmpty())
         return {};
-    return QStringLiteral("Käsiskänner loeb praeguste seadetega %1 koodi teiseks numbriks "
-                          "(näiteks %2 → %3): inventuuris neid varasid ei leita!")
-        .arg(s.misread)
+    return QCoreApplication::translate("palvik::labels::LabelJob",
+                                       "Käsiskänner loeb praeguste seadetega %n koodi teiseks "
+                                       "numbriks (näiteks %1 → %2): inventuuris neid varasid ei "
+                                       "leita!",
+                                       nullptr, s.misread)
         .arg(s.misreadCode, s.misreadAs);
 }
 

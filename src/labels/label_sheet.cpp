@@ -1,5 +1,7 @@
 #include "label_sheet.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 namespace palvik::labels {
@@ -16,14 +18,20 @@ LabelSheet a4(double w, double h, int columns, int rows, double left, double top
 } // namespace
 
 const std::vector<SheetPreset>& sheetPresets() {
-    // Margins and gaps as the common A4 sheets of these sizes have them.
+    // Margins and gaps as the common A4 sheets of these sizes have them. The captions are
+    // Estonian; the dialog shows them translated.
     static const std::vector<SheetPreset> presets = {
-        {QStringLiteral("A4, 3 × 8 kleebist 70 × 37 mm"), a4(70, 37, 3, 8, 0, 0.5, 0, 0)},
-        {QStringLiteral("A4, 4 × 10 kleebist 48,5 × 25,4 mm"),
+        {QString::fromUtf8(
+             QT_TRANSLATE_NOOP("palvik::labels::LabelSheet", "A4, 3 × 8 kleebist 70 × 37 mm")),
+         a4(70, 37, 3, 8, 0, 0.5, 0, 0)},
+        {QString::fromUtf8(
+             QT_TRANSLATE_NOOP("palvik::labels::LabelSheet", "A4, 4 × 10 kleebist 48,5 × 25,4 mm")),
          a4(48.5, 25.4, 4, 10, 8, 21.5, 0, 0)},
-        {QStringLiteral("A4, 2 × 7 kleebist 99,1 × 38,1 mm"),
+        {QString::fromUtf8(
+             QT_TRANSLATE_NOOP("palvik::labels::LabelSheet", "A4, 2 × 7 kleebist 99,1 × 38,1 mm")),
          a4(99.1, 38.1, 2, 7, 4.65, 15.15, 2.5, 0)},
-        {QStringLiteral("Kleebiseprinter, rull 62 × 29 mm"),
+        {QString::fromUtf8(
+             QT_TRANSLATE_NOOP("palvik::labels::LabelSheet", "Kleebiseprinter, rull 62 × 29 mm")),
          {QSizeF(62, 29), QSizeF(62, 29), 1, 1, 0, 0, 0, 0}},
     };
     return presets;
@@ -60,12 +68,14 @@ int pageCount(const LabelSheet& sheet, int start, int labels) {
 QString sheetProblem(const LabelSheet& sheet) {
     if (sheet.columns < 1 || sheet.rows < 1 || sheet.label.width() <= 0 ||
         sheet.label.height() <= 0)
-        return QStringLiteral("Kleebise mõõdud ja veergude ning ridade arv peavad olema "
-                              "nullist suuremad!");
+        return QCoreApplication::translate("palvik::labels::LabelSheet",
+                                           "Kleebise mõõdud ja veergude ning ridade arv peavad "
+                                           "olema nullist suuremad!");
     const QRectF last = labelRect(sheet, {0, sheet.columns - 1, sheet.rows - 1});
     if (last.right() > sheet.paper.width() + kToleranceMm ||
         last.bottom() > sheet.paper.height() + kToleranceMm)
-        return QStringLiteral("Kleebised ei mahu lehele!");
+        return QCoreApplication::translate("palvik::labels::LabelSheet",
+                                           "Kleebised ei mahu lehele!");
     return {};
 }
 

@@ -14,12 +14,11 @@ TframeNupud2::TframeNupud2(app::TfrmMain& main, QWidget* page) : QWidget(page), 
 {
     setObjectName(QStringLiteral("FrameNupud21"));
     setFixedHeight(28);
-    m_prindi = stripButton(this, "btnPrindi", QStringLiteral("Aruanne"), QStringLiteral("Aruanne"));
-    m_salvesta = stripButton(this, "btnSalvesta", QStringLiteral("Salvesta"), QStringLiteral("Salvesta"));
-    m_csv = stripButton(this, "btnCSV", QStringLiteral("CSV fail"), QStringLiteral("CSV fail"));
-    m_sulge = stripButton(this, "btnSulge", QStringLiteral("Sulge"), QStringLiteral("Sulge ilma salvestamiseta"));
-    m_muudatused = stripButton(this, "btnMuudatused", QStringLiteral("Muudatused"),
-                               QStringLiteral("Kirje muudatuste logi"));
+    m_prindi = stripButton(this, "btnPrindi", tr("Aruanne"), tr("Aruanne"));
+    m_salvesta = stripButton(this, "btnSalvesta", tr("Salvesta"), tr("Salvesta"));
+    m_csv = stripButton(this, "btnCSV", tr("CSV fail"), tr("CSV fail"));
+    m_sulge = stripButton(this, "btnSulge", tr("Sulge"), tr("Sulge ilma salvestamiseta"));
+    m_muudatused = stripButton(this, "btnMuudatused", tr("Muudatused"), tr("Kirje muudatuste logi"));
     m_prindi->hide();
     m_csv->hide();
     m_muudatused->hide();

@@ -7,6 +7,7 @@
 
 #include <QCalendarWidget>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDateEdit>
 #include <QFontDatabase>
 #include <QHBoxLayout>
@@ -26,10 +27,12 @@ std::pair<QPushButton*, QPushButton*> addButtons(QDialog* dialog, QBoxLayout* la
 {
     auto* row = new QHBoxLayout;
     row->addStretch();
-    auto* ok = new QPushButton(QStringLiteral("OK"), dialog);
+    auto* ok =
+        new QPushButton(QCoreApplication::translate("palvik::registers::TfrmValik", "OK"), dialog);
     ok->setObjectName(QStringLiteral("btnOK"));
     ok->setAutoDefault(false); // Enter is handled where it is pressed
-    auto* cancel = new QPushButton(QStringLiteral("Loobu"), dialog);
+    auto* cancel = new QPushButton(
+        QCoreApplication::translate("palvik::registers::TfrmValik", "Loobu"), dialog);
     cancel->setObjectName(QStringLiteral("btnLoobu"));
     cancel->setAutoDefault(false);
     row->addWidget(ok);
@@ -88,15 +91,15 @@ TfrmValik::TfrmValik(app::TfrmMain& main, QWidget* page, int number, QWidget* pa
     : QDialog(parent), m_main(main), m_page(page), m_picker(valuePicker(number))
 {
     setObjectName(QStringLiteral("frmValik"));
-    setWindowTitle(QStringLiteral("Vali"));
+    setWindowTitle(tr("Vali"));
     resize(320, 420);
     auto* layout = new QVBoxLayout(this);
     auto* searchRow = new QHBoxLayout;
-    auto* label = new QLabel(QStringLiteral("Otsi"), this);
+    auto* label = new QLabel(tr("Otsi"), this);
     m_search = new QLineEdit(this);
     m_search->setObjectName(QStringLiteral("txtOtsi"));
-    m_search->setToolTip(QStringLiteral("Otsisõna"));
-    m_search->setPlaceholderText(QStringLiteral("Otsisõna"));
+    m_search->setToolTip(tr("Otsisõna"));
+    m_search->setPlaceholderText(tr("Otsisõna"));
     label->setBuddy(m_search);
     searchRow->addWidget(label);
     searchRow->addWidget(m_search, 1);
@@ -209,7 +212,7 @@ TfrmValik2::TfrmValik2(app::TfrmMain& main, QWidget* page, int number, const QDa
     : QDialog(parent), m_main(main), m_page(page), m_picker(datePicker(number)), m_today(today)
 {
     setObjectName(QStringLiteral("frmValik2"));
-    setWindowTitle(QStringLiteral("Vali"));
+    setWindowTitle(tr("Vali"));
     auto* layout = new QVBoxLayout(this);
     auto* row = new QHBoxLayout;
     m_list = new QListWidget(this);

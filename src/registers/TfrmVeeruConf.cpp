@@ -17,7 +17,7 @@ TfrmVeeruConf::TfrmVeeruConf(QWidget* owner, const app::IniStore& store, int tag
     : QDialog(owner), m_store(store), m_tag(tag)
 {
     setObjectName(QStringLiteral("frmVeeruConf"));
-    setWindowTitle(QStringLiteral("Määra kuvatavad veerud"));
+    setWindowTitle(tr("Määra kuvatavad veerud"));
     m_grid = new QTableWidget(this);
     m_grid->setObjectName(QStringLiteral("Grid1"));
     m_grid->setColumnCount(2);
@@ -50,10 +50,10 @@ TfrmVeeruConf::TfrmVeeruConf(QWidget* owner, const app::IniStore& store, int tag
             toggleRow(row);
     });
 
-    m_ok = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), QStringLiteral("OK"), this);
+    m_ok = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), tr("OK"), this);
     m_ok->setObjectName(QStringLiteral("btnOK"));
-    auto* cancel = new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton),
-                                   QStringLiteral("Loobu"), this);
+    auto* cancel =
+        new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton), tr("Loobu"), this);
     cancel->setObjectName(QStringLiteral("btnLoobu"));
     connect(m_ok, &QPushButton::clicked, this, &TfrmVeeruConf::btnOKClick);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);

@@ -3,6 +3,7 @@
 #include "TfrmMain.h"
 #include "list_model.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QTableView>
@@ -24,8 +25,9 @@ void saveCsv(app::TfrmMain& main, const std::function<void(csv::Writer&)>& body)
             written = true;
         });
     }
-    if (written &&
-        main.TeadeKys(QStringLiteral("Kas avada loodud CSV fail?"), QStringLiteral("CSV"), false))
+    if (written && main.TeadeKys(QCoreApplication::translate("palvik::registers::CsvSave",
+                                                             "Kas avada loodud CSV fail?"),
+                                 QStringLiteral("CSV"), false))
         main.Alusta(path);
 }
 

@@ -38,7 +38,7 @@ void StatisticsChart::showBars(const QString& levelTitle,
     c->setMargins(QMargins(4, 4, 4, 4));
     m_labels.clear();
 
-    auto* set = new QBarSet(QStringLiteral("Kokku"));
+    auto* set = new QBarSet(tr("Kokku"));
     QStringList categories;
     qint64 largest = 0;
     // A horizontal series draws its first bar at the bottom: listed from the end, the first
@@ -68,7 +68,7 @@ void StatisticsChart::showBars(const QString& levelTitle,
     series->attachAxis(groups);
 
     auto* counts = new QValueAxis;
-    counts->setTitleText(QStringLiteral("Kokku"));
+    counts->setTitleText(tr("Kokku"));
     counts->setLabelFormat(QStringLiteral("%d"));
     // Room for the value labels beyond the longest bar; whole numbers only.
     counts->setRange(0, std::max<qint64>(1, largest + largest / 8 + 1));

@@ -12,7 +12,7 @@ void StatisticsModel::setTable(stats::Table table) {
 
 void StatisticsModel::showBuilding() {
     stats::Table building;
-    building.titles = {QStringLiteral("Statistika"), QStringLiteral("koostamine...")};
+    building.titles = {tr("Statistika"), tr("koostamine...")};
     setTable(std::move(building));
 }
 

@@ -70,7 +70,9 @@ void TfrmAruanne::hookPrintAction() {
     connect(this, &QPrintPreviewDialog::paintRequested, this, &TfrmAruanne::paint);
     // The toolbar's "Print" takes the program's own way: the print dialog through the prompts,
     // a failure told; Ctrl+P is its shortcut.
-    const QString printText = QCoreApplication::translate("QPrintPreviewDialog", "Print");
+    // Qt's own text in Qt's translation; not a literal, so that lupdate keeps it out of ours.
+    const char* const qtPrint = "Print";
+    const QString printText = QCoreApplication::translate("QPrintPreviewDialog", qtPrint);
     for (QToolBar* bar : findChildren<QToolBar*>()) {
         for (QAction* a : bar->actions()) {
             if (a->text() != printText)

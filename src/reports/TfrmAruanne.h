@@ -59,7 +59,7 @@ private:
     app::TfrmMain& m_main;
     std::unique_ptr<ReportLayout> m_layout;
     Render m_render;
-    QString m_waitText = QStringLiteral("Aruande koostamine...");
+    QString m_waitText = tr("Aruande koostamine...");
     bool m_keepPageSetup = true;
     std::optional<QPageLayout> m_fixedPage;
 };

@@ -5,7 +5,15 @@
 #include "database.h"
 #include "encodings.h"
 
+#include <QCoreApplication>
+
 namespace palvik::reports {
+
+// The report's headings and labels, in the interface language.
+class AssetReport {
+    Q_DECLARE_TR_FUNCTIONS(palvik::reports::AssetReport)
+};
+
 namespace {
 
 // Named access to the rows of a query.
@@ -76,27 +84,27 @@ void buildAssetBody(db::Database& db, qint64 assetId, const ReportOptions& optio
     const auto& on = options.sections;
 
     if (on[0]) {
-        t.addHeading(QStringLiteral("Üldandmed"));
-        t.addLabel(QStringLiteral("Klass"), text("Nimetus"));
-        t.addLabel(QStringLiteral("Tootja"), text("Tootja"));
-        t.addLabel(QStringLiteral("Mudel"), text("Mudel"));
-        t.addLabel(QStringLiteral("Inventari nr"), text("Invent_nr"));
-        t.addLabel(QStringLiteral("Seerianumber"), text("Seeria_nr"));
-        t.addLabel(QStringLiteral("Ostudokument"), text("Ostudokument"));
-        t.addLabel(QStringLiteral("Müüja"), text("Muuja"));
+        t.addHeading(AssetReport::tr("Üldandmed"));
+        t.addLabel(AssetReport::tr("Klass"), text("Nimetus"));
+        t.addLabel(AssetReport::tr("Tootja"), text("Tootja"));
+        t.addLabel(AssetReport::tr("Mudel"), text("Mudel"));
+        t.addLabel(AssetReport::tr("Inventari nr"), text("Invent_nr"));
+        t.addLabel(AssetReport::tr("Seerianumber"), text("Seeria_nr"));
+        t.addLabel(AssetReport::tr("Ostudokument"), text("Ostudokument"));
+        t.addLabel(AssetReport::tr("Müüja"), text("Muuja"));
         // Only an amount makes the row: a currency alone says nothing.
         const QString money = db::moneyText(asset.value(0, "Raha_soetus").toDouble());
         if (!money.isEmpty())
-            t.addLabel(QStringLiteral("Soetusmaksumus"), money + u' ' + text("Valuuta"));
-        t.addLabel(QStringLiteral("Ostu kuupäev"), date(asset, 0, "Kuup_ost"));
-        t.addLabel(QStringLiteral("Garantiiaeg"), date(asset, 0, "Kuup_garantii"));
+            t.addLabel(AssetReport::tr("Soetusmaksumus"), money + u' ' + text("Valuuta"));
+        t.addLabel(AssetReport::tr("Ostu kuupäev"), date(asset, 0, "Kuup_ost"));
+        t.addLabel(AssetReport::tr("Garantiiaeg"), date(asset, 0, "Kuup_garantii"));
     }
     if (on[1]) {
-        t.addHeading(QStringLiteral("Parameetrid"));
+        t.addHeading(AssetReport::tr("Parameetrid"));
         t.addLabel(QStringLiteral("IP"), text("IP"));
-        t.addLabel(QStringLiteral("Nimi võrgus"), text("Nimi"));
+        t.addLabel(AssetReport::tr("Nimi võrgus"), text("Nimi"));
         if (options.shortParameters) {
-            t.addLabel(QStringLiteral("Parameetrid"), text("Parameetrid"));
+            t.addLabel(AssetReport::tr("Parameetrid"), text("Parameetrid"));
         } else {
             const Records r(db, QStringLiteral("SELECT Nimetus, Vaartus FROM PV_Vara_Omadus WHERE "
                                                "VaraID=") +
@@ -106,7 +114,7 @@ void buildAssetBody(db::Database& db, qint64 assetId, const ReportOptions& optio
         }
     }
     if (on[2]) {
-        t.addHeading(QStringLiteral("Tarkvara"));
+        t.addHeading(AssetReport::tr("Tarkvara"));
         const Records r(
             db, QStringLiteral("SELECT PV_Tarkvara.Nimi, PV_Vara_Tarkvara.OEM FROM PV_Tarkvara "
                                "INNER JOIN PV_Vara_Tarkvara ON PV_Tarkvara.ID = "
@@ -121,25 +129,24 @@ void buildAssetBody(db::Database& db, qint64 assetId, const ReportOptions& optio
         }
     }
     if (on[3]) {
-        t.addHeading(QStringLiteral("Hooldus/remont"));
+        t.addHeading(AssetReport::tr("Hooldus/remont"));
         const Records r(db, QStringLiteral("SELECT * FROM PV_Hooldus WHERE VaraID=") + id +
                                 QStringLiteral(" ORDER BY Jrk;"));
         recordBlocks(t, r, options.lastMaintenance, [&](int i) {
-            t.addLabel(QStringLiteral("Alates"), date(r, i, "Alates"));
-            t.addLabel(QStringLiteral("Tahtaeg"), date(r, i, "Tahtaeg"));
-            t.addLabel(QStringLiteral("Kuni"), date(r, i, "Kuni"));
-            t.addLabel(QStringLiteral("Tüüp"), r.text(i, "Tyyp"));
-            t.addLabel(QStringLiteral("Põhjus"), r.text(i, "Pohjus"));
-            t.addLabel(QStringLiteral("Tegevus"), r.text(i, "Tegevus"));
-            t.addLabel(QStringLiteral("Teostaja"), r.text(i, "Teostaja"));
+            t.addLabel(AssetReport::tr("Alates"), date(r, i, "Alates"));
+            t.addLabel(AssetReport::tr("Tahtaeg"), date(r, i, "Tahtaeg"));
+            t.addLabel(AssetReport::tr("Kuni"), date(r, i, "Kuni"));
+            t.addLabel(AssetReport::tr("Tüüp"), r.text(i, "Tyyp"));
+            t.addLabel(AssetReport::tr("Põhjus"), r.text(i, "Pohjus"));
+            t.addLabel(AssetReport::tr("Tegevus"), r.text(i, "Tegevus"));
+            t.addLabel(AssetReport::tr("Teostaja"), r.text(i, "Teostaja"));
             const QString regular = r.text(i, "Korraline");
-            t.addLabel(QStringLiteral("Korraline"), regular.isEmpty() || regular == u"0"
-                                                        ? QStringLiteral("ei")
-                                                        : QStringLiteral("jah"));
+            t.addLabel(AssetReport::tr("Korraline"),
+                       yesOrNo(!regular.isEmpty() && regular != u"0"));
         });
     }
     if (on[4]) {
-        t.addHeading(QStringLiteral("Asukoht / kasutaja"));
+        t.addHeading(AssetReport::tr("Asukoht / kasutaja"));
         const Records r(
             db,
             QStringLiteral(
@@ -150,57 +157,57 @@ void buildAssetBody(db::Database& db, qint64 assetId, const ReportOptions& optio
                 "= PV_Kasutaja.OsakondID WHERE PV_Kasutus.VaraID=") +
                 id + QStringLiteral(" ORDER BY PV_Kasutus.Jrk;"));
         recordBlocks(t, r, options.currentPlace, [&](int i) {
-            t.addLabel(QStringLiteral("Kuupäev"), date(r, i, "Kuup"));
-            t.addLabel(QStringLiteral("Asukoht"), r.text(i, "Asukoht"));
-            t.addLabel(QStringLiteral("Kasutaja"), r.text(i, "Kasutaja_Nimi"));
-            t.addLabel(QStringLiteral("Osakond"), r.text(i, "Osakonna_nimi"));
-            t.addLabel(QStringLiteral("Alus"), r.text(i, "Alus"));
+            t.addLabel(AssetReport::tr("Kuupäev"), date(r, i, "Kuup"));
+            t.addLabel(AssetReport::tr("Asukoht"), r.text(i, "Asukoht"));
+            t.addLabel(AssetReport::tr("Kasutaja"), r.text(i, "Kasutaja_Nimi"));
+            t.addLabel(AssetReport::tr("Osakond"), r.text(i, "Osakonna_nimi"));
+            t.addLabel(AssetReport::tr("Alus"), r.text(i, "Alus"));
         });
     }
     if (on[5]) {
-        t.addHeading(QStringLiteral("Failid"));
+        t.addHeading(AssetReport::tr("Failid"));
         const Records r(db, QStringLiteral("SELECT Nimi FROM PV_Fail WHERE VaraID=") + id +
                                 QStringLiteral(" ORDER BY Jrk;"));
         for (int i = 0; i < r.size(); ++i)
             t.addLabel(QString::number(i + 1) + u'.', r.text(i, "Nimi"));
     }
     if (on[6]) {
-        t.addHeading(QStringLiteral("Märkmed"));
-        t.addLabel(QStringLiteral("Märkmed"), text("Kommentaar"));
+        t.addHeading(AssetReport::tr("Märkmed"));
+        t.addLabel(AssetReport::tr("Märkmed"), text("Kommentaar"));
     }
     if (on[7]) {
         // The heading stands even for an asset that is neither written off nor disposed of.
-        t.addHeading(QStringLiteral("Mahakandmine"));
+        t.addHeading(AssetReport::tr("Mahakandmine"));
         if (asset.value(0, "Maha").toLongLong() == 1) {
-            t.addLabel(QStringLiteral("Maha kantud"), QStringLiteral("jah"));
-            t.addLabel(QStringLiteral("Kuupäev"), date(asset, 0, "Kuup_maha"));
-            t.addLabel(QStringLiteral("Põhjus"), text("Maha_pohjus"));
-            t.addLabel(QStringLiteral("Dokument"), text("Maha_dok"));
+            t.addLabel(AssetReport::tr("Maha kantud"), yesOrNo(true));
+            t.addLabel(AssetReport::tr("Kuupäev"), date(asset, 0, "Kuup_maha"));
+            t.addLabel(AssetReport::tr("Põhjus"), text("Maha_pohjus"));
+            t.addLabel(AssetReport::tr("Dokument"), text("Maha_dok"));
         }
         if (asset.value(0, "Havit").toLongLong() == 1) {
-            t.addLabel(QStringLiteral("Utiliseeritud"), QStringLiteral("jah"));
-            t.addLabel(QStringLiteral("Kuupäev"), date(asset, 0, "Kuup_havit"));
-            t.addLabel(QStringLiteral("Dokument"), text("Havit_dok"));
+            t.addLabel(AssetReport::tr("Utiliseeritud"), yesOrNo(true));
+            t.addLabel(AssetReport::tr("Kuupäev"), date(asset, 0, "Kuup_havit"));
+            t.addLabel(AssetReport::tr("Dokument"), text("Havit_dok"));
         }
     }
     if (on[8]) {
-        t.addHeading(QStringLiteral("Inventuurid"));
+        t.addHeading(AssetReport::tr("Inventuurid"));
         const Records r(
             db,
             QStringLiteral(
                 "SELECT PV_Inventuur.KuupAlgus, PV_Inventuur.KuupLopp, PV_Inventuur.InvNimi, "
-                "PV_Inventuur.Teostaja, IIf(PV_Inventuur_Abi.Olemas=1,\"jah\",\"ei\") AS Olemas "
+                "PV_Inventuur.Teostaja, PV_Inventuur_Abi.Olemas "
                 "FROM PV_Inventuur INNER JOIN PV_Inventuur_Abi ON PV_Inventuur.ID = "
                 "PV_Inventuur_Abi.InventuurID WHERE PV_Inventuur_Abi.VaraID=") +
                 id +
                 QStringLiteral(" ORDER BY PV_Inventuur.KuupAlgus ASC, PV_Inventuur.KuupLopp ASC, "
                                "PV_Inventuur.InvNimi ASC;"));
         recordBlocks(t, r, options.lastStocktaking, [&](int i) {
-            t.addLabel(QStringLiteral("Alguskuupäev"), date(r, i, "KuupAlgus"));
-            t.addLabel(QStringLiteral("Lõppkuupäev"), date(r, i, "KuupLopp"));
-            t.addLabel(QStringLiteral("Nimetus"), r.text(i, "InvNimi"));
-            t.addLabel(QStringLiteral("Teostaja"), r.text(i, "Teostaja"));
-            t.addLabel(QStringLiteral("Olemas"), r.text(i, "Olemas"));
+            t.addLabel(AssetReport::tr("Alguskuupäev"), date(r, i, "KuupAlgus"));
+            t.addLabel(AssetReport::tr("Lõppkuupäev"), date(r, i, "KuupLopp"));
+            t.addLabel(AssetReport::tr("Nimetus"), r.text(i, "InvNimi"));
+            t.addLabel(AssetReport::tr("Teostaja"), r.text(i, "Teostaja"));
+            t.addLabel(AssetReport::tr("Olemas"), yesOrNo(r.value(i, "Olemas").toLongLong() == 1));
         });
     }
 }

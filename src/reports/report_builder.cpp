@@ -7,9 +7,17 @@
 #include "encodings.h"
 #include "list_model.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 namespace palvik::reports {
+
+// The report's fixed texts, in the interface language.
+class ReportBuilder {
+    Q_DECLARE_TR_FUNCTIONS(palvik::reports::ReportBuilder)
+};
+
 namespace {
 
 QString line(const QString& text) {
@@ -87,12 +95,21 @@ QString titleBlock(const ReportOptions& options, const QString& organisation) {
     return out + line(QStringLiteral("</table>")) + line(QStringLiteral("<br>"));
 }
 
+// A fixed label as HTML, its letters beyond ASCII as character references.
+QString labelHtml(const QString& text) {
+    QString out;
+    for (const char32_t c : htmlText(text).toUcs4())
+        out += c < 0x80 ? QString::fromUcs4(&c, 1) : QStringLiteral("&#%1;").arg(uint(c));
+    return out;
+}
+
 // The list's own description is the program's HTML and goes in as it is.
 QString conditionsBlock(const QString& memo) {
     return line(QStringLiteral("<table border=\"0\">")) +
-           line(QStringLiteral("<tr><td class=\"nimi\" valign=\"top\">P&#228;ringutingimused</td>"
-                               "<td class=\"nimi\" valign=\"top\">") +
-                (memo.isEmpty() ? QStringLiteral("Kõik kirjed") : memo) +
+           line(QStringLiteral("<tr><td class=\"nimi\" valign=\"top\">") +
+                labelHtml(ReportBuilder::tr("Päringutingimused")) +
+                QStringLiteral("</td><td class=\"nimi\" valign=\"top\">") +
+                (memo.isEmpty() ? htmlText(ReportBuilder::tr("Kõik kirjed")) : memo) +
                 QStringLiteral("</td></tr>")) +
            line(QStringLiteral("</table>")) + line(QStringLiteral("<br>"));
 }
@@ -104,11 +121,13 @@ QString footer(const ReportOptions& options) {
     const QString cell = QStringLiteral("<td class=\"nimi\" valign=\"top\">");
     QString out = line(QStringLiteral("<br><br>")) + line(QStringLiteral("<table border=\"0\">"));
     if (author)
-        out += line(QStringLiteral("<tr>") + cell + QStringLiteral("Koostaja&nbsp;</td>") + cell +
-                    htmlText(options.author) + QStringLiteral("</td></tr>"));
+        out += line(QStringLiteral("<tr>") + cell + labelHtml(ReportBuilder::tr("Koostaja")) +
+                    QStringLiteral("&nbsp;</td>") + cell + htmlText(options.author) +
+                    QStringLiteral("</td></tr>"));
     if (options.dated)
-        out += line(QStringLiteral("<tr>") + cell + QStringLiteral("Kuup&#228;ev&nbsp;</td>") +
-                    cell + htmlText(options.dateText) + QStringLiteral("</td></tr>"));
+        out += line(QStringLiteral("<tr>") + cell + labelHtml(ReportBuilder::tr("Kuupäev")) +
+                    QStringLiteral("&nbsp;</td>") + cell + htmlText(options.dateText) +
+                    QStringLiteral("</td></tr>"));
     return out + line(QStringLiteral("</table>"));
 }
 
@@ -133,7 +152,7 @@ void listBody(db::Database& db, const ReportInputs& in, const ReportOptions& opt
               const Progress& progress, ReportTable& table) {
     QStringList titles;
     if (options.numbered)
-        titles << QStringLiteral("Jrk nr");
+        titles << ReportBuilder::tr("Jrk nr");
     for (const ListField& f : in.columns)
         titles << f.caption;
     table.setNumbered(options.numbered);
@@ -223,11 +242,11 @@ void stocktakingBody(db::Database& db, const ReportInputs& in, const ReportOptio
         return QVariant();
     };
     ReportTable& header = doc.tables.back();
-    header.addLabel(QStringLiteral("Nimetus"), db::fieldText(field("InvNimi")));
-    header.addLabel(QStringLiteral("Alguskuupäev"), dateText(field("KuupAlgus"), dateFormatNr));
-    header.addLabel(QStringLiteral("Lõppkuupäev"), dateText(field("KuupLopp"), dateFormatNr));
-    header.addLabel(QStringLiteral("Teostaja"), db::fieldText(field("Teostaja")));
-    header.addLabel(QStringLiteral("Kommentaar"), db::fieldText(field("Markmed")));
+    header.addLabel(ReportBuilder::tr("Nimetus"), db::fieldText(field("InvNimi")));
+    header.addLabel(ReportBuilder::tr("Alguskuupäev"), dateText(field("KuupAlgus"), dateFormatNr));
+    header.addLabel(ReportBuilder::tr("Lõppkuupäev"), dateText(field("KuupLopp"), dateFormatNr));
+    header.addLabel(ReportBuilder::tr("Teostaja"), db::fieldText(field("Teostaja")));
+    header.addLabel(ReportBuilder::tr("Kommentaar"), db::fieldText(field("Markmed")));
     if (in.present.isEmpty())
         return;
     std::vector<int> columns = {0, 1};
@@ -241,6 +260,10 @@ void stocktakingBody(db::Database& db, const ReportInputs& in, const ReportOptio
 
 } // namespace
 
+QString yesOrNo(bool yes) {
+    return yes ? ReportBuilder::tr("jah") : ReportBuilder::tr("ei");
+}
+
 bool isListKind(int kind) {
     return registers::isRegisterTag(kind);
 }
@@ -252,8 +275,7 @@ int validFontSize(int size) {
 void applyPresence(std::vector<QStringList>& grid, const QStringList& present) {
     for (size_t r = 1; r < grid.size(); ++r)
         if (grid[r].size() > 1)
-            grid[r][1] = present.value(qsizetype(r) - 1) == u"1" ? QStringLiteral("jah")
-                                                                 : QStringLiteral("ei");
+            grid[r][1] = yesOrNo(present.value(qsizetype(r) - 1) == u"1");
 }
 
 ReportDocument buildReport(db::Database& db, const ReportInputs& in, const ReportOptions& options,

@@ -41,6 +41,8 @@ struct ReportInputs {
     qint64 recordId = 0;
 };
 
+// "jah" or "ei" as the report prints a flag.
+QString yesOrNo(bool yes);
 // The stocktaking grid's column 1 as the report prints it: "jah" for a present row, else "ei".
 void applyPresence(std::vector<QStringList>& grid, const QStringList& present);
 

@@ -15,19 +15,19 @@ TfrmOtsiInventuurist::TfrmOtsiInventuurist(QWidget* parent, const QStringList& t
                                            const QString& word, int scope, bool hasHit)
     : QDialog(parent) {
     setObjectName(QStringLiteral("frmOtsiInventuurist"));
-    setWindowTitle(QStringLiteral("Otsi riistvara"));
+    setWindowTitle(tr("Otsi riistvara"));
     auto* layout = new QGridLayout(this);
     comboHulk = new QComboBox(this);
     comboHulk->setObjectName(QStringLiteral("comboHulk"));
-    comboHulk->addItem(QStringLiteral("Kõik"));
+    comboHulk->addItem(tr("Kõik"));
     comboHulk->addItems(titles);
     comboHulk->setCurrentIndex(std::clamp(scope, 0, comboHulk->count() - 1));
     txtOtsi = new QLineEdit(word, this);
     txtOtsi->setObjectName(QStringLiteral("txtOtsi"));
     txtOtsi->setMinimumWidth(220);
-    auto* hulk = new QLabel(QStringLiteral("Otsi hulgast"), this);
+    auto* hulk = new QLabel(tr("Otsi hulgast"), this);
     hulk->setBuddy(comboHulk);
-    auto* sona = new QLabel(QStringLiteral("Otsisõna"), this);
+    auto* sona = new QLabel(tr("Otsisõna"), this);
     sona->setBuddy(txtOtsi);
     layout->addWidget(hulk, 0, 0);
     layout->addWidget(comboHulk, 0, 1);
@@ -35,18 +35,18 @@ TfrmOtsiInventuurist::TfrmOtsiInventuurist(QWidget* parent, const QStringList& t
     layout->addWidget(txtOtsi, 1, 1);
 
     auto* buttons = new QHBoxLayout;
-    const auto button = [&](const char* name, const char* caption, Choice choice) {
-        auto* b = new QPushButton(QString::fromUtf8(caption), this);
+    const auto button = [&](const char* name, const QString& caption, Choice choice) {
+        auto* b = new QPushButton(caption, this);
         b->setObjectName(QLatin1String(name));
         b->setAutoDefault(false);
         buttons->addWidget(b);
         connect(b, &QPushButton::clicked, this, [this, choice] { finish(choice); });
         return b;
     };
-    button("btnOtsi", "Otsi", Choice::Search);
-    button("btnEdasi", "Edasi", Choice::Forward)->setEnabled(hasHit);
-    button("btnTagasi", "Tagasi", Choice::Backward)->setEnabled(hasHit);
-    button("btnLoobu", "Loobu", Choice::Cancel);
+    button("btnOtsi", tr("Otsi"), Choice::Search);
+    button("btnEdasi", tr("Edasi"), Choice::Forward)->setEnabled(hasHit);
+    button("btnTagasi", tr("Tagasi"), Choice::Backward)->setEnabled(hasHit);
+    button("btnLoobu", tr("Loobu"), Choice::Cancel);
     layout->addLayout(buttons, 2, 0, 1, 2);
     comboHulk->installEventFilter(this);
     txtOtsi->installEventFilter(this);

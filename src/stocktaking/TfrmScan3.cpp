@@ -17,23 +17,23 @@ namespace palvik::stocktaking {
 
 TfrmScan3::TfrmScan3(app::TfrmMain& main) : QDialog(&main), m_main(main) {
     setObjectName(QStringLiteral("frmScan3"));
-    setWindowTitle(QStringLiteral("Testi käsiskännerit"));
+    setWindowTitle(tr("Testi käsiskännerit"));
     auto* layout = new QGridLayout(this);
-    auto* kood = new QLabel(QStringLiteral("Kood"), this);
+    auto* kood = new QLabel(tr("Kood"), this);
     m_code = new QLineEdit(this);
     m_code->setObjectName(QStringLiteral("txtKood"));
     kood->setBuddy(m_code);
-    auto* arvesta = new QLabel(QStringLiteral("Arvesta"), this);
-    m_convert = new QCheckBox(QStringLiteral("seadete määranguid"), this);
+    auto* arvesta = new QLabel(tr("Arvesta"), this);
+    m_convert = new QCheckBox(tr("seadete määranguid"), this);
     m_convert->setObjectName(QStringLiteral("CheckBox1"));
-    m_convert->setToolTip(QStringLiteral("Arvesta seadete määranguid (inventari number)"));
-    auto* box = new QGroupBox(QStringLiteral(" Ajalugu "), this);
+    m_convert->setToolTip(tr("Arvesta seadete määranguid (inventari number)"));
+    auto* box = new QGroupBox(tr(" Ajalugu "), this);
     auto* boxLayout = new QVBoxLayout(box);
     m_history = new QListWidget(box);
     m_history->setObjectName(QStringLiteral("ListAjalugu"));
     m_history->setFocusPolicy(Qt::NoFocus);
     boxLayout->addWidget(m_history);
-    auto* sulge = new QPushButton(QStringLiteral("Sulge"), this);
+    auto* sulge = new QPushButton(tr("Sulge"), this);
     sulge->setObjectName(QStringLiteral("btnSulge"));
     sulge->setAutoDefault(false);
     layout->addWidget(kood, 0, 0);

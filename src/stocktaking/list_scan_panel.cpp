@@ -35,26 +35,23 @@ void setNumberRow(registers::ConditionFormWidget& form, const QString& input, co
 
 ListScanPanel::ListScanPanel(app::TfrmMain& main, registers::TframeSeade& list)
     : ScanPanel(main, &list, list.findChild<QWidget*>(QStringLiteral("Panel4")),
-                QStringLiteral("Tööta käsiskänneriga"), QSize(330, 170)),
+                tr("Tööta käsiskänneriga"), QSize(330, 170)),
       m_list(list) {
     auto* grid = new QGridLayout(m_body);
     grid->setContentsMargins(4, 2, 4, 2);
     grid->setVerticalSpacing(1);
-    m_inventory =
-        option("CheckInvNr", QStringLiteral("Inventari nr"), kScan, QStringLiteral("InvNr"), 1);
-    m_serial = option("CheckSeeriaNr", QStringLiteral("Seerianumber"), kScan,
-                      QStringLiteral("SeeriaNr"), 0);
-    m_clear =
-        option("CheckTyhj", QStringLiteral("tühjendatakse"), kScan, QStringLiteral("Tyhj"), 1);
-    m_clear->setToolTip(QStringLiteral("Päringutingimused tühjendatakse"));
+    m_inventory = option("CheckInvNr", tr("Inventari nr"), kScan, QStringLiteral("InvNr"), 1);
+    m_serial = option("CheckSeeriaNr", tr("Seerianumber"), kScan, QStringLiteral("SeeriaNr"), 0);
+    m_clear = option("CheckTyhj", tr("tühjendatakse"), kScan, QStringLiteral("Tyhj"), 1);
+    m_clear->setToolTip(tr("Päringutingimused tühjendatakse"));
     codeField("txtOtsi");
-    m_code->setToolTip(QStringLiteral("Otsisõna"));
-    m_code->setPlaceholderText(QStringLiteral("Otsisõna"));
+    m_code->setToolTip(tr("Otsisõna"));
+    m_code->setPlaceholderText(tr("Otsisõna"));
     takeTypingFrom(list.DBGrid1());
     m_history = new QListWidget(m_body);
     m_history->setObjectName(QStringLiteral("ListAjalugu"));
     m_history->setFocusPolicy(Qt::NoFocus);
-    auto* sulge = new QPushButton(QStringLiteral("Sulge"), m_body);
+    auto* sulge = new QPushButton(tr("Sulge"), m_body);
     sulge->setObjectName(QStringLiteral("btnSulge"));
     sulge->setFocusPolicy(Qt::NoFocus);
     connect(sulge, &QPushButton::clicked, this, [this] { hideToGrid(true); });
@@ -140,10 +137,10 @@ void ListScanPanel::scan(const QString& code) {
     }
     const QString time = QTime::currentTime().toString(QStringLiteral("hh:mm:ss")) + u' ';
     if (found > 0) {
-        addHistory(m_history, time + converted + QStringLiteral(" OK."));
+        addHistory(m_history, time + tr("%1 OK.").arg(converted));
         return;
     }
-    addHistory(m_history, time + code + QStringLiteral(" ei leitud!"));
+    addHistory(m_history, time + tr("%1 ei leitud!").arg(code));
     form->setSuspended(true);
     setNumberRow(*form, kInventory, {});
     setNumberRow(*form, kSerial, {});

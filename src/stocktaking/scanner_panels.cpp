@@ -202,32 +202,29 @@ bool ScanPanel::eventFilter(QObject* watched, QEvent* event) {
 }
 
 StocktakingScanPanel::StocktakingScanPanel(app::TfrmMain& main, TframeInventuur& page)
-    : ScanPanel(main, &page, page.strip(), QStringLiteral("Inventeeri käsiskänneriga"),
-                QSize(458, 178)),
+    : ScanPanel(main, &page, page.strip(), tr("Inventeeri käsiskänneriga"), QSize(458, 178)),
       m_page(page) {
     auto* grid = new QGridLayout(m_body);
     grid->setContentsMargins(4, 2, 4, 2);
     grid->setVerticalSpacing(1);
-    m_inventory = option("CheckInvNr", QStringLiteral("Inventari nr"), kInventuur,
-                         QStringLiteral("InvNr"), 1);
-    m_serial = option("CheckSeeriaNr", QStringLiteral("Seerianumber"), kInventuur,
-                      QStringLiteral("SeeriaNr"), 0);
-    m_mark = option("CheckOlemas", QStringLiteral("Märgi olemasolevaks"), kInventuur,
-                    QStringLiteral("Olemas"), 1);
-    m_report =
-        option("CheckViga", QStringLiteral("Teata kohe"), kInventuur, QStringLiteral("Viga"), 1);
-    m_file = option("CheckFail", QStringLiteral("Salvesta faili Log.txt"), kInventuur,
-                    QStringLiteral("Fail"), 1);
+    m_inventory = option("CheckInvNr", tr("Inventari nr"), kInventuur, QStringLiteral("InvNr"), 1);
+    m_serial =
+        option("CheckSeeriaNr", tr("Seerianumber"), kInventuur, QStringLiteral("SeeriaNr"), 0);
+    m_mark =
+        option("CheckOlemas", tr("Märgi olemasolevaks"), kInventuur, QStringLiteral("Olemas"), 1);
+    m_report = option("CheckViga", tr("Teata kohe"), kInventuur, QStringLiteral("Viga"), 1);
+    m_file =
+        option("CheckFail", tr("Salvesta faili Log.txt"), kInventuur, QStringLiteral("Fail"), 1);
     int row = 0;
     for (QCheckBox* box : {m_inventory, m_serial, m_mark, m_report, m_file})
         grid->addWidget(box, row++, 0);
     for (QCheckBox* box : {m_inventory, m_serial})
         connect(box, &QCheckBox::clicked, this, &StocktakingScanPanel::optionsChanged);
 
-    auto* kood = new QLabel(QStringLiteral("Kood"), m_body);
+    auto* kood = new QLabel(tr("Kood"), m_body);
     kood->setBuddy(codeField("txtKood"));
     takeTypingFrom(page.sg());
-    auto* ajalugu = new QLabel(QStringLiteral("Ajalugu"), m_body);
+    auto* ajalugu = new QLabel(tr("Ajalugu"), m_body);
     m_logMenu = new QToolButton(m_body);
     m_logMenu->setObjectName(QStringLiteral("btnAjalugu"));
     m_logMenu->setArrowType(Qt::DownArrow);
@@ -236,19 +233,19 @@ StocktakingScanPanel::StocktakingScanPanel(app::TfrmMain& main, TframeInventuur&
     m_logMenu->installEventFilter(this);
     m_menu = new QMenu(this);
     m_menu->setObjectName(QStringLiteral("PopupMenu2"));
-    const auto item = [this](const char* name, const char* caption,
+    const auto item = [this](const char* name, const QString& caption,
                              void (StocktakingScanPanel::*run)()) {
-        QAction* a = m_menu->addAction(QString::fromUtf8(caption));
+        QAction* a = m_menu->addAction(caption);
         a->setObjectName(QLatin1String(name));
         connect(a, &QAction::triggered, this, run);
     };
-    item("Ava1", "Ava", &StocktakingScanPanel::openLog);
-    item("Arhiveeri1", "Arhiveeri", &StocktakingScanPanel::archiveLog);
-    item("Tuhjenda1", "Tühjenda", &StocktakingScanPanel::clearLog);
+    item("Ava1", tr("Ava"), &StocktakingScanPanel::openLog);
+    item("Arhiveeri1", tr("Arhiveeri"), &StocktakingScanPanel::archiveLog);
+    item("Tuhjenda1", tr("Tühjenda"), &StocktakingScanPanel::clearLog);
     m_history = new QListWidget(m_body);
     m_history->setObjectName(QStringLiteral("ListAjalugu"));
     m_history->setFocusPolicy(Qt::NoFocus);
-    auto* sulge = new QPushButton(QStringLiteral("Sulge"), m_body);
+    auto* sulge = new QPushButton(tr("Sulge"), m_body);
     sulge->setObjectName(QStringLiteral("btnSulge"));
     sulge->setFocusPolicy(Qt::NoFocus);
     connect(sulge, &QPushButton::clicked, this, &StocktakingScanPanel::closePanel);
@@ -360,7 +357,7 @@ void StocktakingScanPanel::showLogMenu(const QPoint& globalPos) {
 bool StocktakingScanPanel::logExists() {
     if (QFile::exists(logPath()))
         return true;
-    m_main.Teade(QStringLiteral("Ei leia faili Log.txt!"));
+    m_main.Teade(tr("Ei leia faili Log.txt!"));
     return false;
 }
 
@@ -370,21 +367,20 @@ void StocktakingScanPanel::openLog() {
 }
 
 void StocktakingScanPanel::archiveLog() {
-    if (!logExists() || !m_main.TeadeKys(QStringLiteral("Kas arhiveerida fail Log.txt?"),
-                                         QStringLiteral("Arhiveerimine"), false))
+    if (!logExists() ||
+        !m_main.TeadeKys(tr("Kas arhiveerida fail Log.txt?"), tr("Arhiveerimine"), false))
         return;
     const QString target =
         QDir(m_main.env().dataDir()).filePath(archiveName(QDateTime::currentDateTime()));
     if (!QFile::exists(target) && QFile::rename(logPath(), target))
-        m_main.TeadeInfo(QStringLiteral("Arhiveerimine õnnestus!"));
+        m_main.TeadeInfo(tr("Arhiveerimine õnnestus!"));
     else
-        m_main.Teade(QStringLiteral("Arhiveerimisel tekkis viga!"));
+        m_main.Teade(tr("Arhiveerimisel tekkis viga!"));
 }
 
 void StocktakingScanPanel::clearLog() {
-    if (!logExists() ||
-        !m_main.TeadeKys(QStringLiteral("Kas tühjendada fail Log.txt?"),
-                         QStringLiteral("Kustutamine"), false, app::UiPrompts::Default::No))
+    if (!logExists() || !m_main.TeadeKys(tr("Kas tühjendada fail Log.txt?"), tr("Kustutamine"),
+                                         false, app::UiPrompts::Default::No))
         return;
     QFile file(logPath());
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
@@ -392,7 +388,7 @@ void StocktakingScanPanel::clearLog() {
         return;
     }
     file.close();
-    m_main.TeadeInfo(QStringLiteral("Fail Log.txt tühjendatud!"));
+    m_main.TeadeInfo(tr("Fail Log.txt tühjendatud!"));
 }
 
 } // namespace palvik::stocktaking

@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QProcess>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QTabWidget>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -197,6 +198,15 @@ TEST_F(Desktop, TheUninstallScriptQuotesEveryPath) {
     test::expectGolden(desktop::uninstallScript(plan), "uninstall_script.sh");
 }
 
+TEST_F(Desktop, TheProgramsFilesAreEveryFileTheBuildPutsBesideTheProgram) {
+    // What a removal takes away: a translation left behind keeps its folder too.
+    const QDir built(qEnvironmentVariable("PALVIK_TEST_BIN") + "/translations");
+    const QStringList translations = built.entryList({"*.qm"}, QDir::Files);
+    ASSERT_GE(translations.size(), 7) << built.path().toStdString();
+    for (const QString& name : translations)
+        EXPECT_TRUE(desktop::programFiles().contains("translations/" + name)) << name.toStdString();
+}
+
 TEST_F(Desktop, TheScriptRemovesTheProgramAndKeepsTheUsersFiles) {
     QTemporaryDir root;
     const QString dir = root.filePath("a\"b $x 'c");
@@ -367,6 +377,99 @@ TEST_F(Desktop, RemovingTheProgramAsksTwiceThenHandsOverAndCloses) {
     EXPECT_FALSE(w.isVisible());
 }
 
+// A program folder that a package installed: the marker the install rules put there.
+class PackagedDesktop : public Desktop {
+protected:
+    void SetUp() override {
+        Desktop::SetUp();
+        write(m_program.filePath(app::AppEnvironment::kPackageMarker), "palvik\n");
+        write(program(), "x");
+    }
+};
+
+TEST_F(PackagedDesktop, TheSetupMakesTheShortcutsButNoSecondFileType) {
+    const QStringList programBefore = listing(m_program.path());
+    auto& w = withPages({"uus"}, [](app::UiPrompts& p) {
+        p.dialogNext([](QDialog& d) { d.findChild<QPushButton*>("btnOK")->click(); });
+        p.dialogNext([](QDialog& d) {
+            EXPECT_EQ(d.windowTitle(), "Uus andmebaas"); // the wizard still follows
+            d.reject();
+        });
+    });
+    EXPECT_FALSE(w.isConnected());
+    const desktop::Places p = places();
+    for (const QString& none : {p.mimePackage(), p.handler(), p.mimeAppsList()})
+        EXPECT_FALSE(QFileInfo::exists(none)) << none.toStdString();
+    EXPECT_EQ(read(p.menuShortcut()), desktop::shortcutEntry(program(), icon()));
+    EXPECT_TRUE(QFileInfo(p.desktopShortcut()).isExecutable());
+    EXPECT_EQ(listing(m_program.path()), programBefore);
+}
+
+TEST_F(PackagedDesktop, RemovingTheProgramNamesThePackageManagersCommand) {
+    QStringList started;
+    const desktop::Places p = places();
+    ASSERT_TRUE(desktop::writeShortcut(p.desktopShortcut(), "x", true));
+    ASSERT_TRUE(desktop::writeShortcut(p.menuShortcut(), "x", false));
+    const QStringList programBefore = listing(m_program.path());
+    auto& w = withPages({});
+    w.desktopServices().startDetached = [&](const QString& program, const QStringList& args) {
+        started << program << args;
+        return true;
+    };
+    // Writable, as the folder of a package is to root: still not the program's to delete.
+    w.desktopServices().folderWritable = [](const QString&) { return true; };
+    w.show();
+    w.prompts().clearShown();
+    w.prompts().answerNext(true);
+    w.prompts().answerNext(true);
+    w.action("Eemaldaprogrammarvutist1")->trigger();
+    ASSERT_EQ(w.prompts().shown().size(), 3);
+    EXPECT_EQ(w.prompts().shown().last().kind, Kind::Info);
+    EXPECT_TRUE(w.prompts().shown().last().text.contains("\n\nsudo apt remove palvik\n\n"))
+        << w.prompts().shown().last().text.toStdString();
+    EXPECT_TRUE(started.isEmpty());
+    EXPECT_TRUE(listing(m_home.filePath("run")).isEmpty());
+    EXPECT_EQ(listing(m_program.path()), programBefore);
+    for (const QString& gone : {p.desktopShortcut(), p.menuShortcut()})
+        EXPECT_FALSE(QFileInfo::exists(gone)) << gone.toStdString();
+    EXPECT_FALSE(w.isVisible());
+}
+
+TEST_F(PackagedDesktop, RegistersAndSettingsLiveInTheUsersFolder) {
+    // The package's folder is writable here (tests may run as root): the marker decides.
+    ASSERT_TRUE(QFileInfo(m_program.path()).isWritable());
+    const QString own = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    ASSERT_TRUE(own.startsWith(m_home.path())) << own.toStdString();
+    const app::AppEnvironment packaged(m_program.path());
+    EXPECT_EQ(packaged.packageName(), "palvik");
+    EXPECT_EQ(packaged.dataDir(), own + "/");
+    EXPECT_TRUE(packaged.SeadedNimi().startsWith(own + "/Seaded-"));
+
+    QTemporaryDir portable;
+    const app::AppEnvironment plain(portable.path());
+    EXPECT_FALSE(plain.packaged());
+    EXPECT_EQ(plain.dataDir(), portable.path() + "/");
+
+    // The name goes into a command the user is told to run: nothing else than a package name.
+    const struct {
+        QByteArray marker;
+        const char* name;
+    } cases[] = {{"palvik\n", "palvik"},
+                 {"palvik-et+1.0\nmuu\n", "palvik-et+1.0"},
+                 {"palvik; rm -rf ~\n", "palvik"},
+                 {"", "palvik"}};
+    for (const auto& c : cases) {
+        write(m_program.filePath(app::AppEnvironment::kPackageMarker), c.marker);
+        EXPECT_EQ(app::AppEnvironment::packageOf(m_program.path()), c.name) << c.marker.data();
+    }
+
+    // The open dialog starts where registers are made, not in the package's folder.
+    auto& w = withPages({});
+    ASSERT_FALSE(w.prompts().shown().isEmpty());
+    EXPECT_EQ(w.prompts().shown().last().kind, Kind::OpenDialog);
+    EXPECT_EQ(w.prompts().shown().last().text, m_env->dataDir());
+}
+
 TEST_F(Desktop, TheUpdateCheckSendsTheNameIntactOnce) {
     auto& closed = withPages({});
     closed.prompts().clearShown();
@@ -399,7 +502,7 @@ TEST_F(Desktop, TheUpdateCheckSendsTheNameIntactOnce) {
     EXPECT_TRUE(
         asked.query(QUrl::FullyEncoded).contains("nimi=Kala%20%26%20Co%20%231%20%2B%20%C3%95un"))
         << asked.query(QUrl::FullyEncoded).toStdString();
-    EXPECT_EQ(query.queryItemValue("ver", QUrl::FullyDecoded), "1.20130201");
+    EXPECT_EQ(query.queryItemValue("ver", QUrl::FullyDecoded), PALVIK_VERSION);
     EXPECT_EQ(query.queryItemValue("aeg", QUrl::FullyDecoded), "2013-02-01_10:20:30");
     EXPECT_EQ(query.queryItems().size(), 3);
 }
@@ -468,7 +571,7 @@ TEST_F(Desktop, TheAboutPageOpensOnceAndItsLinksOpenMailAndWeb) {
     ASSERT_EQ(w.PageControl1()->count(), 1);
     EXPECT_EQ(w.PageControl1()->tabText(0), "Programmist");
     QWidget* page = w.activePage();
-    EXPECT_EQ(page->findChild<QLabel*>("lblVersioon")->text(), "Ver. 1.20130201");
+    EXPECT_EQ(page->findChild<QLabel*>("lblVersioon")->text(), "Ver. " PALVIK_VERSION);
     QStringList buttons;
     for (auto* b : page->findChild<QWidget*>("FrameNupud21")->findChildren<QPushButton*>())
         if (b->isVisibleTo(page))

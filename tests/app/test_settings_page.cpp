@@ -5,7 +5,10 @@
 #include "app_pages_fixture.h"
 #include "connection.h"
 #include "database.h"
+#include "desktop_languages.h"
+#include "interface_language.h"
 #include "settings_keys.h"
+#include "shown_texts.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -345,4 +348,61 @@ TEST_F(SettingsPage, EnterMovesOnAndSulgeSavesNothing) {
     w.close();
     auto& closed = withPages({});
     EXPECT_FALSE(closed.action("Programmiseaded1")->isEnabled());
+}
+
+TEST_F(SettingsPage, TheLanguageRowSpeaksTheInterfaceLanguageAndTellsWhenItTakesEffect) {
+    const QString programDir = qEnvironmentVariable("PALVIK_TEST_BIN");
+    const auto forgetLanguage = [] {
+        test::removeTranslators();
+        app::setInterfaceLanguage(app::Language::Estonian);
+    };
+    const struct {
+        app::Language language;
+        const char* ts; // "" for the sources' own Estonian
+    } cases[] = {{app::Language::Estonian, ""},
+                 {app::Language::English, "palvik_en.ts"},
+                 {app::Language::Russian, "palvik_ru.ts"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.ts);
+        forgetLanguage();
+        ASSERT_TRUE(app::useLanguage(c.language, programDir)) << programDir.toStdString();
+        const test::TsFile ts =
+            *c.ts ? test::readTs(QDir(PALVIK_TS_DIR).filePath(c.ts)) : test::TsFile{};
+        const auto tr = [&ts](const QString& estonian) {
+            return test::translationOf(ts, estonian);
+        };
+        auto& w = connected();
+        w.resize(1024, 768);
+        w.show();
+        auto* page = openPage(w);
+        ASSERT_TRUE(page);
+        QApplication::processEvents(); // the page's layout
+        auto* keel = control<QComboBox>(page, "comboKeel");
+        auto* takesEffect = control<QLabel>(page, "lblKeel");
+        ASSERT_TRUE(keel && takesEffect);
+        QStringList items;
+        for (int i = 0; i < keel->count(); ++i)
+            items << keel->itemText(i);
+        // The languages by their own names, the desktop's in the interface's.
+        EXPECT_EQ(items, (QStringList{"eesti", "English", "русский", tr("süsteemi keel")}));
+        EXPECT_EQ(takesEffect->text(), tr("Muudatus jõustub programmi järgmisel käivitamisel."));
+        QWidget* general = keel->parentWidget();
+        QList<QLabel*> captions;
+        for (QLabel* l : general->findChildren<QLabel*>())
+            if (l->text() == tr("Keel"))
+                captions << l;
+        ASSERT_EQ(captions.size(), 1);
+        if (*c.ts) {
+            QList<test::ShownText> shown;
+            for (QWidget* row : {static_cast<QWidget*>(keel), static_cast<QWidget*>(takesEffect),
+                                 static_cast<QWidget*>(captions.first())})
+                shown << test::shownTexts(row);
+            const QStringList estonian = test::estonianTexts(shown, {ts});
+            EXPECT_TRUE(estonian.isEmpty()) << estonian.join(u'\n').toStdString();
+        }
+        const QStringList clipped = test::clippedTexts(general);
+        EXPECT_TRUE(clipped.isEmpty()) << clipped.join(u'\n').toStdString();
+        w.close();
+    }
+    forgetLanguage();
 }

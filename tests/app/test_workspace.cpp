@@ -1,3 +1,4 @@
+#include "interface_language.h"
 #include "main_window_fixture.h"
 
 #include <QPushButton>
@@ -44,6 +45,20 @@ protected:
         for (int i = 0; i < w.PageControl1()->count(); ++i)
             out << w.PageControl1()->tabText(i);
         return out;
+    }
+    // Calc and Valuuta in the program folder as shell scripts of one line; "%1" in it is the
+    // program's path in the test's files.
+    bool writeStandIns(const QString& line)
+    {
+        for (const char* name : {"Calc", "Valuuta"}) {
+            QFile script(m_program.filePath(name));
+            if (!script.open(QIODevice::WriteOnly))
+                return false;
+            script.write(("#!/bin/sh\n" + line.arg(m_files.filePath(name)) + "\n").toUtf8());
+            script.close();
+            script.setPermissions(script.permissions() | QFile::ExeOwner);
+        }
+        return true;
     }
     int m_clicks = 0;
     int m_registers = 0;
@@ -213,18 +228,32 @@ TEST_F(Workspace, LaunchAndCopyReportFailures)
     }
 }
 
+TEST_F(Workspace, TheSideProgramsSpeakPalviksLanguage)
+{
+    // Stand-ins that record the language their environment asks for.
+    ASSERT_TRUE(writeStandIns(QStringLiteral("echo \"$LANGUAGE\" > '%1.language'")));
+    auto& w = window();
+    for (const auto& [language, code] : {std::pair{app::Language::Russian, "ru"},
+                                         std::pair{app::Language::English, "en"},
+                                         std::pair{app::Language::Estonian, "et"}}) {
+        SCOPED_TRACE(code);
+        app::setInterfaceLanguage(language);
+        for (const char* name : {"Calc", "Valuuta"}) {
+            QFile told(m_files.filePath(QStringLiteral("%1.language").arg(name)));
+            told.remove();
+            w.action(name == QByteArray("Calc") ? "Kalkulaator1" : "Valuutakursid1")->trigger();
+            ASSERT_TRUE(QTest::qWaitFor([&] { return told.exists() && told.size() > 0; }, 10000));
+            ASSERT_TRUE(told.open(QIODevice::ReadOnly));
+            EXPECT_EQ(told.readAll().trimmed(), code) << name;
+        }
+    }
+    app::setInterfaceLanguage(app::Language::Estonian);
+}
+
 TEST_F(Workspace, ToolsStartTheSidePrograms)
 {
     // Stand-ins for Calc and Valuuta in the program folder record how they were started.
-    for (const char* name : {"Calc", "Valuuta"}) {
-        QFile script(m_program.filePath(name));
-        ASSERT_TRUE(script.open(QIODevice::WriteOnly));
-        script.write(QStringLiteral("#!/bin/sh\necho \"$@\" > '%1.started'\n")
-                         .arg(m_files.filePath(name))
-                         .toUtf8());
-        script.close();
-        script.setPermissions(script.permissions() | QFile::ExeOwner);
-    }
+    ASSERT_TRUE(writeStandIns(QStringLiteral("echo \"$@\" > '%1.started'")));
     auto& w = window();
     w.action("Kalkulaator1")->trigger();
     w.action("Valuutakursid1")->trigger();

@@ -18,6 +18,13 @@ rm -f -- '/opt/a"b $x '\''c/Uus05.set'
 rm -f -- '/opt/a"b $x '\''c/palvik.svg'
 rm -f -- '/opt/a"b $x '\''c/Error.wav'
 [ -L '/opt/a"b $x '\''c/translations' ] || rm -f -- '/opt/a"b $x '\''c/translations/qt_et.qm'
+[ -L '/opt/a"b $x '\''c/translations' ] || rm -f -- '/opt/a"b $x '\''c/translations/palvik_et.qm'
+[ -L '/opt/a"b $x '\''c/translations' ] || rm -f -- '/opt/a"b $x '\''c/translations/palvik_en.qm'
+[ -L '/opt/a"b $x '\''c/translations' ] || rm -f -- '/opt/a"b $x '\''c/translations/palvik_ru.qm'
+[ -L '/opt/a"b $x '\''c/translations' ] || rm -f -- '/opt/a"b $x '\''c/translations/valuuta_en.qm'
+[ -L '/opt/a"b $x '\''c/translations' ] || rm -f -- '/opt/a"b $x '\''c/translations/valuuta_ru.qm'
+[ -L '/opt/a"b $x '\''c/translations' ] || rm -f -- '/opt/a"b $x '\''c/translations/calc_en.qm'
+[ -L '/opt/a"b $x '\''c/translations' ] || rm -f -- '/opt/a"b $x '\''c/translations/calc_ru.qm'
 rmdir -- '/opt/a"b $x '\''c/translations' 2>/dev/null
 rmdir -- '/opt/a"b $x '\''c' 2>/dev/null
 rm -f -- "$0"

@@ -349,4 +349,11 @@ TEST(RatesSettings, AddressComesFromTheIniFileWithTheBankAsDefault) {
     EXPECT_EQ(dataFolder(dir.path()), dir.path());
     QStandardPaths::setTestModeEnabled(true); // the fallback folder of a test, not the user's
     EXPECT_NE(dataFolder(dir.filePath("missing")), dir.filePath("missing"));
+    // A package's folder stays untouched even where it can be written (as root).
+    QFile marker(dir.filePath("package-name"));
+    ASSERT_TRUE(marker.open(QIODevice::WriteOnly));
+    marker.write("palvik\n");
+    marker.close();
+    EXPECT_EQ(dataFolder(dir.path()),
+              QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
 }

@@ -39,16 +39,15 @@ QUrl mailUrl(const QString& appTitle) {
 
 TfrmAbout::TfrmAbout(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmAbout"));
-    setWindowTitle(QStringLiteral("Programmist"));
+    setWindowTitle(tr("Programmist"));
     setModal(true);
 
     auto* layout = new QVBoxLayout(this);
     auto* name = new QLabel(QStringLiteral("<b>Valuuta</b>"), this);
     name->setObjectName(QStringLiteral("lblNimi"));
-    auto* version =
-        new QLabel(QStringLiteral("Versioon ") + QCoreApplication::applicationVersion(), this);
+    auto* version = new QLabel(tr("Versioon %1").arg(QCoreApplication::applicationVersion()), this);
     version->setObjectName(QStringLiteral("lblVersioon"));
-    auto* about = new QLabel(QStringLiteral("Eesti Panga ametlikud valuutakursid"), this);
+    auto* about = new QLabel(tr("Eesti Panga ametlikud valuutakursid"), this);
 
     // Links go through the program's own opener rather than the label's.
     auto link = [this](const QString& objectName, const QUrl& url, const QString& text) {
@@ -71,7 +70,7 @@ TfrmAbout::TfrmAbout(QWidget* parent) : QDialog(parent) {
         link(QStringLiteral("lblKodu"), Tegija::homePageUrl(title), Tegija::homePage()));
 
     auto* buttons = new QDialogButtonBox(this);
-    auto* ok = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
+    auto* ok = buttons->addButton(tr("OK"), QDialogButtonBox::AcceptRole);
     ok->setObjectName(QStringLiteral("btnOK"));
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     layout->addWidget(buttons);

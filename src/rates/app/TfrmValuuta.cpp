@@ -96,10 +96,10 @@ TfrmValuuta::TfrmValuuta(Options options, QWidget* parent)
 TfrmValuuta::~TfrmValuuta() = default;
 
 void TfrmValuuta::buildUi() {
-    auto* info = menuBar()->addAction(QStringLiteral("Info"));
+    auto* info = menuBar()->addAction(tr("Info"));
     info->setObjectName(QStringLiteral("mnuInfo"));
     connect(info, &QAction::triggered, this, &TfrmValuuta::InfoClick);
-    auto* about = menuBar()->addAction(QStringLiteral("Programmist"));
+    auto* about = menuBar()->addAction(tr("Programmist"));
     about->setObjectName(QStringLiteral("mnuProgrammist"));
     connect(about, &QAction::triggered, this, &TfrmValuuta::ProgrammistClick);
 
@@ -107,16 +107,16 @@ void TfrmValuuta::buildUi() {
     auto* layout = new QVBoxLayout(central);
 
     auto* dates = new QHBoxLayout;
-    m_day = makeChooser(central, QStringLiteral("ComboBox1"), QStringLiteral(" Kuupäev"));
-    m_month = makeChooser(central, QStringLiteral("ComboBox2"), QStringLiteral(" Kuu"));
-    m_year = makeChooser(central, QStringLiteral("ComboBox3"), QStringLiteral(" Aasta"));
+    m_day = makeChooser(central, QStringLiteral("ComboBox1"), tr(" Kuupäev"));
+    m_month = makeChooser(central, QStringLiteral("ComboBox2"), tr(" Kuu"));
+    m_year = makeChooser(central, QStringLiteral("ComboBox3"), tr(" Aasta"));
     for (int d = 1; d <= 31; ++d)
         m_day->addItem(twoDigits(d));
     for (int m = 1; m <= 12; ++m)
         m_month->addItem(twoDigits(m));
-    m_print = new QPushButton(QStringLiteral(" Prindi"), central);
+    m_print = new QPushButton(tr(" Prindi"), central);
     m_print->setObjectName(QStringLiteral("btnPrindi"));
-    m_print->setStatusTip(QStringLiteral(" Prindi"));
+    m_print->setStatusTip(tr(" Prindi"));
     dates->addWidget(m_day);
     dates->addWidget(m_month);
     dates->addWidget(m_year);
@@ -124,14 +124,13 @@ void TfrmValuuta::buildUi() {
     dates->addWidget(m_print);
     layout->addLayout(dates);
 
-    m_currencies = new QGroupBox(QStringLiteral(" Valuutad "), central);
+    m_currencies = new QGroupBox(tr(" Valuutad "), central);
     m_currencies->setObjectName(QStringLiteral("GroupBox2"));
     auto* currencyLayout = new QVBoxLayout(m_currencies);
     m_lv = new QTreeWidget(m_currencies);
     m_lv->setObjectName(QStringLiteral("LV"));
     m_lv->setColumnCount(3);
-    m_lv->setHeaderLabels(
-        {QStringLiteral("Sümbol"), QStringLiteral("Nimi"), QStringLiteral("Kurss")});
+    m_lv->setHeaderLabels({tr("Sümbol"), tr("Nimi"), tr("Kurss")});
     m_lv->headerItem()->setTextAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
     m_lv->setRootIsDecorated(false);
     m_lv->setItemsExpandable(false);
@@ -152,7 +151,7 @@ void TfrmValuuta::buildUi() {
     currencyLayout->addWidget(m_lv);
     layout->addWidget(m_currencies);
 
-    m_converter = new QGroupBox(QStringLiteral(" Konverdi "), central);
+    m_converter = new QGroupBox(tr(" Konverdi "), central);
     m_converter->setObjectName(QStringLiteral("GroupBox3"));
     auto* converterLayout = new QGridLayout(m_converter);
     auto* eekLabel = new QLabel(QStringLiteral("EEK:"), m_converter);
@@ -249,8 +248,8 @@ void TfrmValuuta::rememberChoosers() {
 }
 
 QString TfrmValuuta::printTitle() const {
-    return QStringLiteral("Valuutakursid ") + m_day->currentText() + u'.' + m_month->currentText() +
-           u'.' + m_year->currentText();
+    return tr("Valuutakursid %1")
+        .arg(m_day->currentText() + u'.' + m_month->currentText() + u'.' + m_year->currentText());
 }
 
 void TfrmValuuta::Muuda() {
@@ -402,8 +401,7 @@ bool TfrmValuuta::amountFieldEvent(QLineEdit* field, QEvent* event) {
 void TfrmValuuta::closeEvent(QCloseEvent* event) {
     hide();
     if (!m_options.startedFromWeb &&
-        Teated::question(nullptr, QStringLiteral("WEB"),
-                         QStringLiteral("Kas soovid külastada programmi kodulehte?")))
+        Teated::question(nullptr, tr("WEB"), tr("Kas soovid külastada programmi kodulehte?")))
         Teated::openUrl(Tegija::homePageUrl(Teated::kAppTitle));
     event->accept();
 }
@@ -412,7 +410,7 @@ void TfrmValuuta::btnPrindiClick() {
     if (!m_printer)
         m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     QPrinter& printer = *m_printer;
-    printer.setDocName(kPrintJobName);
+    printer.setDocName(printJobName());
     printer.setPageOrientation(QPageLayout::Portrait);
     // The pages chosen belong to one printout; every printout starts with all of them.
     printer.setPrintRange(QPrinter::AllPages);
@@ -420,11 +418,11 @@ void TfrmValuuta::btnPrindiClick() {
     if (!m_printDialogRunner(printer))
         return;
     if (!printTable(printer, printTableFromView(m_lv), printTitle()))
-        Teated::error(this, QStringLiteral("Printimine ebaõnnestus!"));
+        Teated::error(this, tr("Printimine ebaõnnestus!"));
 }
 
 void TfrmValuuta::InfoClick() {
-    Teated::info(this, QStringLiteral("Info"), QStringLiteral("Andmed:\nEesti Panga veebileht"));
+    Teated::info(this, tr("Info"), tr("Andmed:\nEesti Panga veebileht"));
 }
 
 void TfrmValuuta::ProgrammistClick() {

@@ -2,30 +2,38 @@
 #include "ratesrequest.h"
 #include "ratessettings.h"
 #include "valuutaapplication.h"
+#include "valuutalanguage.h"
 
 #include <QCommandLineParser>
 #include <QDir>
-#include <QTranslator>
+#include <QLocale>
 
 #include <cstdio>
+#include <cstring>
 
 int main(int argc, char* argv[]) {
+    // Before the application object: a terminal without a display can ask too.
+    for (int i = 1; i < argc; ++i)
+        if (std::strcmp(argv[i], "--version") == 0) {
+            std::puts("Valuuta " PALVIK_VERSION);
+            return 0;
+        }
     ValuutaApplication app(argc, argv);
 
-    // Qt has no Estonian translation of its own dialogs; the project ships one.
-    QTranslator qtEstonian;
-    if (qtEstonian.load(
-            QStringLiteral("qt_et"),
-            QDir(QApplication::applicationDirPath()).filePath(QStringLiteral("translations"))))
-        QApplication::installTranslator(&qtEstonian);
+    // Before any window: every text is looked up when its widget is made.
+    installValuutaTranslations(
+        valuutaLanguage(QLocale::system().uiLanguages()),
+        QDir(QApplication::applicationDirPath()).filePath(QStringLiteral("translations")));
 
     QCommandLineParser parser;
-    QCommandLineOption urlOption(QStringLiteral("rates-url"),
-                                 QStringLiteral("Valuutakursside teenuse aadress selleks korraks."),
-                                 QStringLiteral("URL"));
+    QCommandLineOption urlOption(
+        QStringLiteral("rates-url"),
+        QCoreApplication::translate("main", "Valuutakursside teenuse aadress selleks korraks."),
+        QStringLiteral("URL"));
     parser.addOption(urlOption);
     parser.addPositionalArgument(
-        QStringLiteral("web"), QStringLiteral("Käivitatud Palvikust: lõpus ei küsita kodulehte."));
+        QStringLiteral("web"),
+        QCoreApplication::translate("main", "Käivitatud Palvikust: lõpus ei küsita kodulehte."));
     parser.parse(QApplication::arguments());
 
     const QString address = parser.isSet(urlOption)

@@ -2,12 +2,17 @@
 
 #include "printlayout.h"
 
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QPageRanges>
 #include <QPainter>
 #include <QPrinter>
 #include <QTreeWidget>
+
+QString printJobName() {
+    return QCoreApplication::translate("ratesprinter", "Valuutakursid");
+}
 
 PrintTable printTableFromView(const QTreeWidget* view) {
     PrintTable table;
@@ -64,7 +69,7 @@ void drawPageFrame(QPainter& painter, const rates::PrintMeasures& m, const Print
 } // namespace
 
 bool printTable(QPrinter& printer, const PrintTable& table, const QString& title) {
-    printer.setDocName(kPrintJobName);
+    printer.setDocName(printJobName());
     printer.setPageOrientation(QPageLayout::Portrait);
 
     QPainter painter;

@@ -16,7 +16,8 @@ struct PrintTable {
 
 PrintTable printTableFromView(const QTreeWidget* view);
 
-inline const QString kPrintJobName = QStringLiteral("Valuutakursid");
+// The print job's name in the printer queue.
+QString printJobName();
 inline const QString kPrintFontFamily = QStringLiteral("Times New Roman");
 
 // Prints the table under the title on as many portrait pages as it needs. The printer is

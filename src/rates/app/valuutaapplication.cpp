@@ -8,14 +8,15 @@ namespace {
 
 void showError(const QString& text) {
     Teated::error(QApplication::activeWindow(),
-                  text.isEmpty() ? QStringLiteral("Programmis tekkis ootamatu viga.") : text);
+                  text.isEmpty() ? ValuutaApplication::tr("Programmis tekkis ootamatu viga.")
+                                 : text);
 }
 
 } // namespace
 
 ValuutaApplication::ValuutaApplication(int& argc, char** argv) : QApplication(argc, argv) {
     setApplicationName(QStringLiteral("Valuuta"));
-    setApplicationVersion(QStringLiteral("1.20130201"));
+    setApplicationVersion(QStringLiteral(PALVIK_VERSION));
     // Window captions are exactly the program's own: nothing appended by the desktop.
     setApplicationDisplayName(QString());
 }

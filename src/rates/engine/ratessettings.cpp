@@ -11,11 +11,14 @@ namespace rates {
 
 namespace {
 const QString kAddressKey = QStringLiteral("Valuuta/Aadress");
-}
+// Put into the program folder by the install rules of the package.
+const QString kPackageMarker = QStringLiteral("package-name");
+} // namespace
 
 QString dataFolder(const QString& programFolder) {
     const QFileInfo info(programFolder);
-    if (info.isDir() && info.isWritable())
+    const bool packaged = QFileInfo::exists(QDir(programFolder).filePath(kPackageMarker));
+    if (info.isDir() && info.isWritable() && !packaged)
         return programFolder;
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     QDir().mkpath(folder);

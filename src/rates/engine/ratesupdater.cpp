@@ -45,20 +45,21 @@ QString replyFailure(const QNetworkReply& reply) {
     if (status >= 400)
         return serviceErrorMessage(status);
     if (error != QNetworkReply::NoError)
-        return kNoConnection;
+        return RatesUpdater::tr(kNoConnection);
     return {};
 }
 
 } // namespace
 
 QString serviceErrorMessage(int httpStatus) {
-    return withStatus(QStringLiteral("Eesti Panga valuutakursside teenus vastas veaga%1!"),
+    return withStatus(RatesUpdater::tr("Eesti Panga valuutakursside teenus vastas veaga%1!"),
                       httpStatus);
 }
 
 QString serviceRedirectMessage(int httpStatus) {
-    return withStatus(QStringLiteral("Eesti Panga valuutakursside teenus suunas päringu mujale%1!"),
-                      httpStatus);
+    return withStatus(
+        RatesUpdater::tr("Eesti Panga valuutakursside teenus suunas päringu mujale%1!"),
+        httpStatus);
 }
 
 RatesUpdater::RatesUpdater(QObject* parent)
@@ -98,13 +99,13 @@ void RatesUpdater::attempt(int day, int month, int year) {
     emit cleared();
 
     if (m_base.isEmpty()) {
-        fail(kBadAddress);
+        fail(tr(kBadAddress));
         return;
     }
     m_file = std::make_unique<QTemporaryFile>(
         QDir(m_tempFolder).filePath(QStringLiteral("Valuuta-XXXXXX.xml")));
     if (!m_file->open()) {
-        fail(kCannotSave);
+        fail(tr(kCannotSave));
         return;
     }
     m_received = 0;
@@ -158,7 +159,7 @@ void RatesUpdater::onFinished() {
     reply->deleteLater();
 
     if (m_tooLarge) {
-        fail(kBadDocument);
+        fail(tr(kBadDocument));
         return;
     }
     if (!failure.isEmpty()) {
@@ -166,14 +167,14 @@ void RatesUpdater::onFinished() {
         return;
     }
     if (m_writeFailed || !m_file->flush()) {
-        fail(kCannotSave);
+        fail(tr(kCannotSave));
         return;
     }
     m_file->seek(0);
     const RatesDocument doc = parseRatesDocument(m_file->readAll());
     releaseFile();
     if (!doc.ok) {
-        fail(kBadDocument);
+        fail(tr(kBadDocument));
         return;
     }
 
@@ -190,7 +191,7 @@ void RatesUpdater::onFinished() {
             attempt(fixed.day(), fixed.month(), m_year);
         } else {
             // A document whose own date is unreadable leaves nothing to fall back to.
-            fail(kBadDocument);
+            fail(tr(kBadDocument));
         }
         return;
     }

@@ -16,13 +16,17 @@ class QTemporaryFile;
 
 namespace rates {
 
-inline const QString kNoConnection = QStringLiteral("Internetiühendus puudub!");
-inline const QString kCannotSave = QStringLiteral("Faili ei õnnestu salvestada kõvakettale!");
-inline const QString kBadDocument =
-    QStringLiteral("Eesti Panga vastus ei ole loetav valuutakursside dokument!");
-inline const QString kBadAddress = QStringLiteral("Valuutakursside teenuse aadress on vigane!");
+// Why an update failed, as the program's source texts; failed() carries them translated.
+inline constexpr char kNoConnection[] =
+    QT_TRANSLATE_NOOP("rates::RatesUpdater", "Internetiühendus puudub!");
+inline constexpr char kCannotSave[] =
+    QT_TRANSLATE_NOOP("rates::RatesUpdater", "Faili ei õnnestu salvestada kõvakettale!");
+inline constexpr char kBadDocument[] = QT_TRANSLATE_NOOP(
+    "rates::RatesUpdater", "Eesti Panga vastus ei ole loetav valuutakursside dokument!");
+inline constexpr char kBadAddress[] =
+    QT_TRANSLATE_NOOP("rates::RatesUpdater", "Valuutakursside teenuse aadress on vigane!");
 // The service answered, but with an error status (or a redirect it may not follow) instead of
-// the document; the connection itself worked.
+// the document; the connection itself worked. Translated.
 QString serviceErrorMessage(int httpStatus);
 QString serviceRedirectMessage(int httpStatus);
 

@@ -8,6 +8,15 @@ namespace {
 
 using M = Member;
 
+// The helpers' own words, in the forms' translation context.
+constexpr const char* kCost =
+    QT_TRANSLATE_NOOP("palvik::registers::ConditionForm", "Soetusmaksumus");
+constexpr const char* kPickDate =
+    QT_TRANSLATE_NOOP("palvik::registers::ConditionForm", "Vali kuupäev või periood");
+constexpr const char* kNo = QT_TRANSLATE_NOOP("palvik::registers::ConditionForm", "ei");
+constexpr const char* kYes = QT_TRANSLATE_NOOP("palvik::registers::ConditionForm", "jah");
+constexpr const char* kRepeats = QT_TRANSLATE_NOOP("palvik::registers::ConditionForm", "kordub");
+
 constexpr ConditionRow text(const char* label, const char* combo, const char* input,
                             const char* field, const char* desc, int picker = 0,
                             const char* hint = "") {
@@ -31,29 +40,28 @@ constexpr ConditionRow count(Member member, const char* label, const char* combo
 
 constexpr ConditionRow money(const char* label, const char* combo, const char* input,
                              int firstComparison) {
-    return {M::VastusNr, label, combo, input, " Raha_soetus", "Soetusmaksumus", 0, false,
-            firstComparison};
+    return {M::VastusNr, label, combo, input, " Raha_soetus", kCost, 0, false, firstComparison};
 }
 
 constexpr ConditionRow date(Member member, const char* label, const char* combo,
                             const char* input, const char* head, const char* desc, int picker,
                             int firstComparison, const char* tail = "") {
-    return {member, label, combo, input, head, desc, picker, true, firstComparison, "", "", "", "",
-            "Vali kuupäev või periood", tail};
+    return {member,          label, combo, input, head, desc,      picker, true,
+            firstComparison, "",    "",    "",    "",   kPickDate, tail};
 }
 
 constexpr ConditionRow box(Member member, const char* label, const char* input, const char* head,
                            const char* desc, const char* offSql, const char* onSql,
                            TriState start, const char* tail = "") {
-    return {member, label, "",    input, head, desc,  0,     false, 0,
-            offSql, onSql, "ei", "jah", "",   tail, false, start};
+    return {member, label, "",  input, head, desc, 0,     false, 0,
+            offSql, onSql, kNo, kYes,  "",   tail, false, start};
 }
 
 // Another asset has the same number; ticked only, a grayed box adds nothing.
 constexpr ConditionRow repeats(const char* input, const char* head, const char* tail,
                                const char* desc) {
-    return {M::VastusKordub, "kordub", "", input, head, desc, 0, false, 0, "", "", "", "",
-            "", tail};
+    return {
+        M::VastusKordub, kRepeats, "", input, head, desc, 0, false, 0, "", "", "", "", "", tail};
 }
 
 // A row with a line of text above it.
@@ -87,144 +95,182 @@ constexpr ConditionRow shownLast(ConditionRow row) {
 #define PALVIK_REPEATS(field)                                                                      \
     "SELECT A.ID FROM PV_Vara AS A, PV_Vara AS B WHERE A." field, "B." field " AND A.ID<>B.ID;"
 
-constexpr ConditionRow kRows[] = {
-    // Üldandmed
-    text("Klass", "ComboBox50", "Edit35", " PV_Klass.Nimetus", "Klass: ", 1,
-         "Vali klass nimekirjast"),
-    text("Tootja", "ComboBox49", "Edit34", " Tootja", "Tootja: ", 2, "Vali tootja nimekirjast"),
-    text("Mudel", "ComboBox48", "Edit33", " Mudel", "Mudel: ", 3, "Vali mudel nimekirjast"),
-    text("Inv. nr.", "ComboBox47", "Edit32", " Invent_nr", "Inventari nr: "),
-    repeats("CheckBox4", PALVIK_REPEATS("Invent_nr"), "Inventari nr: "),
-    text("Seerianr.", "ComboBox46", "Edit31", " Seeria_nr", "Seerianumber: "),
-    repeats("CheckBox5", PALVIK_REPEATS("Seeria_nr"), "Seerianumber: "),
-    text("Ostudok.", "ComboBox45", "Edit30", " Ostudokument", "Ostudokument: ", 6,
-         "Vali ostudokument nimekirjast"),
-    text("Müüja", "ComboBox44", "Edit29", " Muuja", "Müüja: ", 4, "Vali müüja nimekirjast"),
-    money("Maksumus", "ComboBox43", "Edit28", 0),
-    money("", "ComboBox53", "Edit44", 3),
-    text("Valuuta", "ComboBox54", "Edit45", " Valuuta", "Valuuta: ", 5, "Vali valuuta nimekirjast"),
-    date(M::VastusK, "Ostu kuup.", "ComboBox42", "DateTimePicker13", " Kuup_ost", "Ostukuupäev", 3,
-         0),
-    date(M::VastusK, "", "ComboBox41", "DateTimePicker12", " Kuup_ost", "Ostukuupäev", 3, 3),
-    date(M::VastusK, "Garantiiaeg", "ComboBox40", "DateTimePicker11", " Kuup_garantii",
-         "Garantiiaeg", 4, 0),
-    date(M::VastusK, "", "ComboBox39", "DateTimePicker10", " Kuup_garantii", "Garantiiaeg", 4, 3),
-    // Parameetrid
-    text("IP", "ComboBox1", "Edit47", " IP", "IP: ", 7, "Vali IP nimekirjast"),
-    text("Nimi võrgus", "ComboBox67", "Edit46", " Nimi", "Nimi võrgus: ", 8,
-         "Vali nimi võrgus nimekirjast"),
-    related("Parameetr.", "ComboBox2", "Edit1", PALVIK_PARAMS, PALVIK_PARAMS_TAIL, "Parameeter: ", 9,
-            "Vali parameeter nimekirjast"),
-    related("", "ComboBox3", "Edit2", PALVIK_PARAMS, PALVIK_PARAMS_TAIL, "Parameeter: "),
-    related("", "ComboBox4", "Edit3", PALVIK_PARAMS, PALVIK_PARAMS_TAIL, "Parameeter: "),
-    related("", "ComboBox20", "Edit14", PALVIK_PARAMS, PALVIK_PARAMS_TAIL, "Parameeter: "),
-    related("", "ComboBox19", "Edit13", PALVIK_PARAMS, PALVIK_PARAMS_TAIL, "Parameeter: "),
-    // Tarkvara
-    count(M::VastusArv, "Tarkv.arv", "ComboBox26", "Edit27", " TarkvaraArv", "", "Tarkvara arv", 0,
-          true),
-    count(M::VastusArv, "", "ComboBox37", "Edit26", " TarkvaraArv", "", "Tarkvara arv", 3, true),
-    related("Tarkvara", "ComboBox31", "Edit24", PALVIK_SOFTWARE, PALVIK_SOFTWARE_TAIL, "Tarkvara: ",
-            10, "Vali tarkvara nimekirjast"),
-    related("", "ComboBox30", "Edit23", PALVIK_SOFTWARE, PALVIK_SOFTWARE_TAIL, "Tarkvara: "),
-    related("", "ComboBox29", "Edit22", PALVIK_SOFTWARE, PALVIK_SOFTWARE_TAIL, "Tarkvara: "),
-    related("", "ComboBox59", "Edit39", PALVIK_SOFTWARE, PALVIK_SOFTWARE_TAIL, "Tarkvara: "),
-    related("", "ComboBox60", "Edit38", PALVIK_SOFTWARE, PALVIK_SOFTWARE_TAIL, "Tarkvara: "),
-    // Hooldus / remont
-    date(M::VastusAbiTabelK, "Alates", "ComboBox14", "DateTimePicker16", PALVIK_MAINT_DATE("Alates"),
-         "Hooldus, alates", 5, 0),
-    date(M::VastusAbiTabelK, "", "ComboBox13", "DateTimePicker15", PALVIK_MAINT_DATE("Alates"),
-         "Hooldus, alates", 5, 3),
-    date(M::VastusAbiTabelK, "Tähtaeg", "ComboBox12", "DateTimePicker14",
-         PALVIK_MAINT_DATE("Tahtaeg"), "Hooldus, tähtaeg", 6, 0),
-    date(M::VastusAbiTabelK, "", "ComboBox11", "DateTimePicker3", PALVIK_MAINT_DATE("Tahtaeg"),
-         "Hooldus, tähtaeg", 6, 3),
-    date(M::VastusAbiTabelK, "Kuni", "ComboBox17", "DateTimePicker9", PALVIK_MAINT_DATE("Kuni"),
-         "Hooldus, kuni", 7, 0),
-    date(M::VastusAbiTabelK, "", "ComboBox18", "DateTimePicker8", PALVIK_MAINT_DATE("Kuni"),
-         "Hooldus, kuni", 7, 3),
-    related("Tüüp", "ComboBox16", "Edit7", PALVIK_MAINT("Tyyp"), PALVIK_MAINT_TAIL,
-            "Hooldus, tüüp: ", 11, "Vali tüüp nimekirjast"),
-    related("Põhjus", "ComboBox15", "Edit4", PALVIK_MAINT("Pohjus"), PALVIK_MAINT_TAIL,
-            "Hooldus, põhjus: ", 12, "Vali põhjus nimekirjast"),
-    related("Tegevus", "ComboBox35", "Edit9", PALVIK_MAINT("Tegevus"), PALVIK_MAINT_TAIL,
-            "Hooldus, tegevus: ", 13, "Vali tegevus nimekirjast"),
-    related("Teostaja", "ComboBox36", "Edit8", PALVIK_MAINT("Teostaja"), PALVIK_MAINT_TAIL,
-            "Hooldus, teostaja: ", 14, "Vali teostaja nimekirjast"),
-    box(M::VastusAbiTabelC, "Korraline", "CheckBox2", " PV_Vara.ID IN(" PALVIK_MAINT_DATE("Korraline"),
-        "Hooldus, korraline: ", "=0;)", "=1;)", TriState::Grayed),
-    // Asukoht / kasutaja: the latest movement, then any movement
-    under("Viimane:", text("Asukoht", "ComboBox9", "Edit37", " PV_Asukoht.Asukoht", "Asukoht: ", 15,
-                           "Vali asukoht nimekirjast")),
-    text("Kasutaja", "ComboBox8", "Edit36", " PV_Kasutaja.Kasutaja_Nimi", "Kasutaja: ", 16,
-         "Vali kasutaja nimekirjast"),
-    text("Osakond", "ComboBox7", "Edit6", " PV_Osakond.Osakonna_nimi", "Osakond: ", 17,
-         "Vali osakond nimekirjast"),
-    under("Kõikide hulgast:",
-          date(M::VastusAbiTabelK2, "Kuupäev", "ComboBox68", "DateTimePicker5",
-               "(SELECT VaraID FROM PV_Kasutus WHERE PV_Kasutus.Kuup>0 AND PV_Kasutus.Kuup",
-               "Liikumine, kuupäev", 8, 0, PALVIK_MOVES_TAIL)),
-    date(M::VastusAbiTabelK2, "", "ComboBox66", "DateTimePicker6",
-         "(SELECT VaraID FROM PV_Kasutus WHERE PV_Kasutus.Kuup>0 AND PV_Kasutus.Kuup",
-         "Liikumine, kuupäev", 8, 3, PALVIK_MOVES_TAIL),
-    shownLast(related("Alus", "ComboBox65", "Edit49",
-                      "(SELECT VaraID FROM PV_Kasutus WHERE PV_Kasutus.Alus", PALVIK_MOVES_TAIL,
-                      "Liikumine, alus: ", 20, "Vali alus nimekirjast")),
-    related("Asukoht", "ComboBox56", "Edit50",
-            "(SELECT PV_Kasutus.VaraID FROM PV_Asukoht, PV_Kasutus WHERE PV_Asukoht.Asukoht",
-            "AND PV_Kasutus.VaraID=PV_Vara.ID AND PV_Kasutus.AsukohtID=PV_Asukoht.ID);",
-            "Liikumine, asukoht: ", 18, "Vali asukoht nimekirjast"),
-    related("Kasutaja", "ComboBox55", "Edit48",
-            "(SELECT PV_Kasutus.VaraID FROM PV_Kasutaja, PV_Kasutus WHERE "
-            "PV_Kasutaja.Kasutaja_Nimi",
-            "AND PV_Kasutus.VaraID=PV_Vara.ID AND PV_Kasutus.KasutajaID=PV_Kasutaja.ID);",
-            "Liikumine, kasutaja: ", 19, "Vali kasutaja nimekirjast"),
-    // Failid
-    count(M::VastusAbiTabelS, "Failide arv", "ComboLitsents", "txtLitsents", PALVIK_FILES, ";)",
-          "Failide arv: ", 0, true),
-    count(M::VastusAbiTabelS, "", "ComboBox25", "Edit20", PALVIK_FILES, ";)", "Failide arv: ", 3,
-          true),
-    related("Faili nimi", "ComboBox52", "Edit21", PALVIK_FILE_NAMES, PALVIK_FILE_NAMES_TAIL,
-            "Faili nimi: ", 21, "Vali faili nimi nimekirjast"),
-    related("", "ComboBox51", "Edit12", PALVIK_FILE_NAMES, PALVIK_FILE_NAMES_TAIL, "Faili nimi: "),
-    related("", "ComboBox38", "Edit11", PALVIK_FILE_NAMES, PALVIK_FILE_NAMES_TAIL, "Faili nimi: "),
-    related("", "ComboBox61", "Edit43", PALVIK_FILE_NAMES, PALVIK_FILE_NAMES_TAIL, "Faili nimi: "),
-    related("", "ComboBox64", "Edit40", PALVIK_FILE_NAMES, PALVIK_FILE_NAMES_TAIL, "Faili nimi: "),
-    // Märkmed
-    text("Märkmed", "ComboBox5", "Edit5", " Kommentaar", "Kommentaar: ", 22,
-         "Vali märkmed nimekirjast"),
-    text("", "ComboBox6", "Edit10", " Kommentaar", "Kommentaar: "),
-    text("", "ComboBox10", "Edit15", " Kommentaar", "Kommentaar: "),
-    text("", "ComboBox21", "Edit16", " Kommentaar", "Kommentaar: "),
-    text("", "ComboBox22", "Edit17", " Kommentaar", "Kommentaar: "),
-    // Mahakandmine
-    box(M::VastusC, "Maha kant.", "CheckBox1", " Maha", "Maha kantud: ", "=0", "=1",
-        TriState::Unticked),
-    date(M::VastusK, "Maha.kuup", "ComboBox32", "DateTimePicker7", " Kuup_maha",
-         "Mahakandmise kuupäev", 9, 0),
-    date(M::VastusK, "", "ComboBox33", "DateTimePicker4", " Kuup_maha", "Mahakandmise kuupäev", 9,
-         3),
-    text("Maha.põhj", "ComboBox63", "Edit42", " Maha_pohjus", "Mahakandmise põhjus: ", 23,
-         "Vali mahakandmise põhjus nimekirjast"),
-    text("Maha.dok", "ComboBox62", "Edit41", " Maha_dok", "Mahakandmise dokument: ", 24,
-         "Vali mahakandmise dokument nimekirjast"),
-    box(M::VastusC, "Utiliseeritud", "CheckBox3", " Havit", "Utiliseeritud: ", "=0", "=1",
-        TriState::Grayed),
-    date(M::VastusK, "Util.kuup", "ComboBox58", "DateTimePicker20", " Kuup_havit",
-         "Utiliseerimise kuupäev", 10, 0),
-    date(M::VastusK, "", "ComboBox57", "DateTimePicker19", " Kuup_havit", "Utiliseerimise kuupäev",
-         10, 3),
-    text("Util.dok", "ComboBox34", "Edit25", " Havit_dok", "Utiliseerimise dokument: ", 25,
-         "Vali utiliseerimise dokument nimekirjast"),
-    // Inventuurid
-    count(M::VastusArv, "Inv. arv", "ComboBox27", "Edit19", " InventuurArv", "",
-          "Inventuuride arv", 0, false),
-    count(M::VastusArv, "", "ComboBox28", "Edit18", " InventuurArv", "", "Inventuuride arv", 3,
-          false),
-    date(M::VastusK, "Viim. kuup.", "ComboBox23", "DateTimePicker1", " Kuup_Inventuur",
-         "Viimane inventuur", 11, 0),
-    date(M::VastusK, "", "ComboBox24", "DateTimePicker2", " Kuup_Inventuur", "Viimane inventuur",
-         11, 3),
-};
+// The tables' words are marked in the forms' translation context and translated where shown.
+struct AssetForm {
+    Q_DECLARE_TR_FUNCTIONS(palvik::registers::ConditionForm)
+
+public:
+    static constexpr ConditionRow kRows[] = {
+        // Üldandmed
+        text(QT_TR_NOOP("Klass"), "ComboBox50", "Edit35", " PV_Klass.Nimetus",
+             QT_TR_NOOP("Klass: "), 1, QT_TR_NOOP("Vali klass nimekirjast")),
+        text(QT_TR_NOOP("Tootja"), "ComboBox49", "Edit34", " Tootja", QT_TR_NOOP("Tootja: "), 2,
+             QT_TR_NOOP("Vali tootja nimekirjast")),
+        text(QT_TR_NOOP("Mudel"), "ComboBox48", "Edit33", " Mudel", QT_TR_NOOP("Mudel: "), 3,
+             QT_TR_NOOP("Vali mudel nimekirjast")),
+        text(QT_TR_NOOP("Inv. nr."), "ComboBox47", "Edit32", " Invent_nr",
+             QT_TR_NOOP("Inventari nr: ")),
+        repeats("CheckBox4", PALVIK_REPEATS("Invent_nr"), QT_TR_NOOP("Inventari nr: ")),
+        text(QT_TR_NOOP("Seerianr."), "ComboBox46", "Edit31", " Seeria_nr",
+             QT_TR_NOOP("Seerianumber: ")),
+        repeats("CheckBox5", PALVIK_REPEATS("Seeria_nr"), QT_TR_NOOP("Seerianumber: ")),
+        text(QT_TR_NOOP("Ostudok."), "ComboBox45", "Edit30", " Ostudokument",
+             QT_TR_NOOP("Ostudokument: "), 6, QT_TR_NOOP("Vali ostudokument nimekirjast")),
+        text(QT_TR_NOOP("Müüja"), "ComboBox44", "Edit29", " Muuja", QT_TR_NOOP("Müüja: "), 4,
+             QT_TR_NOOP("Vali müüja nimekirjast")),
+        money(QT_TR_NOOP("Maksumus"), "ComboBox43", "Edit28", 0),
+        money("", "ComboBox53", "Edit44", 3),
+        text(QT_TR_NOOP("Valuuta"), "ComboBox54", "Edit45", " Valuuta", QT_TR_NOOP("Valuuta: "), 5,
+             QT_TR_NOOP("Vali valuuta nimekirjast")),
+        date(M::VastusK, QT_TR_NOOP("Ostu kuup."), "ComboBox42", "DateTimePicker13", " Kuup_ost",
+             QT_TR_NOOP("Ostukuupäev"), 3, 0),
+        date(M::VastusK, "", "ComboBox41", "DateTimePicker12", " Kuup_ost",
+             QT_TR_NOOP("Ostukuupäev"), 3, 3),
+        date(M::VastusK, QT_TR_NOOP("Garantiiaeg"), "ComboBox40", "DateTimePicker11",
+             " Kuup_garantii", QT_TR_NOOP("Garantiiaeg"), 4, 0),
+        date(M::VastusK, "", "ComboBox39", "DateTimePicker10", " Kuup_garantii",
+             QT_TR_NOOP("Garantiiaeg"), 4, 3),
+        // Parameetrid
+        text(QT_TR_NOOP("IP"), "ComboBox1", "Edit47", " IP", QT_TR_NOOP("IP: "), 7,
+             QT_TR_NOOP("Vali IP nimekirjast")),
+        text(QT_TR_NOOP("Nimi võrgus"), "ComboBox67", "Edit46", " Nimi",
+             QT_TR_NOOP("Nimi võrgus: "), 8, QT_TR_NOOP("Vali nimi võrgus nimekirjast")),
+        related(QT_TR_NOOP("Parameetr."), "ComboBox2", "Edit1", PALVIK_PARAMS, PALVIK_PARAMS_TAIL,
+                QT_TR_NOOP("Parameeter: "), 9, QT_TR_NOOP("Vali parameeter nimekirjast")),
+        related("", "ComboBox3", "Edit2", PALVIK_PARAMS, PALVIK_PARAMS_TAIL,
+                QT_TR_NOOP("Parameeter: ")),
+        related("", "ComboBox4", "Edit3", PALVIK_PARAMS, PALVIK_PARAMS_TAIL,
+                QT_TR_NOOP("Parameeter: ")),
+        related("", "ComboBox20", "Edit14", PALVIK_PARAMS, PALVIK_PARAMS_TAIL,
+                QT_TR_NOOP("Parameeter: ")),
+        related("", "ComboBox19", "Edit13", PALVIK_PARAMS, PALVIK_PARAMS_TAIL,
+                QT_TR_NOOP("Parameeter: ")),
+        // Tarkvara
+        count(M::VastusArv, QT_TR_NOOP("Tarkv.arv"), "ComboBox26", "Edit27", " TarkvaraArv", "",
+              QT_TR_NOOP("Tarkvara arv"), 0, true),
+        count(M::VastusArv, "", "ComboBox37", "Edit26", " TarkvaraArv", "",
+              QT_TR_NOOP("Tarkvara arv"), 3, true),
+        related(QT_TR_NOOP("Tarkvara"), "ComboBox31", "Edit24", PALVIK_SOFTWARE,
+                PALVIK_SOFTWARE_TAIL, QT_TR_NOOP("Tarkvara: "), 10,
+                QT_TR_NOOP("Vali tarkvara nimekirjast")),
+        related("", "ComboBox30", "Edit23", PALVIK_SOFTWARE, PALVIK_SOFTWARE_TAIL,
+                QT_TR_NOOP("Tarkvara: ")),
+        related("", "ComboBox29", "Edit22", PALVIK_SOFTWARE, PALVIK_SOFTWARE_TAIL,
+                QT_TR_NOOP("Tarkvara: ")),
+        related("", "ComboBox59", "Edit39", PALVIK_SOFTWARE, PALVIK_SOFTWARE_TAIL,
+                QT_TR_NOOP("Tarkvara: ")),
+        related("", "ComboBox60", "Edit38", PALVIK_SOFTWARE, PALVIK_SOFTWARE_TAIL,
+                QT_TR_NOOP("Tarkvara: ")),
+        // Hooldus / remont
+        date(M::VastusAbiTabelK, QT_TR_NOOP("Alates"), "ComboBox14", "DateTimePicker16",
+             PALVIK_MAINT_DATE("Alates"), QT_TR_NOOP("Hooldus, alates"), 5, 0),
+        date(M::VastusAbiTabelK, "", "ComboBox13", "DateTimePicker15", PALVIK_MAINT_DATE("Alates"),
+             QT_TR_NOOP("Hooldus, alates"), 5, 3),
+        date(M::VastusAbiTabelK, QT_TR_NOOP("Tähtaeg"), "ComboBox12", "DateTimePicker14",
+             PALVIK_MAINT_DATE("Tahtaeg"), QT_TR_NOOP("Hooldus, tähtaeg"), 6, 0),
+        date(M::VastusAbiTabelK, "", "ComboBox11", "DateTimePicker3", PALVIK_MAINT_DATE("Tahtaeg"),
+             QT_TR_NOOP("Hooldus, tähtaeg"), 6, 3),
+        date(M::VastusAbiTabelK, QT_TR_NOOP("Kuni"), "ComboBox17", "DateTimePicker9",
+             PALVIK_MAINT_DATE("Kuni"), QT_TR_NOOP("Hooldus, kuni"), 7, 0),
+        date(M::VastusAbiTabelK, "", "ComboBox18", "DateTimePicker8", PALVIK_MAINT_DATE("Kuni"),
+             QT_TR_NOOP("Hooldus, kuni"), 7, 3),
+        related(QT_TR_NOOP("Tüüp"), "ComboBox16", "Edit7", PALVIK_MAINT("Tyyp"), PALVIK_MAINT_TAIL,
+                QT_TR_NOOP("Hooldus, tüüp: "), 11, QT_TR_NOOP("Vali tüüp nimekirjast")),
+        related(QT_TR_NOOP("Põhjus"), "ComboBox15", "Edit4", PALVIK_MAINT("Pohjus"),
+                PALVIK_MAINT_TAIL, QT_TR_NOOP("Hooldus, põhjus: "), 12,
+                QT_TR_NOOP("Vali põhjus nimekirjast")),
+        related(QT_TR_NOOP("Tegevus"), "ComboBox35", "Edit9", PALVIK_MAINT("Tegevus"),
+                PALVIK_MAINT_TAIL, QT_TR_NOOP("Hooldus, tegevus: "), 13,
+                QT_TR_NOOP("Vali tegevus nimekirjast")),
+        related(QT_TR_NOOP("Teostaja"), "ComboBox36", "Edit8", PALVIK_MAINT("Teostaja"),
+                PALVIK_MAINT_TAIL, QT_TR_NOOP("Hooldus, teostaja: "), 14,
+                QT_TR_NOOP("Vali teostaja nimekirjast")),
+        box(M::VastusAbiTabelC, QT_TR_NOOP("Korraline"), "CheckBox2",
+            " PV_Vara.ID IN(" PALVIK_MAINT_DATE("Korraline"), QT_TR_NOOP("Hooldus, korraline: "),
+            "=0;)", "=1;)", TriState::Grayed),
+        // Asukoht / kasutaja: the latest movement, then any movement
+        under(QT_TR_NOOP("Viimane:"),
+              text(QT_TR_NOOP("Asukoht"), "ComboBox9", "Edit37", " PV_Asukoht.Asukoht",
+                   QT_TR_NOOP("Asukoht: "), 15, QT_TR_NOOP("Vali asukoht nimekirjast"))),
+        text(QT_TR_NOOP("Kasutaja"), "ComboBox8", "Edit36", " PV_Kasutaja.Kasutaja_Nimi",
+             QT_TR_NOOP("Kasutaja: "), 16, QT_TR_NOOP("Vali kasutaja nimekirjast")),
+        text(QT_TR_NOOP("Osakond"), "ComboBox7", "Edit6", " PV_Osakond.Osakonna_nimi",
+             QT_TR_NOOP("Osakond: "), 17, QT_TR_NOOP("Vali osakond nimekirjast")),
+        under(QT_TR_NOOP("Kõikide hulgast:"),
+              date(M::VastusAbiTabelK2, QT_TR_NOOP("Kuupäev"), "ComboBox68", "DateTimePicker5",
+                   "(SELECT VaraID FROM PV_Kasutus WHERE PV_Kasutus.Kuup>0 AND PV_Kasutus.Kuup",
+                   QT_TR_NOOP("Liikumine, kuupäev"), 8, 0, PALVIK_MOVES_TAIL)),
+        date(M::VastusAbiTabelK2, "", "ComboBox66", "DateTimePicker6",
+             "(SELECT VaraID FROM PV_Kasutus WHERE PV_Kasutus.Kuup>0 AND PV_Kasutus.Kuup",
+             QT_TR_NOOP("Liikumine, kuupäev"), 8, 3, PALVIK_MOVES_TAIL),
+        shownLast(related(QT_TR_NOOP("Alus"), "ComboBox65", "Edit49",
+                          "(SELECT VaraID FROM PV_Kasutus WHERE PV_Kasutus.Alus", PALVIK_MOVES_TAIL,
+                          QT_TR_NOOP("Liikumine, alus: "), 20,
+                          QT_TR_NOOP("Vali alus nimekirjast"))),
+        related(QT_TR_NOOP("Asukoht"), "ComboBox56", "Edit50",
+                "(SELECT PV_Kasutus.VaraID FROM PV_Asukoht, PV_Kasutus WHERE PV_Asukoht.Asukoht",
+                "AND PV_Kasutus.VaraID=PV_Vara.ID AND PV_Kasutus.AsukohtID=PV_Asukoht.ID);",
+                QT_TR_NOOP("Liikumine, asukoht: "), 18, QT_TR_NOOP("Vali asukoht nimekirjast")),
+        related(QT_TR_NOOP("Kasutaja"), "ComboBox55", "Edit48",
+                "(SELECT PV_Kasutus.VaraID FROM PV_Kasutaja, PV_Kasutus WHERE "
+                "PV_Kasutaja.Kasutaja_Nimi",
+                "AND PV_Kasutus.VaraID=PV_Vara.ID AND PV_Kasutus.KasutajaID=PV_Kasutaja.ID);",
+                QT_TR_NOOP("Liikumine, kasutaja: "), 19, QT_TR_NOOP("Vali kasutaja nimekirjast")),
+        // Failid
+        count(M::VastusAbiTabelS, QT_TR_NOOP("Failide arv"), "ComboLitsents", "txtLitsents",
+              PALVIK_FILES, ";)", QT_TR_NOOP("Failide arv: "), 0, true),
+        count(M::VastusAbiTabelS, "", "ComboBox25", "Edit20", PALVIK_FILES, ";)",
+              QT_TR_NOOP("Failide arv: "), 3, true),
+        related(QT_TR_NOOP("Faili nimi"), "ComboBox52", "Edit21", PALVIK_FILE_NAMES,
+                PALVIK_FILE_NAMES_TAIL, QT_TR_NOOP("Faili nimi: "), 21,
+                QT_TR_NOOP("Vali faili nimi nimekirjast")),
+        related("", "ComboBox51", "Edit12", PALVIK_FILE_NAMES, PALVIK_FILE_NAMES_TAIL,
+                QT_TR_NOOP("Faili nimi: ")),
+        related("", "ComboBox38", "Edit11", PALVIK_FILE_NAMES, PALVIK_FILE_NAMES_TAIL,
+                QT_TR_NOOP("Faili nimi: ")),
+        related("", "ComboBox61", "Edit43", PALVIK_FILE_NAMES, PALVIK_FILE_NAMES_TAIL,
+                QT_TR_NOOP("Faili nimi: ")),
+        related("", "ComboBox64", "Edit40", PALVIK_FILE_NAMES, PALVIK_FILE_NAMES_TAIL,
+                QT_TR_NOOP("Faili nimi: ")),
+        // Märkmed
+        text(QT_TR_NOOP("Märkmed"), "ComboBox5", "Edit5", " Kommentaar", QT_TR_NOOP("Kommentaar: "),
+             22, QT_TR_NOOP("Vali märkmed nimekirjast")),
+        text("", "ComboBox6", "Edit10", " Kommentaar", QT_TR_NOOP("Kommentaar: ")),
+        text("", "ComboBox10", "Edit15", " Kommentaar", QT_TR_NOOP("Kommentaar: ")),
+        text("", "ComboBox21", "Edit16", " Kommentaar", QT_TR_NOOP("Kommentaar: ")),
+        text("", "ComboBox22", "Edit17", " Kommentaar", QT_TR_NOOP("Kommentaar: ")),
+        // Mahakandmine
+        box(M::VastusC, QT_TR_NOOP("Maha kant."), "CheckBox1", " Maha", QT_TR_NOOP("Maha kantud: "),
+            "=0", "=1", TriState::Unticked),
+        date(M::VastusK, QT_TR_NOOP("Maha.kuup"), "ComboBox32", "DateTimePicker7", " Kuup_maha",
+             QT_TR_NOOP("Mahakandmise kuupäev"), 9, 0),
+        date(M::VastusK, "", "ComboBox33", "DateTimePicker4", " Kuup_maha",
+             QT_TR_NOOP("Mahakandmise kuupäev"), 9, 3),
+        text(QT_TR_NOOP("Maha.põhj"), "ComboBox63", "Edit42", " Maha_pohjus",
+             QT_TR_NOOP("Mahakandmise põhjus: "), 23,
+             QT_TR_NOOP("Vali mahakandmise põhjus nimekirjast")),
+        text(QT_TR_NOOP("Maha.dok"), "ComboBox62", "Edit41", " Maha_dok",
+             QT_TR_NOOP("Mahakandmise dokument: "), 24,
+             QT_TR_NOOP("Vali mahakandmise dokument nimekirjast")),
+        box(M::VastusC, QT_TR_NOOP("Utiliseeritud"), "CheckBox3", " Havit",
+            QT_TR_NOOP("Utiliseeritud: "), "=0", "=1", TriState::Grayed),
+        date(M::VastusK, QT_TR_NOOP("Util.kuup"), "ComboBox58", "DateTimePicker20", " Kuup_havit",
+             QT_TR_NOOP("Utiliseerimise kuupäev"), 10, 0),
+        date(M::VastusK, "", "ComboBox57", "DateTimePicker19", " Kuup_havit",
+             QT_TR_NOOP("Utiliseerimise kuupäev"), 10, 3),
+        text(QT_TR_NOOP("Util.dok"), "ComboBox34", "Edit25", " Havit_dok",
+             QT_TR_NOOP("Utiliseerimise dokument: "), 25,
+             QT_TR_NOOP("Vali utiliseerimise dokument nimekirjast")),
+        // Inventuurid
+        count(M::VastusArv, QT_TR_NOOP("Inv. arv"), "ComboBox27", "Edit19", " InventuurArv", "",
+              QT_TR_NOOP("Inventuuride arv"), 0, false),
+        count(M::VastusArv, "", "ComboBox28", "Edit18", " InventuurArv", "",
+              QT_TR_NOOP("Inventuuride arv"), 3, false),
+        date(M::VastusK, QT_TR_NOOP("Viim. kuup."), "ComboBox23", "DateTimePicker1",
+             " Kuup_Inventuur", QT_TR_NOOP("Viimane inventuur"), 11, 0),
+        date(M::VastusK, "", "ComboBox24", "DateTimePicker2", " Kuup_Inventuur",
+             QT_TR_NOOP("Viimane inventuur"), 11, 3),
+    };
 
 #undef PALVIK_PARAMS
 #undef PALVIK_PARAMS_TAIL
@@ -239,20 +285,27 @@ constexpr ConditionRow kRows[] = {
 #undef PALVIK_FILE_NAMES_TAIL
 #undef PALVIK_REPEATS
 
-constexpr ConditionGroup kGroups[] = {
-    {"GrYld", "Üldandmed", "Filtreerimine: üldandmed", 398, 16, true},
-    {"GrPara", "Parameetrid", "Filtreerimine: parameetrid", 190, 7, false},
-    {"GrTarkvara", "Tarkvara", "Filtreerimine: tarkvara", 191, 7, false},
-    {"GrHooldus", "Hooldus / remont", "Filtreerimine: hooldus / remont", 285, 11, false},
-    {"GrAsukoht", "Asukoht / kasutaja", "Filtreerimine: asukoht / kasutaja", 260, 8, false},
-    {"GrFailid", "Failid", "Filtreerimine: failid", 191, 7, false},
-    {"GrMarkmed", "Märkmed", "Filtreerimine: märkmed", 145, 5, false},
-    {"GrMaha", "Mahakandmine", "Filtreerimine: mahakandmine ja utiliseerimine", 237, 9, false},
-    {"GroupBox2", "Inventuurid", "Filtreerimine: inventuurid", 122, 4, false},
+    static constexpr ConditionGroup kGroups[] = {
+        {"GrYld", QT_TR_NOOP("Üldandmed"), QT_TR_NOOP("Filtreerimine: üldandmed"), 398, 16, true},
+        {"GrPara", QT_TR_NOOP("Parameetrid"), QT_TR_NOOP("Filtreerimine: parameetrid"), 190, 7,
+         false},
+        {"GrTarkvara", QT_TR_NOOP("Tarkvara"), QT_TR_NOOP("Filtreerimine: tarkvara"), 191, 7,
+         false},
+        {"GrHooldus", QT_TR_NOOP("Hooldus / remont"), QT_TR_NOOP("Filtreerimine: hooldus / remont"),
+         285, 11, false},
+        {"GrAsukoht", QT_TR_NOOP("Asukoht / kasutaja"),
+         QT_TR_NOOP("Filtreerimine: asukoht / kasutaja"), 260, 8, false},
+        {"GrFailid", QT_TR_NOOP("Failid"), QT_TR_NOOP("Filtreerimine: failid"), 191, 7, false},
+        {"GrMarkmed", QT_TR_NOOP("Märkmed"), QT_TR_NOOP("Filtreerimine: märkmed"), 145, 5, false},
+        {"GrMaha", QT_TR_NOOP("Mahakandmine"),
+         QT_TR_NOOP("Filtreerimine: mahakandmine ja utiliseerimine"), 237, 9, false},
+        {"GroupBox2", QT_TR_NOOP("Inventuurid"), QT_TR_NOOP("Filtreerimine: inventuurid"), 122, 4,
+         false},
+    };
 };
 
-constexpr ConditionForm kAssetForm = {kTagVara, "TTingRiistvara", kRows, NumberKeys::Enter,
-                                      kGroups};
+constexpr ConditionForm kAssetForm = {kTagVara, "TTingRiistvara", AssetForm::kRows,
+                                      NumberKeys::Enter, AssetForm::kGroups};
 
 } // namespace
 

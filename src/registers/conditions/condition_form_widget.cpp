@@ -113,19 +113,19 @@ QWidget* ConditionFormWidget::buildGroups() {
         frame->setObjectName(QLatin1String(g.name));
         frame->setFrameShape(QFrame::StyledPanel);
         frame->setProperty("Tag", g.expandedHeight);
-        frame->setToolTip(QString::fromUtf8(g.hint));
+        frame->setToolTip(formText(g.hint));
         auto* box = new QVBoxLayout(frame);
         box->setContentsMargins(1, 1, 1, 1);
         box->setSpacing(0);
         auto* title = new QToolButton(frame);
         title->setObjectName(QLatin1String(g.name) + QStringLiteral("Title"));
-        title->setText(QString::fromUtf8(g.title));
+        title->setText(formText(g.title));
         title->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
         title->setAutoRaise(true);
         title->setFocusPolicy(Qt::NoFocus);
         title->setFixedHeight(kCollapsedHeight - 2);
         title->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-        title->setToolTip(QString::fromUtf8(g.hint));
+        title->setToolTip(formText(g.hint));
         box->addWidget(title);
         auto* body = new QWidget(frame);
         body->setObjectName(QLatin1String(g.name) + QStringLiteral("Body"));
@@ -145,7 +145,7 @@ QWidget* ConditionFormWidget::buildGroups() {
         int line = 0;
         for (int i : order) {
             if (*m_form.rows[i].heading) {
-                auto* heading = new QLabel(QString::fromUtf8(m_form.rows[i].heading), body);
+                auto* heading = new QLabel(formText(m_form.rows[i].heading), body);
                 QFont f = heading->font();
                 f.setBold(true);
                 heading->setFont(f);
@@ -166,9 +166,9 @@ QWidget* ConditionFormWidget::buildGroups() {
     clearBox->setObjectName(QStringLiteral("Panel2"));
     auto* clearRow = new QHBoxLayout(clearBox);
     clearRow->setContentsMargins(2, 4, 2, 4);
-    m_clearButton = new QPushButton(QStringLiteral("Tühjenda"), clearBox);
+    m_clearButton = new QPushButton(tr("Tühjenda"), clearBox);
     m_clearButton->setObjectName(QStringLiteral("btnTyhjenda"));
-    m_clearButton->setToolTip(QStringLiteral("Tühjenda päringutingimused"));
+    m_clearButton->setToolTip(tr("Tühjenda päringutingimused"));
     m_clearButton->setProperty("Tag", 0);
     clearRow->addWidget(m_clearButton);
     clearRow->addStretch();
@@ -208,13 +208,12 @@ void ConditionFormWidget::addRow(int index, QGridLayout* grid, int line) {
     const QString name = QLatin1String(row.inputName);
     const InputKind kind = inputKind(row.member);
     if (kind == InputKind::Box) {
-        c.box = row.member == Member::VastusKordub
-                    ? new RepeatBox(QString::fromUtf8(row.label), owner)
-                    : new QCheckBox(QString::fromUtf8(row.label), owner);
+        c.box = row.member == Member::VastusKordub ? new RepeatBox(formText(row.label), owner)
+                                                   : new QCheckBox(formText(row.label), owner);
         c.box->setObjectName(name);
         c.box->setTristate(true);
         c.box->setCheckState(checkState(row.start));
-        c.box->setToolTip(QString::fromUtf8(row.hint));
+        c.box->setToolTip(formText(row.hint));
         c.box->installEventFilter(this);
         // Qt's tri-state order is the wanted one: unticked, grayed, ticked.
         connect(c.box, &QCheckBox::stateChanged, this, &ConditionFormWidget::rebuild);
@@ -226,10 +225,10 @@ void ConditionFormWidget::addRow(int index, QGridLayout* grid, int line) {
         return;
     }
     if (*row.label) {
-        c.label = new QLabel(QString::fromUtf8(row.label), owner);
+        c.label = new QLabel(formText(row.label), owner);
         if (row.picker) {
             c.label->setProperty("picker", row.picker);
-            c.label->setToolTip(QString::fromUtf8(row.hint));
+            c.label->setToolTip(formText(row.hint));
             c.label->setCursor(Qt::PointingHandCursor);
             c.label->installEventFilter(this);
         }

@@ -2,6 +2,7 @@
 
 #include "condition_text.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QString>
 
@@ -32,6 +33,13 @@ InputKind inputKind(Member member);
 
 // Keys a number input accepts besides digits and backspace.
 enum class NumberKeys { NoEnter, Enter };
+
+// The forms' tables mark their shown words (labels, hints, headings, group titles, the
+// description's words) with QT_TRANSLATE_NOOP in this context; they are translated where shown.
+inline constexpr char kConditionFormContext[] = "palvik::registers::ConditionForm";
+inline QString formText(const char* text) {
+    return QCoreApplication::translate(kConditionFormContext, text);
+}
 
 // One condition row of a form: its controls, what it adds to the SQL and to the description.
 // The same table lays out the widgets and builds the condition text.
