@@ -2718,6 +2718,14 @@ Error: #%1</translation>
         <source>Sulge ilma salvestamiseta</source>
         <translation>Close without saving</translation>
     </message>
+    <message>
+        <source>Muudatused</source>
+        <translation>Changes</translation>
+    </message>
+    <message>
+        <source>Kirje muudatuste logi</source>
+        <translation>The record’s change log</translation>
+    </message>
 </context>
 <context>
     <name>palvik::registers::TfrmValik</name>

@@ -2744,6 +2744,14 @@ Viga: #%1</source>
         <source>Sulge ilma salvestamiseta</source>
         <translation>Закрыть без сохранения</translation>
     </message>
+    <message>
+        <source>Muudatused</source>
+        <translation>Изменения</translation>
+    </message>
+    <message>
+        <source>Kirje muudatuste logi</source>
+        <translation>Журнал изменений записи</translation>
+    </message>
 </context>
 <context>
     <name>palvik::registers::TfrmValik</name>

@@ -4,6 +4,7 @@
 #include "encodings.h"
 #include "master_data.h"
 #include "sql_dialect.h"
+#include "stocktaking_changes.h"
 
 #include <QCoreApplication>
 
@@ -74,6 +75,7 @@ SaveOutcome saveStocktaking(db::Connection& conn, const StocktakingEdit& e,
         return out;
     }
     const qint64 id = existing ? e.recordNr : conn.UusNr(QStringLiteral("Inventuur"));
+    const std::optional<StocktakingHeader> before = existing ? loadHeader(conn, id) : std::nullopt;
     conn.Kasklus(savePlan(e, id).header);
     if (existing) {
         db::Statement presence = db.prepare(kPresence);
@@ -109,6 +111,7 @@ SaveOutcome saveStocktaking(db::Connection& conn, const StocktakingEdit& e,
             }
         }
     }
+    db::writeLog(db, stocktakingChanges(conn, before, e, id));
     tx.commit();
 
     out.saved = true;
