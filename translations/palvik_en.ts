@@ -2773,6 +2773,53 @@ Error: #%1</translation>
     </message>
 </context>
 <context>
+    <name>palvik::registers::csv::CsvExport</name>
+    <message>
+        <source>Jrk</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>Olemas</source>
+        <translation>Present</translation>
+    </message>
+    <message>
+        <source>Klass</source>
+        <translation>Class</translation>
+    </message>
+    <message>
+        <source>Tootja</source>
+        <translation>Manufacturer</translation>
+    </message>
+    <message>
+        <source>Mudel</source>
+        <translation>Model</translation>
+    </message>
+    <message>
+        <source>Inventari nr</source>
+        <translation>Inventory no.</translation>
+    </message>
+    <message>
+        <source>Seerianumber</source>
+        <translation>Serial number</translation>
+    </message>
+    <message>
+        <source>Kasutaja</source>
+        <translation>User</translation>
+    </message>
+    <message>
+        <source>Osakond</source>
+        <translation>Department</translation>
+    </message>
+    <message>
+        <source>Asukoht</source>
+        <translation>Location</translation>
+    </message>
+    <message>
+        <source>Parameetrid</source>
+        <translation>Parameters</translation>
+    </message>
+</context>
+<context>
     <name>palvik::reports::AssetReport</name>
     <message>
         <source>Üldandmed</source>
@@ -3033,6 +3080,67 @@ Error: #%1</translation>
     </message>
 </context>
 <context>
+    <name>palvik::stocktaking::Scanner</name>
+    <message>
+        <source>%1 ei leitud!</source>
+        <translation>%1 not found!</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 esineb %n korda!</source>
+        <translation>
+            <numerusform>%1 occurs %n time!</numerusform>
+            <numerusform>%1 occurs %n times!</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 OK.</source>
+        <translation>%1 OK.</translation>
+    </message>
+    <message>
+        <source>%1 on juba loetud!</source>
+        <translation>%1 has already been read!</translation>
+    </message>
+</context>
+<context>
+    <name>palvik::stocktaking::SendAssets</name>
+    <message>
+        <source>Inventuur on juba lõpetatud!</source>
+        <translation>The stocktaking has already been finished!</translation>
+    </message>
+    <message numerus="yes">
+        <source>Inventuuri lisatud %n vara.
+Ülejäänud juba on selles inventuuris.</source>
+        <translation>
+            <numerusform>%n asset added to the stocktaking.
+The others are in it already.</numerusform>
+            <numerusform>%n assets added to the stocktaking.
+The others are in it already.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Inventuuri lisatud %n vara.</source>
+        <translation>
+            <numerusform>%n asset added to the stocktaking.</numerusform>
+            <numerusform>%n assets added to the stocktaking.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>palvik::stocktaking::StocktakingSave</name>
+    <message>
+        <source>Sisesta alguskuupäev!</source>
+        <translation>Enter the start date!</translation>
+    </message>
+    <message>
+        <source>Sisesta inventuuri nimetus!</source>
+        <translation>Enter the name of the stocktaking!</translation>
+    </message>
+    <message>
+        <source>Sisesta teostaja nimi!</source>
+        <translation>Enter who performs the stocktaking!</translation>
+    </message>
+</context>
+<context>
     <name>palvik::stocktaking::StocktakingScanPanel</name>
     <message>
         <source>Inventeeri käsiskänneriga</source>
@@ -3116,6 +3224,145 @@ Error: #%1</translation>
     </message>
 </context>
 <context>
+    <name>palvik::stocktaking::TframeInventuur</name>
+    <message>
+        <source>Märgi</source>
+        <translation>Mark</translation>
+    </message>
+    <message>
+        <source>Vaata andmeid</source>
+        <translation>View details</translation>
+    </message>
+    <message>
+        <source>Kustuta inventuurist</source>
+        <translation>Delete from the stocktaking</translation>
+    </message>
+    <message>
+        <source>Märgi kõik</source>
+        <translation>Mark all</translation>
+    </message>
+    <message>
+        <source>Reastamine</source>
+        <translation>Sort</translation>
+    </message>
+    <message>
+        <source>Inventeeri käsiskänneriga</source>
+        <translation>Stocktaking with a handheld scanner</translation>
+    </message>
+    <message>
+        <source>CSV fail</source>
+        <translation>CSV file</translation>
+    </message>
+    <message>
+        <source>Otsi...</source>
+        <translation>Find...</translation>
+    </message>
+    <message>
+        <source>Otsi edaspidi</source>
+        <translation>Find next</translation>
+    </message>
+    <message>
+        <source>Otsi tagurpidi</source>
+        <translation>Find previous</translation>
+    </message>
+    <message>
+        <source>Kas eemaldada valitud vara inventuurist?</source>
+        <translation>Remove the selected asset from the stocktaking?</translation>
+    </message>
+    <message>
+        <source>Inventuur</source>
+        <translation>Stocktaking</translation>
+    </message>
+    <message>
+        <source>Inventuuri nimetus</source>
+        <translation>The name of the stocktaking</translation>
+    </message>
+    <message>
+        <source>Nimetus</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Alguskuupäev</source>
+        <translation>Start date</translation>
+    </message>
+    <message>
+        <source>Lõppkuupäev</source>
+        <translation>End date</translation>
+    </message>
+    <message>
+        <source>Teostaja</source>
+        <translation>Performed by</translation>
+    </message>
+    <message>
+        <source>Kommentaar</source>
+        <translation>Comment</translation>
+    </message>
+    <message>
+        <source> Kokkuvõte </source>
+        <translation> Summary </translation>
+    </message>
+    <message>
+        <source>Inventuuri kokkuvõte</source>
+        <translation>Summary of the stocktaking</translation>
+    </message>
+    <message>
+        <source>Olemas</source>
+        <translation>Present</translation>
+    </message>
+    <message>
+        <source>Puudu</source>
+        <translation>Missing</translation>
+    </message>
+    <message>
+        <source>Kokku</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Olemas / ei ole olemas</source>
+        <translation>Present / not present</translation>
+    </message>
+    <message>
+        <source>Vaata</source>
+        <translation>View</translation>
+    </message>
+    <message>
+        <source>Vaata/muuda riistvara andmeid</source>
+        <translation>View/change the asset’s details</translation>
+    </message>
+    <message>
+        <source>Eemalda</source>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <source>Eemalda valitud vara inventuurist</source>
+        <translation>Remove the selected asset from the stocktaking</translation>
+    </message>
+    <message>
+        <source>Märgi kõik varad olemas / mitteolemasolevaks</source>
+        <translation>Mark all assets present / not present</translation>
+    </message>
+    <message>
+        <source>Käsiskänner</source>
+        <translation>Handheld scanner</translation>
+    </message>
+    <message>
+        <source>Otsi nimekirjast...</source>
+        <translation>Find in the list...</translation>
+    </message>
+    <message>
+        <source>Uuenda</source>
+        <translation>Refresh</translation>
+    </message>
+    <message>
+        <source>Inventuuri uuendamine...</source>
+        <translation>Updating the stocktaking...</translation>
+    </message>
+    <message>
+        <source>Inventuuri avamine...</source>
+        <translation>Opening the stocktaking...</translation>
+    </message>
+</context>
+<context>
     <name>palvik::stocktaking::TfrmOtsiInventuurist</name>
     <message>
         <source>Otsi riistvara</source>
@@ -3148,6 +3395,57 @@ Error: #%1</translation>
     <message>
         <source>Loobu</source>
         <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>palvik::stocktaking::TfrmSaadaInventuuri</name>
+    <message>
+        <source>Ühtegi pooleliolevat inventuuri ei leitud!</source>
+        <translation>No unfinished stocktaking was found!</translation>
+    </message>
+    <message>
+        <source>Saada inventuuri</source>
+        <translation>Send to stocktaking</translation>
+    </message>
+    <message>
+        <source>Inventuuride nimekiri</source>
+        <translation>The list of stocktakings</translation>
+    </message>
+    <message>
+        <source>Kõik kirjed</source>
+        <translation>All records</translation>
+    </message>
+    <message>
+        <source>Valitud kirje</source>
+        <translation>Selected record</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Loobu</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Kas saata nimekirjas olev vara inventuuri?</source>
+        <translation>Send the assets of the list to the stocktaking?</translation>
+    </message>
+    <message>
+        <source>Kas saata väljavalitud vara inventuuri?</source>
+        <translation>Send the selected asset to the stocktaking?</translation>
+    </message>
+    <message>
+        <source>Inventuur</source>
+        <translation>Stocktaking</translation>
+    </message>
+    <message>
+        <source>Vara lisamine inventuuri...</source>
+        <translation>Adding assets to the stocktaking...</translation>
+    </message>
+    <message>
+        <source>Vali enne vara mida inventuuri saata!</source>
+        <translation>First choose the asset to send to the stocktaking!</translation>
     </message>
 </context>
 <context>

@@ -189,4 +189,34 @@
         </translation>
     </message>
 </context>
+<context>
+    <name>palvik::stocktaking::Scanner</name>
+    <message numerus="yes">
+        <source>%1 esineb %n korda!</source>
+        <translation>
+            <numerusform>%1 esineb %n kord!</numerusform>
+            <numerusform>%1 esineb %n korda!</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>palvik::stocktaking::SendAssets</name>
+    <message numerus="yes">
+        <source>Inventuuri lisatud %n vara.
+Ülejäänud juba on selles inventuuris.</source>
+        <translation>
+            <numerusform>Inventuuri lisatud %n vara.
+Ülejäänud juba on selles inventuuris.</numerusform>
+            <numerusform>Inventuuri lisatud %n vara.
+Ülejäänud juba on selles inventuuris.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Inventuuri lisatud %n vara.</source>
+        <translation>
+            <numerusform>Inventuuri lisatud %n vara.</numerusform>
+            <numerusform>Inventuuri lisatud %n vara.</numerusform>
+        </translation>
+    </message>
+</context>
 </TS>

@@ -2799,6 +2799,53 @@ Viga: #%1</source>
     </message>
 </context>
 <context>
+    <name>palvik::registers::csv::CsvExport</name>
+    <message>
+        <source>Jrk</source>
+        <translation>№</translation>
+    </message>
+    <message>
+        <source>Olemas</source>
+        <translation>В наличии</translation>
+    </message>
+    <message>
+        <source>Klass</source>
+        <translation>Класс</translation>
+    </message>
+    <message>
+        <source>Tootja</source>
+        <translation>Производитель</translation>
+    </message>
+    <message>
+        <source>Mudel</source>
+        <translation>Модель</translation>
+    </message>
+    <message>
+        <source>Inventari nr</source>
+        <translation>Инв. номер</translation>
+    </message>
+    <message>
+        <source>Seerianumber</source>
+        <translation>Серийный номер</translation>
+    </message>
+    <message>
+        <source>Kasutaja</source>
+        <translation>Пользователь</translation>
+    </message>
+    <message>
+        <source>Osakond</source>
+        <translation>Отдел</translation>
+    </message>
+    <message>
+        <source>Asukoht</source>
+        <translation>Местоположение</translation>
+    </message>
+    <message>
+        <source>Parameetrid</source>
+        <translation>Параметры</translation>
+    </message>
+</context>
+<context>
     <name>palvik::reports::AssetReport</name>
     <message>
         <source>Üldandmed</source>
@@ -3059,6 +3106,71 @@ Viga: #%1</source>
     </message>
 </context>
 <context>
+    <name>palvik::stocktaking::Scanner</name>
+    <message>
+        <source>%1 ei leitud!</source>
+        <translation>%1 не найден!</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 esineb %n korda!</source>
+        <translation>
+            <numerusform>%1 встречается %n раз!</numerusform>
+            <numerusform>%1 встречается %n раза!</numerusform>
+            <numerusform>%1 встречается %n раз!</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 OK.</source>
+        <translation>%1 OK.</translation>
+    </message>
+    <message>
+        <source>%1 on juba loetud!</source>
+        <translation>%1 уже считан!</translation>
+    </message>
+</context>
+<context>
+    <name>palvik::stocktaking::SendAssets</name>
+    <message>
+        <source>Inventuur on juba lõpetatud!</source>
+        <translation>Инвентаризация уже завершена!</translation>
+    </message>
+    <message numerus="yes">
+        <source>Inventuuri lisatud %n vara.
+Ülejäänud juba on selles inventuuris.</source>
+        <translation>
+            <numerusform>В инвентаризацию добавлен %n актив.
+Остальные в ней уже есть.</numerusform>
+            <numerusform>В инвентаризацию добавлено %n актива.
+Остальные в ней уже есть.</numerusform>
+            <numerusform>В инвентаризацию добавлено %n активов.
+Остальные в ней уже есть.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Inventuuri lisatud %n vara.</source>
+        <translation>
+            <numerusform>В инвентаризацию добавлен %n актив.</numerusform>
+            <numerusform>В инвентаризацию добавлено %n актива.</numerusform>
+            <numerusform>В инвентаризацию добавлено %n активов.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>palvik::stocktaking::StocktakingSave</name>
+    <message>
+        <source>Sisesta alguskuupäev!</source>
+        <translation>Введите дату начала!</translation>
+    </message>
+    <message>
+        <source>Sisesta inventuuri nimetus!</source>
+        <translation>Введите название инвентаризации!</translation>
+    </message>
+    <message>
+        <source>Sisesta teostaja nimi!</source>
+        <translation>Введите имя исполнителя!</translation>
+    </message>
+</context>
+<context>
     <name>palvik::stocktaking::StocktakingScanPanel</name>
     <message>
         <source>Inventeeri käsiskänneriga</source>
@@ -3142,6 +3254,145 @@ Viga: #%1</source>
     </message>
 </context>
 <context>
+    <name>palvik::stocktaking::TframeInventuur</name>
+    <message>
+        <source>Märgi</source>
+        <translation>Отметить</translation>
+    </message>
+    <message>
+        <source>Vaata andmeid</source>
+        <translation>Просмотр данных</translation>
+    </message>
+    <message>
+        <source>Kustuta inventuurist</source>
+        <translation>Удалить из инвентаризации</translation>
+    </message>
+    <message>
+        <source>Märgi kõik</source>
+        <translation>Отметить все</translation>
+    </message>
+    <message>
+        <source>Reastamine</source>
+        <translation>Сортировка</translation>
+    </message>
+    <message>
+        <source>Inventeeri käsiskänneriga</source>
+        <translation>Инвентаризация ручным сканером</translation>
+    </message>
+    <message>
+        <source>CSV fail</source>
+        <translation>CSV-файл</translation>
+    </message>
+    <message>
+        <source>Otsi...</source>
+        <translation>Найти...</translation>
+    </message>
+    <message>
+        <source>Otsi edaspidi</source>
+        <translation>Найти далее</translation>
+    </message>
+    <message>
+        <source>Otsi tagurpidi</source>
+        <translation>Найти назад</translation>
+    </message>
+    <message>
+        <source>Kas eemaldada valitud vara inventuurist?</source>
+        <translation>Убрать выбранный актив из инвентаризации?</translation>
+    </message>
+    <message>
+        <source>Inventuur</source>
+        <translation>Инвентаризация</translation>
+    </message>
+    <message>
+        <source>Inventuuri nimetus</source>
+        <translation>Название инвентаризации</translation>
+    </message>
+    <message>
+        <source>Nimetus</source>
+        <translation>Название</translation>
+    </message>
+    <message>
+        <source>Alguskuupäev</source>
+        <translation>Дата начала</translation>
+    </message>
+    <message>
+        <source>Lõppkuupäev</source>
+        <translation>Дата окончания</translation>
+    </message>
+    <message>
+        <source>Teostaja</source>
+        <translation>Исполнитель</translation>
+    </message>
+    <message>
+        <source>Kommentaar</source>
+        <translation>Комментарий</translation>
+    </message>
+    <message>
+        <source> Kokkuvõte </source>
+        <translation> Итоги </translation>
+    </message>
+    <message>
+        <source>Inventuuri kokkuvõte</source>
+        <translation>Итоги инвентаризации</translation>
+    </message>
+    <message>
+        <source>Olemas</source>
+        <translation>В наличии</translation>
+    </message>
+    <message>
+        <source>Puudu</source>
+        <translation>Отсутствует</translation>
+    </message>
+    <message>
+        <source>Kokku</source>
+        <translation>Всего</translation>
+    </message>
+    <message>
+        <source>Olemas / ei ole olemas</source>
+        <translation>В наличии / нет в наличии</translation>
+    </message>
+    <message>
+        <source>Vaata</source>
+        <translation>Просмотр</translation>
+    </message>
+    <message>
+        <source>Vaata/muuda riistvara andmeid</source>
+        <translation>Просмотр/изменение данных актива</translation>
+    </message>
+    <message>
+        <source>Eemalda</source>
+        <translation>Убрать</translation>
+    </message>
+    <message>
+        <source>Eemalda valitud vara inventuurist</source>
+        <translation>Убрать выбранный актив из инвентаризации</translation>
+    </message>
+    <message>
+        <source>Märgi kõik varad olemas / mitteolemasolevaks</source>
+        <translation>Отметить все активы как имеющиеся / отсутствующие</translation>
+    </message>
+    <message>
+        <source>Käsiskänner</source>
+        <translation>Ручной сканер</translation>
+    </message>
+    <message>
+        <source>Otsi nimekirjast...</source>
+        <translation>Найти в списке...</translation>
+    </message>
+    <message>
+        <source>Uuenda</source>
+        <translation>Обновить</translation>
+    </message>
+    <message>
+        <source>Inventuuri uuendamine...</source>
+        <translation>Обновление инвентаризации...</translation>
+    </message>
+    <message>
+        <source>Inventuuri avamine...</source>
+        <translation>Открытие инвентаризации...</translation>
+    </message>
+</context>
+<context>
     <name>palvik::stocktaking::TfrmOtsiInventuurist</name>
     <message>
         <source>Otsi riistvara</source>
@@ -3174,6 +3425,57 @@ Viga: #%1</source>
     <message>
         <source>Loobu</source>
         <translation>Отмена</translation>
+    </message>
+</context>
+<context>
+    <name>palvik::stocktaking::TfrmSaadaInventuuri</name>
+    <message>
+        <source>Ühtegi pooleliolevat inventuuri ei leitud!</source>
+        <translation>Незавершенных инвентаризаций не найдено!</translation>
+    </message>
+    <message>
+        <source>Saada inventuuri</source>
+        <translation>Отправить в инвентаризацию</translation>
+    </message>
+    <message>
+        <source>Inventuuride nimekiri</source>
+        <translation>Список инвентаризаций</translation>
+    </message>
+    <message>
+        <source>Kõik kirjed</source>
+        <translation>Все записи</translation>
+    </message>
+    <message>
+        <source>Valitud kirje</source>
+        <translation>Выбранная запись</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Loobu</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Kas saata nimekirjas olev vara inventuuri?</source>
+        <translation>Отправить активы из списка в инвентаризацию?</translation>
+    </message>
+    <message>
+        <source>Kas saata väljavalitud vara inventuuri?</source>
+        <translation>Отправить выбранный актив в инвентаризацию?</translation>
+    </message>
+    <message>
+        <source>Inventuur</source>
+        <translation>Инвентаризация</translation>
+    </message>
+    <message>
+        <source>Vara lisamine inventuuri...</source>
+        <translation>Добавление активов в инвентаризацию...</translation>
+    </message>
+    <message>
+        <source>Vali enne vara mida inventuuri saata!</source>
+        <translation>Сначала выберите актив для отправки в инвентаризацию!</translation>
     </message>
 </context>
 <context>

@@ -2,7 +2,6 @@
 
 #include "column_catalogue.h"
 #include "connection.h"
-#include "csv_export.h"
 #include "database.h"
 #include "encodings.h"
 #include "list_model.h"
@@ -197,9 +196,9 @@ void listBody(db::Database& db, const ReportInputs& in, const ReportOptions& opt
 }
 
 // The grid's `columns` as the page showed them: its bold rows bold, its right-aligned columns
-// right-aligned and whole, as are the columns titled as one of `wholeTitles`.
+// right-aligned and whole, as are the page model's `wholeColumns`.
 void gridRows(const ReportInputs& in, const std::vector<int>& columns,
-              const QStringList& wholeTitles, ReportTable& table) {
+              const std::vector<int>& wholeColumns, ReportTable& table) {
     const std::vector<QStringList>& grid = in.grid;
     table.reserve(int(grid.size()), int(columns.size()));
     for (size_t r = 0; r < grid.size(); ++r) {
@@ -210,7 +209,8 @@ void gridRows(const ReportInputs& in, const std::vector<int>& columns,
             table.addTitles(cells);
             for (int i = 0; i < int(columns.size()); ++i) {
                 const size_t c = size_t(columns[size_t(i)]);
-                std::uint8_t flags = wholeTitles.contains(cells[i]) ? WholeValues : 0;
+                const int source = c < in.gridColumns.size() ? in.gridColumns[c] : int(c);
+                std::uint8_t flags = std::ranges::count(wholeColumns, source) ? WholeValues : 0;
                 if (c < in.rightColumns.size() && in.rightColumns[c])
                     flags = WholeValues | RightAligned;
                 table.setColumnFlags(i, flags);
@@ -254,8 +254,8 @@ void stocktakingBody(db::Database& db, const ReportInputs& in, const ReportOptio
         if (options.stocktakingColumns[size_t(c - 2)])
             columns.push_back(c);
     doc.tables.emplace_back(options.border);
-    const QStringList& titles = registers::csv::stocktakingTitles();
-    gridRows(in, columns, {titles[0], titles[5], titles[6]}, doc.tables.back());
+    // The running number, the inventory and the serial number (csv::stocktakingTitles()).
+    gridRows(in, columns, {0, 5, 6}, doc.tables.back());
 }
 
 } // namespace

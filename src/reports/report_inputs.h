@@ -35,6 +35,9 @@ struct ReportInputs {
     std::vector<QStringList> grid;
     std::vector<bool> boldRows;
     std::vector<bool> rightColumns;
+    // The page model's column at each grid position: what a column is, whatever its title says
+    // in the interface language. Empty: the positions are the columns.
+    std::vector<int> gridColumns;
     // Stocktaking: the present flags of the grid's rows ("1" present).
     QStringList present;
     // Asset and stocktaking.

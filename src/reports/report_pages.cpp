@@ -44,6 +44,7 @@ void copyGrid(const QAbstractItemView& grid, ReportInputs& in) {
     for (int c : order)
         titles << model->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
     out.push_back(titles);
+    in.gridColumns = order;
     in.boldRows.assign(1, false);
     in.rightColumns.assign(order.size(), false);
     for (int r = 0; r < model->rowCount(); ++r) {

@@ -126,7 +126,7 @@ QWidget* TframeInventuur::buildHeader() {
     fields->setVerticalSpacing(3);
 
     txtNimetus = editors::textEdit(panel, "txtNimetus", "PV_Inventuur", "InvNimi");
-    editors::setHint(txtNimetus, QStringLiteral("Inventuuri nimetus"));
+    editors::setHint(txtNimetus, tr("Inventuuri nimetus"));
     txtKuup1 = new registers::CheckedDateEdit(m_main.KuupNr(), panel);
     txtKuup1->setObjectName(QStringLiteral("txtKuup1"));
     txtKuup2 = new registers::CheckedDateEdit(m_main.KuupNr(), panel);
@@ -136,33 +136,33 @@ QWidget* TframeInventuur::buildHeader() {
     comboTeostaja = editors::textCombo(panel, "comboTeostaja", "PV_Inventuur", "Teostaja");
     txtKommentaar = editors::textEdit(panel, "txtKommentaar", "PV_Inventuur", "Markmed");
 
-    fields->addWidget(new QLabel(QStringLiteral("Nimetus"), panel), 0, 0);
+    fields->addWidget(new QLabel(tr("Nimetus"), panel), 0, 0);
     fields->addWidget(txtNimetus, 0, 1, 1, 3);
-    fields->addWidget(pickerLabel(panel, QStringLiteral("Alguskuupäev"), {}, 20, true), 1, 0);
+    fields->addWidget(pickerLabel(panel, tr("Alguskuupäev"), {}, 20, true), 1, 0);
     fields->addWidget(txtKuup1, 1, 1);
-    m_kuup2Label = pickerLabel(panel, QStringLiteral("Lõppkuupäev"), {}, 21, true);
+    m_kuup2Label = pickerLabel(panel, tr("Lõppkuupäev"), {}, 21, true);
     fields->addWidget(m_kuup2Label, 1, 2);
     fields->addWidget(txtKuup2, 1, 3);
-    fields->addWidget(pickerLabel(panel, QStringLiteral("Teostaja"), {}, 50, false), 2, 0);
+    fields->addWidget(pickerLabel(panel, tr("Teostaja"), {}, 50, false), 2, 0);
     fields->addWidget(comboTeostaja, 2, 1, 1, 3);
-    fields->addWidget(pickerLabel(panel, QStringLiteral("Kommentaar"), {}, 51, false), 3, 0);
+    fields->addWidget(pickerLabel(panel, tr("Kommentaar"), {}, 51, false), 3, 0);
     fields->addWidget(txtKommentaar, 3, 1, 1, 3);
     fields->setColumnMinimumWidth(1, 130);
     fields->setColumnMinimumWidth(3, 130);
     txtNimetus->setMinimumWidth(380);
     row->addLayout(fields);
 
-    m_summary = new QGroupBox(QStringLiteral(" Kokkuvõte "), panel);
+    m_summary = new QGroupBox(tr(" Kokkuvõte "), panel);
     m_summary->setObjectName(QStringLiteral("GroupBox1"));
-    editors::setHint(m_summary, QStringLiteral("Inventuuri kokkuvõte"));
+    editors::setHint(m_summary, tr("Inventuuri kokkuvõte"));
     auto* counts = new QGridLayout(m_summary);
-    const char* captions[] = {"Olemas", "Puudu", "Kokku"};
+    const QString captions[] = {tr("Olemas"), tr("Puudu"), tr("Kokku")};
     for (int i = 0; i < 3; ++i) {
         lblOlemas[i] = new QLabel(QStringLiteral("0"), m_summary);
         lblOlemas[i]->setObjectName(QStringLiteral("lblOlemas%1").arg(i + 1));
         lblOlemas[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         lblOlemas[i]->setMinimumWidth(60);
-        counts->addWidget(new QLabel(QLatin1String(captions[i]), m_summary), i, 0);
+        counts->addWidget(new QLabel(captions[i], m_summary), i, 0);
         counts->addWidget(lblOlemas[i], i, 1);
     }
     row->addSpacing(16);
@@ -182,29 +182,28 @@ QWidget* TframeInventuur::buildButtons() {
     Panel3->setObjectName(QStringLiteral("Panel3"));
     auto* row = new QHBoxLayout(Panel3);
     row->setContentsMargins(2, 1, 2, 1);
-    const auto button = [this, row](const char* name, const char* caption, const char* hint,
+    const auto button = [this, row](const char* name, const QString& caption, const QString& hint,
                                     void (TframeInventuur::*click)()) {
-        QPushButton* b = registers::stripButton(Panel3, name, QString::fromUtf8(caption),
-                                                QString::fromUtf8(hint));
+        QPushButton* b = registers::stripButton(Panel3, name, caption, hint);
         row->addWidget(b);
         connect(b, &QPushButton::clicked, this, click);
         return b;
     };
-    button("btnCheck", "Olemas", "Olemas / ei ole olemas", &TframeInventuur::btnCheckClick);
+    button("btnCheck", tr("Olemas"), tr("Olemas / ei ole olemas"), &TframeInventuur::btnCheckClick);
     btnVara =
-        button("btnVara", "Vaata", "Vaata/muuda riistvara andmeid", &TframeInventuur::btnVaraClick);
+        button("btnVara", tr("Vaata"), tr("Vaata/muuda riistvara andmeid"), &TframeInventuur::btnVaraClick);
     btnVara->setEnabled(m_main.hasPage(kAssetEditor));
-    button("btnKustuta", "Eemalda", "Eemalda valitud vara inventuurist",
+    button("btnKustuta", tr("Eemalda"), tr("Eemalda valitud vara inventuurist"),
            &TframeInventuur::btnKustutaClick);
     row->addSpacing(20);
-    button("btnCheckKoik", "Märgi kõik", "Märgi kõik varad olemas / mitteolemasolevaks",
+    button("btnCheckKoik", tr("Märgi kõik"), tr("Märgi kõik varad olemas / mitteolemasolevaks"),
            &TframeInventuur::btnCheckKoikClick);
-    button("btnScanner", "Käsiskänner", "Inventeeri käsiskänneriga",
+    button("btnScanner", tr("Käsiskänner"), tr("Inventeeri käsiskänneriga"),
            &TframeInventuur::btnScannerClick);
-    button("btnOtsi", "Otsi...", "Otsi nimekirjast...", &TframeInventuur::btnOtsiClick);
-    button("btnCSV", "CSV fail", "CSV fail", &TframeInventuur::btnCSVClick);
+    button("btnOtsi", tr("Otsi..."), tr("Otsi nimekirjast..."), &TframeInventuur::btnOtsiClick);
+    button("btnCSV", tr("CSV fail"), tr("CSV fail"), &TframeInventuur::btnCSVClick);
     row->addStretch(1);
-    btnUuenda = button("btnUuenda", "Uuenda", "", &TframeInventuur::Uuenda);
+    btnUuenda = button("btnUuenda", tr("Uuenda"), {}, &TframeInventuur::Uuenda);
     btnUuenda->hide();
     return Panel3;
 }
@@ -252,7 +251,7 @@ void TframeInventuur::Algus(qint64 id) {
             comboTeostaja->setEditText(header->executor);
             txtKommentaar->setText(header->comment);
             app::LongWork wait(&m_main, m_main.connection().database(),
-                               QStringLiteral("Inventuuri avamine..."));
+                               tr("Inventuuri avamine..."));
             m_rows->setRows(loadRows(m_main.connection().database(), id,
                                      [&wait](int row, int rows) {
                                          wait.setCount(rows);
@@ -302,10 +301,15 @@ void TframeInventuur::applyWidths() {
     // the presence title must stay readable whatever the font
     header->resizeSection(1, std::max(45, header->sectionSizeHint(1)));
     const auto& store = m_main.env().store();
-    for (int p = kFirstText; p < kColumns; ++p)
+    for (int p = kFirstText; p < kColumns; ++p) {
+        const int column = columnAt(p);
+        // without a stored width the whole title shows, however long the language makes it
+        const int fallback = std::max(100, header->sectionSizeHint(column));
         header->resizeSection(
-            columnAt(p),
-            std::min(store.IniGetIntegerValue(kWidths, QStringLiteral("l%1").arg(p), 100), limit));
+            column, std::min(store.IniGetIntegerValue(kWidths, QStringLiteral("l%1").arg(p),
+                                                      fallback),
+                             limit));
+    }
 }
 
 void TframeInventuur::Uuenda() {
@@ -404,7 +408,7 @@ void TframeInventuur::btnSalvestaClick() {
     }
     m_main.guarded([&] {
         app::LongWork wait(&m_main, m_main.connection().database(),
-                           QStringLiteral("Inventuuri uuendamine..."));
+                           tr("Inventuuri uuendamine..."));
         SaveProgress progress;
         progress.started = [&](int count) { wait.setCount(count); };
         progress.progress = [&](int index) { wait.step(index); };

@@ -22,8 +22,6 @@
 namespace palvik::stocktaking {
 namespace {
 
-const QString kNoneOpen = QStringLiteral("Ühtegi pooleliolevat inventuuri ei leitud!");
-
 bool anyOpen(app::TfrmMain& main) {
     bool open = false;
     bool asked = false;
@@ -32,7 +30,7 @@ bool anyOpen(app::TfrmMain& main) {
         asked = true;
     });
     if (asked && !open)
-        main.Teade(kNoneOpen);
+        main.Teade(TfrmSaadaInventuuri::tr("Ühtegi pooleliolevat inventuuri ei leitud!"));
     return open;
 }
 
@@ -42,11 +40,11 @@ TfrmSaadaInventuuri::TfrmSaadaInventuuri(app::TfrmMain& main, const QString& idQ
                                          qint64 assetId)
     : QDialog(&main, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint), m_main(main) {
     setObjectName(QStringLiteral("frmSaadaInventuuri"));
-    setWindowTitle(QStringLiteral("Saada inventuuri"));
+    setWindowTitle(tr("Saada inventuuri"));
     auto* layout = new QVBoxLayout(this);
     ListBox1 = new QListWidget(this);
     ListBox1->setObjectName(QStringLiteral("ListBox1"));
-    ListBox1->setToolTip(QStringLiteral("Inventuuride nimekiri"));
+    ListBox1->setToolTip(tr("Inventuuride nimekiri"));
     layout->addWidget(ListBox1, 1);
     ComboBox1 = new QComboBox(this);
     ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
@@ -56,9 +54,9 @@ TfrmSaadaInventuuri::TfrmSaadaInventuuri(app::TfrmMain& main, const QString& idQ
     paring->setProperty("Tag", assetId);
     paring->hide();
 
-    m_all = new QRadioButton(QStringLiteral("Kõik kirjed"), this);
+    m_all = new QRadioButton(tr("Kõik kirjed"), this);
     m_all->setObjectName(QStringLiteral("RadioButton1"));
-    m_chosen = new QRadioButton(QStringLiteral("Valitud kirje"), this);
+    m_chosen = new QRadioButton(tr("Valitud kirje"), this);
     m_chosen->setObjectName(QStringLiteral("RadioButton2"));
     auto* group = new QButtonGroup(this);
     group->addButton(m_all);
@@ -74,9 +72,9 @@ TfrmSaadaInventuuri::TfrmSaadaInventuuri(app::TfrmMain& main, const QString& idQ
     layout->addWidget(m_chosen);
 
     auto* buttons = new QHBoxLayout;
-    m_ok = new QPushButton(QStringLiteral("OK"), this);
+    m_ok = new QPushButton(tr("OK"), this);
     m_ok->setObjectName(QStringLiteral("btnOK"));
-    auto* loobu = new QPushButton(QStringLiteral("Loobu"), this);
+    auto* loobu = new QPushButton(tr("Loobu"), this);
     loobu->setObjectName(QStringLiteral("btnLoobu"));
     for (QPushButton* b : {m_ok, loobu}) {
         b->setAutoDefault(false);
@@ -132,11 +130,9 @@ void TfrmSaadaInventuuri::btnOKClick() {
     if (row < 0 || row >= ComboBox1->count())
         return;
     const bool all = m_all->isChecked();
-    if (!m_main.TeadeKys(
-            QStringLiteral("Kas saata ") +
-                (all ? QStringLiteral("nimekirjas olev") : QStringLiteral("väljavalitud")) +
-                QStringLiteral(" vara inventuuri?"),
-            QStringLiteral("Inventuur"), false))
+    if (!m_main.TeadeKys(all ? tr("Kas saata nimekirjas olev vara inventuuri?")
+                             : tr("Kas saata väljavalitud vara inventuuri?"),
+                         tr("Inventuur"), false))
         return;
     const qint64 stocktaking = ComboBox1->itemText(row).toLongLong();
     AssetsToSend what;
@@ -145,8 +141,7 @@ void TfrmSaadaInventuuri::btnOKClick() {
     else
         what.assetId = paring->property("Tag").toLongLong();
     m_main.guarded([&] {
-        app::LongWork wait(this, m_main.connection().database(),
-                           QStringLiteral("Vara lisamine inventuuri..."));
+        app::LongWork wait(this, m_main.connection().database(), tr("Vara lisamine inventuuri..."));
         SendProgress progress;
         if (all) {
             progress.started = [&](int count) { wait.setCount(count); };
@@ -174,7 +169,7 @@ void sendFromList(app::TfrmMain& main, QWidget* assetList) {
     if (!list)
         return;
     if (list->model()->rowCount() == 0 || list->currentId() <= 0) {
-        main.Teade(QStringLiteral("Vali enne vara mida inventuuri saata!"));
+        main.Teade(TfrmSaadaInventuuri::tr("Vali enne vara mida inventuuri saata!"));
         return;
     }
     if (!anyOpen(main))

@@ -103,9 +103,9 @@ void TframeInventuur::buildGrid() {
 void TframeInventuur::buildMenu() {
     m_menu = new QMenu(this);
     m_menu->setObjectName(QStringLiteral("PopupMenu1"));
-    const auto add = [this](const char* name, const char* caption, const QKeySequence& key,
+    const auto add = [this](const char* name, const QString& caption, const QKeySequence& key,
                             void (TframeInventuur::*run)()) {
-        QAction* a = m_menu->addAction(QString::fromUtf8(caption));
+        QAction* a = m_menu->addAction(caption);
         a->setObjectName(QLatin1String(name));
         a->setShortcut(key);
         a->setShortcutContext(Qt::WidgetShortcut); // while the grid has the focus
@@ -114,14 +114,14 @@ void TframeInventuur::buildMenu() {
             connect(a, &QAction::triggered, this, run);
         return a;
     };
-    add("Mrgi1", "Märgi", QKeySequence(Qt::Key_Space), &TframeInventuur::btnCheckClick);
-    add("Vaataandmeid1", "Vaata andmeid", QKeySequence(Qt::Key_Return),
+    add("Mrgi1", tr("Märgi"), QKeySequence(Qt::Key_Space), &TframeInventuur::btnCheckClick);
+    add("Vaataandmeid1", tr("Vaata andmeid"), QKeySequence(Qt::Key_Return),
         &TframeInventuur::btnVaraClick)
         ->setEnabled(btnVara->isEnabled());
-    add("Kustutainventuurist1", "Kustuta inventuurist", QKeySequence(Qt::Key_Delete),
+    add("Kustutainventuurist1", tr("Kustuta inventuurist"), QKeySequence(Qt::Key_Delete),
         &TframeInventuur::btnKustutaClick);
-    add("Mrgikik1", "Märgi kõik", {}, &TframeInventuur::btnCheckKoikClick);
-    m_sortMenu = m_menu->addMenu(QStringLiteral("Reastamine"));
+    add("Mrgikik1", tr("Märgi kõik"), {}, &TframeInventuur::btnCheckKoikClick);
+    m_sortMenu = m_menu->addMenu(tr("Reastamine"));
     m_sortMenu->setObjectName(QStringLiteral("Reastamine1Menu"));
     m_sortMenu->menuAction()->setObjectName(QStringLiteral("Reastamine1"));
     for (int k = 1; k <= 10; ++k) {
@@ -130,13 +130,13 @@ void TframeInventuur::buildMenu() {
         connect(item, &QAction::triggered, this, [this, k] { Reasta(columnAt(k)); });
     }
     connect(m_sortMenu, &QMenu::aboutToShow, this, &TframeInventuur::fillSortMenu);
-    add("Inventeerikasiskanneriga1", "Inventeeri käsiskänneriga", {},
+    add("Inventeerikasiskanneriga1", tr("Inventeeri käsiskänneriga"), {},
         &TframeInventuur::btnScannerClick);
-    add("CSVfail1", "CSV fail", {}, &TframeInventuur::btnCSVClick);
-    add("Otsi1", "Otsi...", QKeySequence(Qt::CTRL | Qt::Key_F), &TframeInventuur::btnOtsiClick);
-    m_findNext = add("Otsiedaspidi1", "Otsi edaspidi", QKeySequence(Qt::Key_F3), nullptr);
+    add("CSVfail1", tr("CSV fail"), {}, &TframeInventuur::btnCSVClick);
+    add("Otsi1", tr("Otsi..."), QKeySequence(Qt::CTRL | Qt::Key_F), &TframeInventuur::btnOtsiClick);
+    m_findNext = add("Otsiedaspidi1", tr("Otsi edaspidi"), QKeySequence(Qt::Key_F3), nullptr);
     m_findPrevious =
-        add("Otsitagurpidi1", "Otsi tagurpidi", QKeySequence(Qt::CTRL | Qt::Key_F3), nullptr);
+        add("Otsitagurpidi1", tr("Otsi tagurpidi"), QKeySequence(Qt::CTRL | Qt::Key_F3), nullptr);
     connect(m_findNext, &QAction::triggered, this, [this] { searchAgain(1); });
     connect(m_findPrevious, &QAction::triggered, this, [this] { searchAgain(2); });
     setLastHit(-1);
@@ -218,8 +218,7 @@ void TframeInventuur::btnKustutaClick() {
     const int row = currentRow();
     if (row < 0)
         return;
-    if (!m_main.TeadeKys(QStringLiteral("Kas eemaldada valitud vara inventuurist?"),
-                         QStringLiteral("Inventuur"), false, app::UiPrompts::Default::No))
+    if (!m_main.TeadeKys(tr("Kas eemaldada valitud vara inventuurist?"), tr("Inventuur"), false, app::UiPrompts::Default::No))
         return;
     ComboKustuta->addItem(QString::number(m_rows->takeRow(row)));
     if (m_rows->size() == 0)
@@ -282,10 +281,11 @@ void TframeInventuur::columnMoved(int logical, int from, int to) {
     }
     if (m_sortTag < 0)
         return; // the saved order is being restored
+    // Kept by the columns' keys, so that the order reads the same in every language.
     auto& store = m_main.env().store();
-    const QStringList titles = shownTitles();
     for (int p = kFirstText; p < kColumns; ++p)
-        store.IniSetStringValue(kOrder, QStringLiteral("j%1").arg(p), titles[p - kFirstText]);
+        store.IniSetStringValue(kOrder, QStringLiteral("j%1").arg(p),
+                                StocktakingModel::titleKey(columnAt(p)));
 }
 
 void TframeInventuur::setLastHit(int row) {

@@ -3,9 +3,15 @@
 #include "file_copy.h"
 #include "stocktaking_rows.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 namespace palvik::stocktaking {
+
+// The scanner's messages, in the interface language.
+class Scanner {
+    Q_DECLARE_TR_FUNCTIONS(palvik::stocktaking::Scanner)
+};
 
 bool isBlankCode(const QString& code) {
     return code.trimmed().isEmpty();
@@ -46,23 +52,22 @@ ScanOutcome scanStocktaking(StocktakingModel& rows, int inventoryColumn, int ser
             out.row = r;
         }
     }
-    const QString head = code + u' ';
     if (out.count == 0) {
         out.row = -1;
         out.error = true;
-        out.message = head + QStringLiteral("ei leitud!");
+        out.message = Scanner::tr("%1 ei leitud!").arg(code);
     } else if (out.count > 1) {
         out.row = -1;
         out.error = true;
-        out.message = head + QStringLiteral("esineb %1 korda!").arg(out.count);
+        out.message = Scanner::tr("%1 esineb %n korda!", nullptr, out.count).arg(code);
     } else if (!rows.isPresent(out.row)) {
-        out.message = head + QStringLiteral("OK.");
+        out.message = Scanner::tr("%1 OK.").arg(code);
         if (options.markPresent) {
             rows.setPresent(out.row, QStringLiteral("1"));
             out.marked = true;
         }
     } else {
-        out.message = head + QStringLiteral("on juba loetud!");
+        out.message = Scanner::tr("%1 on juba loetud!").arg(code);
         out.error = options.markPresent;
     }
     return out;

@@ -2,8 +2,11 @@
 
 #include "connection.h"
 #include "encodings.h"
+#include "master_data.h"
 #include "sql_dialect.h"
 #include "stocktaking_changes.h"
+
+#include <QCoreApplication>
 
 #include <unordered_set>
 
@@ -13,6 +16,11 @@ namespace {
 constexpr qsizetype kBatch = 64;
 
 } // namespace
+
+// The sending's messages, in the interface language.
+class SendAssets {
+    Q_DECLARE_TR_FUNCTIONS(palvik::stocktaking::SendAssets)
+};
 
 std::vector<OpenStocktaking> openStocktakings(db::Connection& conn, int dateFormatNr) {
     std::vector<OpenStocktaking> out;
@@ -40,20 +48,20 @@ SendOutcome sendToStocktaking(db::Connection& conn, qint64 stocktakingId, const 
     db::Transaction tx(db);
     const QString id = db::sqlNumber(stocktakingId);
     if (conn.Ridu(QStringLiteral("ID FROM PV_Inventuur WHERE ID=") + id) == 0) {
-        out.stop = QStringLiteral("Kirje on juba kustutatud!");
+        out.stop = editors::recordGoneMessage();
         return out;
     }
     // Assets reach only open stocktakings.
     if (conn.Ridu(QStringLiteral("ID FROM PV_Inventuur WHERE ID=") + id +
                   QStringLiteral(" AND KuupLopp=0")) == 0) {
-        out.stop = QStringLiteral("Inventuur on juba lõpetatud!");
+        out.stop = SendAssets::tr("Inventuur on juba lõpetatud!");
         return out;
     }
     QList<qint64> assets;
     if (what.idQuery.isEmpty()) {
         if (conn.Ridu(QStringLiteral("ID FROM PV_Vara WHERE ID=") + db::sqlNumber(what.assetId)) ==
             0) {
-            out.stop = QStringLiteral("Kirje on juba kustutatud!");
+            out.stop = editors::recordGoneMessage();
             return out;
         }
         assets << what.assetId;
@@ -117,10 +125,10 @@ SendOutcome sendToStocktaking(db::Connection& conn, qint64 stocktakingId, const 
 }
 
 QString sendSummary(const SendOutcome& o) {
-    QString text = QStringLiteral("Inventuuri lisatud %1 vara.").arg(o.added);
     if (o.added < o.considered)
-        text += QStringLiteral("\nÜlejäänud juba on selles inventuuris.");
-    return text;
+        return SendAssets::tr("Inventuuri lisatud %n vara.\nÜlejäänud juba on selles inventuuris.",
+                              nullptr, o.added);
+    return SendAssets::tr("Inventuuri lisatud %n vara.", nullptr, o.added);
 }
 
 } // namespace palvik::stocktaking

@@ -61,8 +61,11 @@ public:
     QString cell(int r, int column) const;
     // A text of columns 2 to 10, without a copy; valid while the rows stay.
     QStringView text(int r, int column) const { return m_rows.text(r, column - kFirstText); }
-    // The model column carrying a title among columns 2 to 10; -1 when none does.
-    int textColumn(const QString& title) const;
+    // A column's key, the same in every language (its Estonian title): the settings keep the
+    // column order by it and the scanner finds its columns by it.
+    static QString titleKey(int column);
+    // The model column of a key among columns 2 to 10; -1 when none has it.
+    int textColumn(const QString& key) const;
 
     bool isPresent(int r) const { return present(r) == u"1"; }
     void setPresent(int r, const QString& present);

@@ -6,7 +6,15 @@
 #include "sql_dialect.h"
 #include "stocktaking_changes.h"
 
+#include <QCoreApplication>
+
 namespace palvik::stocktaking {
+
+// The save's refusals, in the interface language.
+class StocktakingSave {
+    Q_DECLARE_TR_FUNCTIONS(palvik::stocktaking::StocktakingSave)
+};
+
 namespace {
 
 QString n(qint64 value) {
@@ -23,11 +31,11 @@ const QString kRemoval =
 
 SaveStop validateStocktaking(const StocktakingEdit& e) {
     if (!e.startTicked)
-        return {QStringLiteral("Sisesta alguskuupäev!"), QStringLiteral("txtKuup1")};
+        return {StocktakingSave::tr("Sisesta alguskuupäev!"), QStringLiteral("txtKuup1")};
     if (e.name.trimmed().isEmpty())
-        return {QStringLiteral("Sisesta inventuuri nimetus!"), QStringLiteral("txtNimetus")};
+        return {StocktakingSave::tr("Sisesta inventuuri nimetus!"), QStringLiteral("txtNimetus")};
     if (e.executor.trimmed().isEmpty())
-        return {QStringLiteral("Sisesta teostaja nimi!"), QStringLiteral("comboTeostaja")};
+        return {StocktakingSave::tr("Sisesta teostaja nimi!"), QStringLiteral("comboTeostaja")};
     return {};
 }
 

@@ -1,11 +1,10 @@
 // The scanner panels, the scanner test window and the stocktaking editor's search dialog in
 // English and Russian: nothing Estonian left, nothing clipped, the messages in the language.
-#include "page_fixture.h"
+#include "language_fixture.h"
 
 #include "TframeSeade.h"
 #include "TfrmOtsiInventuurist.h"
 #include "TfrmScan3.h"
-#include "palvik_language.h"
 #include "scanner_panels.h"
 
 #include <QDir>
@@ -19,19 +18,8 @@ using namespace palvik;
 
 namespace {
 
-class StocktakingLanguage : public test::StocktakingPageTest,
-                            public ::testing::WithParamInterface<const char*> {
+class StocktakingLanguage : public test::StocktakingLanguageTest {
 protected:
-    void SetUp() override {
-        StocktakingPageTest::SetUp();
-        ASSERT_TRUE(m_language.use(GetParam()));
-    }
-    void TearDown() override {
-        StocktakingPageTest::TearDown();
-        test::PalvikLanguage::forget();
-    }
-    QString tr(const QString& estonian) const { return m_language.tr(estonian); }
-    void expectSpoken(const QWidget* w) const { m_language.expectSpoken(w); }
     QFrame* editorPanel() {
         open();
         openStocktaking(2);
@@ -40,8 +28,6 @@ protected:
         return page()->findChild<QFrame*>(QStringLiteral("PanelScan"));
     }
     QString logPath() const { return QDir(m_data.path()).filePath(QStringLiteral("Log.txt")); }
-
-    test::PalvikLanguage m_language;
 };
 
 } // namespace
