@@ -8,12 +8,12 @@
 #include "label_source.h"
 #include "report_wait.h"
 
+#include <QCoreApplication>
+
 #include <optional>
 
 namespace palvik::labels {
 namespace {
-
-const QString kWaitText = QStringLiteral("Kleebiste koostamine...");
 
 bool unchanged(const editors::TframeSeade2& editor) {
     for (int t = 0; t < editors::kAssetTabCount; ++t)
@@ -38,17 +38,20 @@ void openLabels(app::TfrmMain& main, QWidget* page) {
     if (auto* list = qobject_cast<registers::TframeSeade*>(page)) {
         const int listed = list->model()->rowCount();
         if (listed == 0) {
-            main.Teade(QStringLiteral("Kleebiseid tühjast päringust koostada ei saa!"));
+            main.Teade(QCoreApplication::translate(
+                "palvik::labels::LabelCommand", "Kleebiseid tühjast päringust koostada ei saa!"));
             return;
         }
-        reports::ReportWait wait(&main, kWaitText);
+        reports::ReportWait wait(&main, QCoreApplication::translate("palvik::labels::LabelCommand",
+                                                                    "Kleebiste koostamine..."));
         job.emplace(listAssets(db, list->model()->query(),
                                [&](int read) { wait.step(read, std::max(listed, read)); }),
                     organisationName(db));
     } else if (auto* editor = qobject_cast<editors::TframeSeade2*>(page)) {
         std::vector<LabelAsset> asset = assetById(db, editor->recordNr());
         if (asset.empty()) {
-            main.Teade(QStringLiteral("Kirje on juba kustutatud!"));
+            main.Teade(QCoreApplication::translate("palvik::labels::LabelCommand",
+                                                   "Kirje on juba kustutatud!"));
             return;
         }
         job.emplace(std::move(asset), organisationName(db));
