@@ -3180,10 +3180,6 @@ Choose another name for the file.</translation>
         <translation>Maintenance / repair</translation>
     </message>
     <message>
-        <source>ainult viimane</source>
-        <translation>only the last</translation>
-    </message>
-    <message>
         <source>Ainult viimane hooldus/remont</source>
         <translation>Only the last maintenance/repair</translation>
     </message>
@@ -3294,6 +3290,16 @@ Choose another name for the file.</translation>
     <message>
         <source>Kirje on juba kustutatud!</source>
         <translation>The record has already been deleted!</translation>
+    </message>
+    <message>
+        <source>ainult viimane</source>
+        <comment>maintenance</comment>
+        <translation>only the last</translation>
+    </message>
+    <message>
+        <source>ainult viimane</source>
+        <comment>stocktaking</comment>
+        <translation>only the last</translation>
     </message>
 </context>
 <context>

@@ -3206,10 +3206,6 @@ Vali failile teine nimi.</source>
         <translation>Обслуживание / ремонт</translation>
     </message>
     <message>
-        <source>ainult viimane</source>
-        <translation>только последнее</translation>
-    </message>
-    <message>
         <source>Ainult viimane hooldus/remont</source>
         <translation>Только последнее обслуживание/ремонт</translation>
     </message>
@@ -3320,6 +3316,16 @@ Vali failile teine nimi.</source>
     <message>
         <source>Kirje on juba kustutatud!</source>
         <translation>Запись уже удалена!</translation>
+    </message>
+    <message>
+        <source>ainult viimane</source>
+        <comment>maintenance</comment>
+        <translation>только последнее</translation>
+    </message>
+    <message>
+        <source>ainult viimane</source>
+        <comment>stocktaking</comment>
+        <translation>только последняя</translation>
     </message>
 </context>
 <context>

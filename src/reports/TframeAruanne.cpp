@@ -33,29 +33,36 @@ constexpr int kDatePicker = 22;
 struct Section {
     const char* caption;
     const char* detail; // the option beside it; nullptr for none
-    const char* detailCaption;
+    // A source and its disambiguation: "ainult viimane" reads differently in Russian for a
+    // maintenance and for a stocktaking.
+    struct {
+        const char* source;
+        const char* comment;
+    } detailCaption;
     const char* detailHint;
 };
 constexpr Section kSections[9] = {
-    {QT_TRANSLATE_NOOP("palvik::reports::TframeAruanne", "Üldandmed"), nullptr, nullptr, nullptr},
-    {QT_TRANSLATE_NOOP("palvik::reports::TframeAruanne", "Parameetrid"), "c21",
-     QT_TRANSLATE_NOOP("palvik::reports::TframeAruanne", "lühidalt"),
+    {QT_TRANSLATE_NOOP("palvik::reports::TframeAruanne", "Üldandmed"), nullptr, {}, nullptr},
+    {QT_TRANSLATE_NOOP("palvik::reports::TframeAruanne", "Parameetrid"),
+     "c21",
+     {QT_TRANSLATE_NOOP("palvik::reports::TframeAruanne", "lühidalt"), nullptr},
      QT_TRANSLATE_NOOP("palvik::reports::TframeAruanne", "Parameetrid lühidalt")},
-    {QT_TRANSLATE_NOOP("palvik::reports::TframeAruanne", "Tarkvara"), "c31",
-     QT_TRANSLATE_NOOP("palvik::reports::TframeAruanne", "erista OEM"),
+    {QT_TRANSLATE_NOOP("palvik::reports::TframeAruanne", "Tarkvara"),
+     "c31",
+     {QT_TRANSLATE_NOOP("palvik::reports::TframeAruanne", "erista OEM"), nullptr},
      QT_TRANSLATE_NOOP("palvik::reports::TframeAruanne", "Erista OEM tarkvara")},
     {QT_TRANSLATE_NOOP("palvik::reports::TframeAruanne", "Hooldus / remont"), "c41",
-     QT_TRANSLATE_NOOP("palvik::reports::TframeAruanne", "ainult viimane"),
+     QT_TRANSLATE_NOOP3("palvik::reports::TframeAruanne", "ainult viimane", "maintenance"),
      QT_TRANSLATE_NOOP("palvik::reports::TframeAruanne", "Ainult viimane hooldus/remont")},
-    {QT_TRANSLATE_NOOP("palvik::reports::TframeAruanne", "Asukoht / kasutaja"), "c51",
-     QT_TRANSLATE_NOOP("palvik::reports::TframeAruanne", "ainult kehtiv"),
+    {QT_TRANSLATE_NOOP("palvik::reports::TframeAruanne", "Asukoht / kasutaja"),
+     "c51",
+     {QT_TRANSLATE_NOOP("palvik::reports::TframeAruanne", "ainult kehtiv"), nullptr},
      QT_TRANSLATE_NOOP("palvik::reports::TframeAruanne", "Ainult kehtiv asukoht/kasutaja")},
-    {QT_TRANSLATE_NOOP("palvik::reports::TframeAruanne", "Failid"), nullptr, nullptr, nullptr},
-    {QT_TRANSLATE_NOOP("palvik::reports::TframeAruanne", "Märkmed"), nullptr, nullptr, nullptr},
-    {QT_TRANSLATE_NOOP("palvik::reports::TframeAruanne", "Mahakandmine"), nullptr, nullptr,
-     nullptr},
+    {QT_TRANSLATE_NOOP("palvik::reports::TframeAruanne", "Failid"), nullptr, {}, nullptr},
+    {QT_TRANSLATE_NOOP("palvik::reports::TframeAruanne", "Märkmed"), nullptr, {}, nullptr},
+    {QT_TRANSLATE_NOOP("palvik::reports::TframeAruanne", "Mahakandmine"), nullptr, {}, nullptr},
     {QT_TRANSLATE_NOOP("palvik::reports::TframeAruanne", "Inventuurid"), "c91",
-     QT_TRANSLATE_NOOP("palvik::reports::TframeAruanne", "ainult viimane"),
+     QT_TRANSLATE_NOOP3("palvik::reports::TframeAruanne", "ainult viimane", "stocktaking"),
      QT_TRANSLATE_NOOP("palvik::reports::TframeAruanne", "Ainult viimane inventuur")},
 };
 
@@ -159,7 +166,9 @@ void TframeAruanne::buildOptions(QWidget* panel) {
         sections->addWidget(m_c[size_t(i)], i, 0);
         if (!s.detail)
             continue;
-        QCheckBox* detail = box(m_groupBox1, s.detail, tr(s.detailCaption), tr(s.detailHint));
+        QCheckBox* detail =
+            box(m_groupBox1, s.detail, tr(s.detailCaption.source, s.detailCaption.comment),
+                tr(s.detailHint));
         sections->addWidget(detail, i, 1);
         const QString name = QLatin1String(s.detail);
         (name == u"c21"   ? m_c21
