@@ -6,7 +6,7 @@
 #include "TfrmMain.h"
 #include "column_catalogue.h"
 #include "label_source.h"
-#include "report_wait.h"
+#include "long_work.h"
 
 #include <QCoreApplication>
 
@@ -42,10 +42,16 @@ void openLabels(app::TfrmMain& main, QWidget* page) {
                 "palvik::labels::LabelCommand", "Kleebiseid tühjast päringust koostada ei saa!"));
             return;
         }
-        reports::ReportWait wait(&main, QCoreApplication::translate("palvik::labels::LabelCommand",
-                                                                    "Kleebiste koostamine..."));
+        app::LongWork wait(
+            &main, db,
+            QCoreApplication::translate("palvik::labels::LabelCommand", "Kleebiste koostamine..."),
+            listed);
         job.emplace(listAssets(db, list->model()->query(),
-                               [&](int read) { wait.step(read, std::max(listed, read)); }),
+                               [&](int read) {
+                                   if (read > listed)
+                                       wait.setCount(read);
+                                   wait.step(read);
+                               }),
                     organisationName(db));
     } else if (auto* editor = qobject_cast<editors::TframeSeade2*>(page)) {
         std::vector<LabelAsset> asset = assetById(db, editor->recordNr());
