@@ -714,6 +714,17 @@ Choose another name for the file.</translation>
     </message>
 </context>
 <context>
+    <name>palvik::db::StructureUpgrade</name>
+    <message>
+        <source>Andmebaas on loodud programmi uuema versiooniga!</source>
+        <translation>The database was created by a newer version of the program!</translation>
+    </message>
+    <message>
+        <source>Vigane andmebaasi struktuur!</source>
+        <translation>The database structure is invalid!</translation>
+    </message>
+</context>
+<context>
     <name>palvik::editors::Kustuta</name>
     <message>
         <source>Kustutamine</source>
@@ -2877,6 +2888,14 @@ Choose another name for the file.</translation>
     <message>
         <source>Sulge ilma salvestamiseta</source>
         <translation>Close without saving</translation>
+    </message>
+    <message>
+        <source>Muudatused</source>
+        <translation>Changes</translation>
+    </message>
+    <message>
+        <source>Kirje muudatuste logi</source>
+        <translation>The record’s change log</translation>
     </message>
 </context>
 <context>

@@ -714,6 +714,17 @@ Vali failile teine nimi.</source>
     </message>
 </context>
 <context>
+    <name>palvik::db::StructureUpgrade</name>
+    <message>
+        <source>Andmebaas on loodud programmi uuema versiooniga!</source>
+        <translation>База данных создана более новой версией программы!</translation>
+    </message>
+    <message>
+        <source>Vigane andmebaasi struktuur!</source>
+        <translation>Неверная структура базы данных!</translation>
+    </message>
+</context>
+<context>
     <name>palvik::editors::Kustuta</name>
     <message>
         <source>Kustutamine</source>
@@ -2903,6 +2914,14 @@ Vali failile teine nimi.</source>
     <message>
         <source>Sulge ilma salvestamiseta</source>
         <translation>Закрыть без сохранения</translation>
+    </message>
+    <message>
+        <source>Muudatused</source>
+        <translation>Изменения</translation>
+    </message>
+    <message>
+        <source>Kirje muudatuste logi</source>
+        <translation>Журнал изменений записи</translation>
     </message>
 </context>
 <context>

@@ -5,6 +5,8 @@
 #include "maintenance.h"
 #include "register_copy.h"
 #include "schema.h"
+#include "structure_upgrade.h"
+#include "test_engine.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -111,6 +113,29 @@ TEST_P(DbLanguage, NoUsableTemplateIsToldByItsFlagInEveryLanguage) {
     EXPECT_EQ(outcome.message, tr("Andmebaasi loomine ebaõnnestus!"));
     // A refusal that another try can mend is not such a failure.
     EXPECT_FALSE(create(file("tyhi"), file("teine.kvx")).noUsableTemplate);
+}
+
+TEST_P(DbLanguage, AnUpgradeRefusesInTheLanguageAndLogsInEstonian) {
+    const test::InstalledLanguage tr(QString::fromLatin1(GetParam()));
+    ASSERT_TRUE(tr.installed());
+    const QString old = file("vana.kvx");
+    db::createRegister(old, QStringLiteral("Vana OÜ"));
+    test::stripToVersion1(old);
+    {
+        db::Database d;
+        ASSERT_TRUE(d.open(old, db::Database::OpenMode::ReadWrite));
+        EXPECT_EQ(db::upgradeStructure(d), 1);
+        // The log is the register's: Estonian whatever the interface speaks.
+        EXPECT_TRUE(d.value("SELECT Tegevus FROM PV_Log ORDER BY ID DESC")
+                        .toString()
+                        .startsWith(QStringLiteral("Andmebaasi struktuur uuendati: versioon 1 → 2 "
+                                                   "(muudatuste logi kasutaja")));
+        db::setStructureMarker(d, db::kStructureVersion + 1);
+        EXPECT_EQ(thrown([&] { db::upgradeStructure(d); }).toStdString(),
+                  tr("Andmebaas on loodud programmi uuema versiooniga!").toStdString());
+    }
+    EXPECT_EQ(db::restoreLogText(old),
+              QStringLiteral("Andmebaas taastati varukoopiast '%1'").arg(old));
 }
 
 INSTANTIATE_TEST_SUITE_P(EnglishAndRussian, DbLanguage, ::testing::Values("en", "ru"));
