@@ -176,9 +176,8 @@ void TfrmMain::buildMenus()
     }
     action(QStringLiteral("Valuutakursid1"))->setStatusTip(QStringLiteral("Eesti Panga valuutakursid"));
     action(QStringLiteral("Kleebised1"))->setStatusTip(QStringLiteral("Prindi varade kleebised"));
-    for (const char* before :
-         {"ImpordiCSV1", "Vlju1", "Aruanne1", "Vrskenda1", "Salvesta1", "Kontrolliuuendusi1",
-          "Testiksiskannerit1", "Programmist1", "Muudatusteloki1"})
+    for (const char* before : {"ImpordiCSV1", "Vlju1", "Aruanne1", "Vrskenda1", "Salvesta1", "Kontrolliuuendusi1",
+                               "Testiksiskannerit1", "Programmist1", "Muudatusteloki1"})
         if (QAction* a = action(QLatin1String(before)))
             static_cast<QMenu*>(a->parent())->insertSeparator(a);
 
@@ -206,9 +205,9 @@ void TfrmMain::buildMenus()
             [this] { Kleebised(activePage()); });
     // Shown (and its Ctrl+S live) while a page that saves is active.
     action(QStringLiteral("Salvesta1"))->setVisible(false);
-    for (const char* name :
-         {"Vara1", "Varaklassid1", "Inventuurid1", "Tarkvara1", "Asukohad1", "Kasutajad1",
-          "Osakonnad1", "Muudatusteloki1", "Programmiseaded1", "Programmist1"}) {
+    for (const char* name : {"Vara1", "Varaklassid1", "Inventuurid1", "Tarkvara1", "Asukohad1",
+                             "Kasutajad1", "Osakonnad1", "Muudatusteloki1", "Programmiseaded1",
+                             "Programmist1"}) {
         QAction* a = action(QLatin1String(name));
         connect(a, &QAction::triggered, this, [this, a] { Riistvara2Click(a->property("Tag").toInt()); });
     }

@@ -33,9 +33,7 @@ inline constexpr int Programmist = 92;
 inline constexpr int Aruanne = 93;
 inline constexpr int Statistika = 94;
 inline constexpr int Logi = 24;
-inline bool isList(int tag) {
-    return tag >= 10 && tag <= Logi && tag % 2 == 0;
-}
+inline bool isList(int tag) { return tag >= 10 && tag <= Logi && tag % 2 == 0; }
 inline bool isEditor(int tag) { return tag >= 11 && tag <= 23 && tag % 2 == 1; }
 } // namespace tags
 

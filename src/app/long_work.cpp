@@ -64,7 +64,8 @@ bool LongWork::look() {
             m_fence->setKeeping(m_picks, [this] { m_interrupted = true; });
     }
     if (!m_window) {
-        m_window = std::make_unique<TfrmOota>(m_owner, m_text, m_count > 0 ? m_count : 100, m_stop);
+        m_window = std::make_unique<TfrmOota>(m_owner, m_text, m_count > 0 ? m_count : 100,
+                                              m_stop);
         m_fence->setOpen(m_window.get());
     }
     // Without a count the bar sweeps: the program is at work, not hung.

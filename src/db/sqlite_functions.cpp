@@ -370,7 +370,8 @@ const char* collatorVersion()
     return version.c_str();
 }
 
-int setPageCache(sqlite3* db) {
+int setPageCache(sqlite3* db)
+{
     return sqlite3_exec(db, "PRAGMA cache_size=-65536", nullptr, nullptr, nullptr);
 }
 

@@ -18,8 +18,7 @@ TframeNupud2::TframeNupud2(app::TfrmMain& main, QWidget* page) : QWidget(page), 
     m_salvesta = stripButton(this, "btnSalvesta", tr("Salvesta"), tr("Salvesta"));
     m_csv = stripButton(this, "btnCSV", tr("CSV fail"), tr("CSV fail"));
     m_sulge = stripButton(this, "btnSulge", tr("Sulge"), tr("Sulge ilma salvestamiseta"));
-    m_muudatused =
-        stripButton(this, "btnMuudatused", tr("Muudatused"), tr("Kirje muudatuste logi"));
+    m_muudatused = stripButton(this, "btnMuudatused", tr("Muudatused"), tr("Kirje muudatuste logi"));
     m_prindi->hide();
     m_csv->hide();
     m_muudatused->hide();
@@ -36,7 +35,8 @@ TframeNupud2::TframeNupud2(app::TfrmMain& main, QWidget* page) : QWidget(page), 
     connect(m_muudatused, &QPushButton::clicked, this, &TframeNupud2::btnMuudatusedClick);
 }
 
-void TframeNupud2::offerChanges() {
+void TframeNupud2::offerChanges()
+{
     m_muudatused->setVisible(m_main.keepsChangeLog());
 }
 
@@ -64,7 +64,8 @@ void TframeNupud2::btnPrindiClick()
 
 namespace palvik::registers {
 
-void TframeNupud2::btnMuudatusedClick() {
+void TframeNupud2::btnMuudatusedClick()
+{
     const QString kind = editorRecordKind(m_main.pageTag(m_page));
     const auto* record = m_page->findChild<QObject*>(QStringLiteral("txtKirje"));
     const qint64 id = record ? record->property("text").toString().toLongLong() : 0;
@@ -79,10 +80,9 @@ void TframeNupud2::btnMuudatusedClick() {
         // The tab's caption names the record; a long one is whole in the tab's hint.
         const QTabWidget* tabs = m_main.PageControl1();
         const int tab = tabs->indexOf(m_page);
-        const QString title =
-            tabs->tabToolTip(tab).isEmpty()
-                ? tabs->tabText(tab).replace(QStringLiteral("&&"), QStringLiteral("&"))
-                : tabs->tabToolTip(tab);
+        const QString title = tabs->tabToolTip(tab).isEmpty()
+                                  ? tabs->tabText(tab).replace(QStringLiteral("&&"), QStringLiteral("&"))
+                                  : tabs->tabToolTip(tab);
         auto* dialog = new TfrmMuudatused(title, rows, m_page);
         dialog->setAttribute(Qt::WA_DeleteOnClose);
         dialog->show();

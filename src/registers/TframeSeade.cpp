@@ -355,7 +355,8 @@ void TframeSeade::readSortAndRun()
     runQuery();
 }
 
-bool TframeSeade::isConditionInput(QEvent* event) const {
+bool TframeSeade::isConditionInput(QEvent* event) const
+{
     QWidget* target = nullptr;
     switch (event->type()) {
     case QEvent::KeyPress:
@@ -364,8 +365,8 @@ bool TframeSeade::isConditionInput(QEvent* event) const {
         break;
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonRelease:
-        target =
-            QApplication::widgetAt(static_cast<QMouseEvent*>(event)->globalPosition().toPoint());
+        target = QApplication::widgetAt(
+            static_cast<QMouseEvent*>(event)->globalPosition().toPoint());
         break;
     default:
         return false;
@@ -373,7 +374,8 @@ bool TframeSeade::isConditionInput(QEvent* event) const {
     return target && m_panel1->isAncestorOf(target);
 }
 
-void TframeSeade::runAgainLater() {
+void TframeSeade::runAgainLater()
+{
     // Queued behind the input that stopped the run, which may run the list itself.
     const int run = m_runs;
     QMetaObject::invokeMethod(
@@ -489,7 +491,8 @@ void TframeSeade::btnVaataClick()
     m_main.guarded([this] { m_main.UusLeht(m_tag + 1, static_cast<int>(currentId())); });
 }
 
-void TframeSeade::openLoggedRecord() {
+void TframeSeade::openLoggedRecord()
+{
     const db::ResultSet row = m_main.connection().database().query(
         QStringLiteral("SELECT Liik, KirjeID FROM PV_Log WHERE ID=%1").arg(currentId()));
     const QString kind = row.rows.empty() ? QString() : db::fieldText(row.rows[0][0]).trimmed();
@@ -499,8 +502,7 @@ void TframeSeade::openLoggedRecord() {
         m_main.Teade(QStringLiteral("Selle rea kirjet avada ei saa."));
         return;
     }
-    if (m_main.Ridu(QStringLiteral("ID FROM PV_") + kind +
-                    QStringLiteral(" WHERE ID=%1").arg(record)) == 0) {
+    if (m_main.Ridu(QStringLiteral("ID FROM PV_") + kind + QStringLiteral(" WHERE ID=%1").arg(record)) == 0) {
         m_main.Teade(editors::recordGoneMessage());
         return;
     }

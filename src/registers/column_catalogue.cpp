@@ -89,10 +89,14 @@ constexpr CatalogueEntry kInventuur[] = {
 };
 
 constexpr CatalogueEntry kLogi[] = {
-    {"Kuupäev", "PV_Log", "Kuup", "", K::Date},       {"Kell", "PV_Log", "Kell", "", K::Text},
-    {"Kasutaja", "PV_Log", "Kasutaja", "", K::Text},  {"Roll", "PV_Log", "Roll", "", K::Text},
-    {"Arvuti", "PV_Log", "Arvuti", "", K::Text},      {"Kirje liik", "PV_Log", "Liik", "", K::Text},
-    {"Kirje ID", "PV_Log", "KirjeID", "", K::Number}, {"Tegevus", "PV_Log", "Tegevus", "", K::Memo},
+    {"Kuupäev", "PV_Log", "Kuup", "", K::Date},
+    {"Kell", "PV_Log", "Kell", "", K::Text},
+    {"Kasutaja", "PV_Log", "Kasutaja", "", K::Text},
+    {"Roll", "PV_Log", "Roll", "", K::Text},
+    {"Arvuti", "PV_Log", "Arvuti", "", K::Text},
+    {"Kirje liik", "PV_Log", "Liik", "", K::Text},
+    {"Kirje ID", "PV_Log", "KirjeID", "", K::Number},
+    {"Tegevus", "PV_Log", "Tegevus", "", K::Memo},
 };
 
 struct RegisterDef {

@@ -85,7 +85,8 @@ void ListModel::run(const ListQuery& query, int dateFormatNr, int kommPikk)
         emit complete();
 }
 
-bool ListModel::readIds(std::vector<qint64>& into, int limit, int ms) {
+bool ListModel::readIds(std::vector<qint64>& into, int limit, int ms)
+{
     QElapsedTimer clock;
     clock.start();
     for (int n = 0; n < limit; ++n) {
@@ -100,14 +101,16 @@ bool ListModel::readIds(std::vector<qint64>& into, int limit, int ms) {
     return true;
 }
 
-void ListModel::continueReading() {
+void ListModel::continueReading()
+{
     if (m_readWrapper)
         m_readWrapper([this] { readSlice(); });
     else
         readSlice();
 }
 
-void ListModel::readSlice() {
+void ListModel::readSlice()
+{
     if (!m_pending)
         return;
     std::vector<qint64> slice;
@@ -257,8 +260,8 @@ const ListModel::Row* ListModel::rowAt(int row) const
                 const int first = chunk * kChunk;
                 const int last = std::min(first + kChunk, rowCount()) - 1;
                 if (first <= last)
-                    emit const_cast<ListModel*>(this)->dataChanged(index(first, 0),
-                                                                   index(last, columnCount() - 1));
+                    emit const_cast<ListModel*>(this)->dataChanged(
+                        index(first, 0), index(last, columnCount() - 1));
             });
             return nullptr;
         } catch (const db::DbError& e) {

@@ -56,7 +56,8 @@ public:
     void fetchAll();
     // Runs each slice of IDs read from the event loop: the page puts its wait around it. A slice
     // that ends with db::BusyCancelled (the user went on) stops the reading quietly.
-    void setReadWrapper(std::function<void(const std::function<void()>& read)> wrapper) {
+    void setReadWrapper(std::function<void(const std::function<void()>& read)> wrapper)
+    {
         m_readWrapper = std::move(wrapper);
     }
     bool isComplete() const { return !m_pending; }

@@ -7,10 +7,10 @@
 #include "checked_date_edit.h"
 #include "csv_save.h"
 #include "encodings.h"
-#include "long_work.h"
 #include "stocktaking_load.h"
 #include "stocktaking_rows.h"
 #include "strip_button.h"
+#include "long_work.h"
 
 #include <QAbstractItemView>
 #include <QCheckBox>
@@ -253,11 +253,11 @@ void TframeInventuur::Algus(qint64 id) {
             txtKommentaar->setText(header->comment);
             app::LongWork wait(&m_main, m_main.connection().database(),
                                QStringLiteral("Inventuuri avamine..."));
-            m_rows->setRows(
-                loadRows(m_main.connection().database(), id, [&wait](int row, int rows) {
-                    wait.setCount(rows);
-                    wait.step(row);
-                }));
+            m_rows->setRows(loadRows(m_main.connection().database(), id,
+                                     [&wait](int row, int rows) {
+                                         wait.setCount(rows);
+                                         wait.step(row);
+                                     }));
         }
         showGrid(m_rows->size() > 0);
         Uuenda();

@@ -3,8 +3,8 @@
 #include "TframeSeade.h"
 #include "TfrmMain.h"
 #include "list_model.h"
-#include "long_work.h"
 #include "send_assets.h"
+#include "long_work.h"
 
 #include <QButtonGroup>
 #include <QComboBox>

@@ -105,8 +105,8 @@ namespace {
 // Own texts from UTF-8, trimmed where they land. UTF-8 never takes fewer bytes than UTF-16
 // units, so room for the bytes is enough.
 struct Utf8Copy {
-    QStringDecoder decode{QStringDecoder::Utf8, QStringDecoder::Flag::Stateless |
-                                                    QStringDecoder::Flag::ConvertInitialBom};
+    QStringDecoder decode{QStringDecoder::Utf8,
+                          QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom};
     qsizetype operator()(char16_t* at, QByteArrayView t) {
         auto* start = reinterpret_cast<QChar*>(at);
         return trimInPlace(at, decode.appendToBuffer(start, t) - start);

@@ -58,10 +58,8 @@ TEST(SqlDialect, TranslatesJetTokensAndLeavesLiteralsAlone)
         // A structure upgrade's new column is declared as a new table's.
         {"ALTER TABLE PV_Log ADD COLUMN Kasutaja TEXT(100)",
          "ALTER TABLE PV_Log ADD COLUMN Kasutaja TEXT(100) COLLATE ET"},
-        {"ALTER TABLE PV_Log ADD Märkus MEMO",
-         "ALTER TABLE PV_Log ADD Märkus MEMO TEXT COLLATE ET"},
-        {"ALTER TABLE PV_Log ADD COLUMN KirjeID LONG",
-         "ALTER TABLE PV_Log ADD COLUMN KirjeID LONG"},
+        {"ALTER TABLE PV_Log ADD Märkus MEMO", "ALTER TABLE PV_Log ADD Märkus MEMO TEXT COLLATE ET"},
+        {"ALTER TABLE PV_Log ADD COLUMN KirjeID LONG", "ALTER TABLE PV_Log ADD COLUMN KirjeID LONG"},
         {"SELECT Nimi FROM T WHERE Nimi='TEXT'", "SELECT Nimi FROM T WHERE Nimi='TEXT'"},
         {"UPDATE T SET a='x;)' WHERE b=\"y\"", "UPDATE T SET a='x;)' WHERE b='y'"},
     });
@@ -212,8 +210,7 @@ TEST(SqlDialect, ServerColumnsOfNewTablesAndAddedColumnsAlike) {
          "Raha double precision)"},
         {"ALTER TABLE PV_Log ADD COLUMN Kasutaja TEXT(100)",
          "ALTER TABLE PV_Log ADD COLUMN Kasutaja varchar(100) COLLATE ET"},
-        {"ALTER TABLE PV_Log ADD COLUMN KirjeID LONG",
-         "ALTER TABLE PV_Log ADD COLUMN KirjeID integer"},
+        {"ALTER TABLE PV_Log ADD COLUMN KirjeID LONG", "ALTER TABLE PV_Log ADD COLUMN KirjeID integer"},
         {"ALTER TABLE PV_Log ADD Tekst MEMO", "ALTER TABLE PV_Log ADD Tekst text COLLATE ET"},
     };
     for (const auto& c : cases)
@@ -311,11 +308,10 @@ TEST(SqlDialect, NoTextBecomesACommentOrAnOpenQuoteForEitherEngine) {
 // the engine can test per listed row; any other use of the same text is left as it stands.
 TEST(SqlDialect, RelatedRowConditionsAreTestedPerListedRow) {
     using palvik::db::rewriteSubqueryConditions;
-    const QString exists =
-        QStringLiteral("EXISTS (SELECT VaraID FROM PV_Fail WHERE PV_Fail.Nimi LIKE '%a%' AND "
-                       "PV_Fail.VaraID=PV_Vara.ID)");
-    const QString in =
-        QStringLiteral("PV_Vara.ID IN (SELECT DISTINCT PV_Vara.ID FROM PV_Vara WHERE ");
+    const QString exists = QStringLiteral(
+        "EXISTS (SELECT VaraID FROM PV_Fail WHERE PV_Fail.Nimi LIKE '%a%' AND "
+        "PV_Fail.VaraID=PV_Vara.ID)");
+    const QString in = QStringLiteral("PV_Vara.ID IN (SELECT DISTINCT PV_Vara.ID FROM PV_Vara WHERE ");
     const QString head = QStringLiteral("SELECT PV_Vara.ID FROM PV_Klass, PV_Vara WHERE "
                                         "PV_Vara.KlassID=PV_Klass.ID AND ");
     const QString rewritten = "(PV_Vara.ID IS NOT NULL AND " + exists + ")";
@@ -327,15 +323,12 @@ TEST(SqlDialect, RelatedRowConditionsAreTestedPerListedRow) {
     } cases[] = {
         {"a term after the joins", head + in + exists + ";) AND Maha=0;",
          head + rewritten + " AND Maha=0;"},
-        {"negated, first term, no semicolon",
-         "SELECT ID FROM PV_Vara WHERE " + in + "NOT " + exists + ")",
+        {"negated, first term, no semicolon", "SELECT ID FROM PV_Vara WHERE " + in + "NOT " + exists + ")",
          "SELECT ID FROM PV_Vara WHERE " + negated},
         {"two of them, any case",
-         head + in + exists +
-             ";) AND pv_vara.id in(select distinct PV_VARA.ID from pv_vara where " + exists +
-             ";) ORDER BY PV_Vara.ID;",
-         head + rewritten + " AND (pv_vara.ID IS NOT NULL AND " + exists +
-             ") ORDER BY PV_Vara.ID;"},
+         head + in + exists + ";) AND pv_vara.id in(select distinct PV_VARA.ID from pv_vara where " +
+             exists + ";) ORDER BY PV_Vara.ID;",
+         head + rewritten + " AND (pv_vara.ID IS NOT NULL AND " + exists + ") ORDER BY PV_Vara.ID;"},
         {"inside the ID query that statistics reads",
          "SELECT count(PV_Vara.ID) FROM PV_Vara WHERE PV_Vara.ID IN(" + head + in + exists +
              ";);) GROUP BY 1;",
@@ -348,33 +341,26 @@ TEST(SqlDialect, RelatedRowConditionsAreTestedPerListedRow) {
         {"compared", head + in + exists + ") = 0", {}},
         {"a value, not a term", "SELECT IIf(" + in + exists + "), 1, 0) FROM PV_Vara", {}},
         {"after BETWEEN", head + "Maha BETWEEN 0 AND " + in + exists + ")", {}},
-        {"in a join condition",
-         "SELECT 1 FROM PV_Vara INNER JOIN PV_Fail ON PV_Fail.VaraID=1 AND " + in + exists + ")",
-         {}},
+        {"in a join condition", "SELECT 1 FROM PV_Vara INNER JOIN PV_Fail ON PV_Fail.VaraID=1 AND " +
+             in + exists + ")", {}},
         {"another table inside",
-         head + "PV_Vara.ID IN (SELECT DISTINCT PV_Vara.ID FROM PV_Fail WHERE " + exists + ")",
-         {}},
+         head + "PV_Vara.ID IN (SELECT DISTINCT PV_Vara.ID FROM PV_Fail WHERE " + exists + ")", {}},
         {"more than the test inside", head + in + exists + " AND Maha=0)", {}},
         {"a literal", "SELECT '" + QString(in + exists + ")").replace("'", "''") + "'", {}},
         // Names the dropped FROM gave their meaning keep it; the test's own tables' stay theirs.
         {"names of the asset inside",
-         head + in +
-             "EXISTS (SELECT ID FROM PV_Hooldus WHERE Tyyp='x' AND Maha=0 AND "
-             "PV_Hooldus.VaraID=PV_Vara.ID AND Mid(Nimi, 1, 1) = 'a' AND Tootja=VaraID))",
-         head +
-             "(PV_Vara.ID IS NOT NULL AND EXISTS (SELECT PV_Vara.ID FROM PV_Hooldus WHERE "
-             "Tyyp='x' AND PV_Vara.Maha=0 AND PV_Hooldus.VaraID=PV_Vara.ID AND Mid(PV_Vara.Nimi, "
-             "1, 1) = 'a' AND PV_Vara.Tootja=VaraID))"},
+         head + in + "EXISTS (SELECT ID FROM PV_Hooldus WHERE Tyyp='x' AND Maha=0 AND "
+                     "PV_Hooldus.VaraID=PV_Vara.ID AND Mid(Nimi, 1, 1) = 'a' AND Tootja=VaraID))",
+         head + "(PV_Vara.ID IS NOT NULL AND EXISTS (SELECT PV_Vara.ID FROM PV_Hooldus WHERE "
+                "Tyyp='x' AND PV_Vara.Maha=0 AND PV_Hooldus.VaraID=PV_Vara.ID AND Mid(PV_Vara.Nimi, "
+                "1, 1) = 'a' AND PV_Vara.Tootja=VaraID))"},
         {"a sub-query inside the test",
-         head + in +
-             "EXISTS (SELECT VaraID FROM PV_Fail WHERE VaraID IN (SELECT ID FROM PV_Klass)))",
+         head + in + "EXISTS (SELECT VaraID FROM PV_Fail WHERE VaraID IN (SELECT ID FROM PV_Klass)))",
          {}},
         {"an alias inside the test",
-         head + in + "EXISTS (SELECT F.VaraID FROM PV_Fail AS F WHERE F.VaraID=PV_Vara.ID))",
-         {}},
+         head + in + "EXISTS (SELECT F.VaraID FROM PV_Fail AS F WHERE F.VaraID=PV_Vara.ID))", {}},
         {"a table the register does not have",
-         head + in + "EXISTS (SELECT VaraID FROM Muu WHERE Muu.VaraID=PV_Vara.ID))",
-         {}},
+         head + in + "EXISTS (SELECT VaraID FROM Muu WHERE Muu.VaraID=PV_Vara.ID))", {}},
     };
     for (const auto& c : cases) {
         const QString expected = c.expected.isNull() ? c.jet : c.expected;

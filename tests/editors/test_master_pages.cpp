@@ -4,13 +4,13 @@
 #include "TframeTarkvara.h"
 #include "TfrmMuudatused.h"
 #include "TfrmValik.h"
-#include "encodings.h"
-#include "list_model.h"
 #include "list_pages.h"
 #include "main_window_fixture.h"
 #include "master_data_page.h"
 #include "master_data_pages.h"
+#include "list_model.h"
 #include "row_grid.h"
+#include "encodings.h"
 #include "sql_dialect.h"
 
 #include <QApplication>

@@ -104,7 +104,8 @@ void fillAssetFixture(db::Database& db)
     tx.commit();
 }
 
-void fillLogFixture(db::Database& db) {
+void fillLogFixture(db::Database& db)
+{
     const std::vector<db::LogRow> rows = {
         {0, 20130105, 90503, "mari", "", "LAUD-1", "Vara", 1,
          QStringLiteral("Vara INV-1: Asukoht 'Tallinn' → 'Tallinn > Peamaja'")},
@@ -142,7 +143,8 @@ std::vector<int> listedIds(db::Database& db, int tag, const QString& condition)
     return ids;
 }
 
-std::vector<QStringList> shownRows(db::Database& db, int tag, const QString& condition) {
+std::vector<QStringList> shownRows(db::Database& db, int tag, const QString& condition)
+{
     const std::vector<bool> all(registers::catalogue(tag).size(), true);
     registers::ListModel model(db, tag);
     model.setVisibleColumns(all);
@@ -158,7 +160,8 @@ std::vector<QStringList> shownRows(db::Database& db, int tag, const QString& con
     return rows;
 }
 
-std::vector<QStringList> queriedRows(db::Database& db, int tag, const QString& condition) {
+std::vector<QStringList> queriedRows(db::Database& db, int tag, const QString& condition)
+{
     const std::vector<bool> all(registers::catalogue(tag).size(), true);
     std::vector<QStringList> rows;
     for (const QVariantList& values : db.query(listQuery(tag, all, 1, 2, condition).text()).rows) {

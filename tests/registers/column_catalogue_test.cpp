@@ -19,8 +19,8 @@ TEST(ColumnCatalogue, RegistersHaveTheirWordMainTableAndEntryCount) {
         const char* word;
         int entries;
     };
-    const Case cases[] = {{10, "Vara", 28},     {12, "Asukoht", 2},  {14, "Klass", 4},
-                          {16, "Tarkvara", 8},  {18, "Kasutaja", 5}, {20, "Osakond", 1},
+    const Case cases[] = {{10, "Vara", 28},    {12, "Asukoht", 2},  {14, "Klass", 4},
+                          {16, "Tarkvara", 8}, {18, "Kasutaja", 5}, {20, "Osakond", 1},
                           {22, "Inventuur", 8}, {24, "Log", 8}};
     ASSERT_EQ(registerTags(), (std::vector<int>{10, 12, 14, 16, 18, 20, 22, 24}));
     for (const Case& c : cases) {

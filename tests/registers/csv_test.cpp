@@ -158,13 +158,8 @@ TEST(CsvList, TextsAreWrittenAsTheGridShowsThem) {
     test::TempRegister reg;
     db::Database& db = reg.db();
     db.execute("INSERT INTO PV_TarkvaraKomplekt (ID, Programmid, Pr) VALUES (1, ' ', ' ')");
-    QStringList makers = {" HP ",
-                          QString::fromUtf8("Dell\u00A0"),
-                          QString::fromUtf8("\u2003Äpple"),
-                          "\tLenovo\r\n",
-                          QString::fromUtf8("Šõäöüž"),
-                          "24\" \"x\"",
-                          " ",
+    QStringList makers = {" HP ", QString::fromUtf8("Dell\u00A0"), QString::fromUtf8("\u2003Äpple"),
+                          "\tLenovo\r\n", QString::fromUtf8("Šõäöüž"), "24\" \"x\"", " ",
                           QString::fromUtf8("a\u00A0b")};
     for (int i = 0; i < makers.size(); ++i)
         db.execute(QStringLiteral("INSERT INTO PV_Vara (ID, Tootja, KlassID, AsukohtID, "

@@ -9,10 +9,10 @@
 
 #include <QAbstractItemModelTester>
 #include <QApplication>
-#include <QHeaderView>
 #include <QKeyEvent>
-#include <QLineEdit>
+#include <QHeaderView>
 #include <QMenu>
+#include <QLineEdit>
 #include <QPainter>
 #include <QProxyStyle>
 #include <QPushButton>
@@ -735,7 +735,8 @@ namespace {
 
 // Assets 1 to `count` of the register's first class, location and user, model "M", their maker
 // given by `maker`.
-void addAssets(db::Database& d, int count, const std::function<QString(int)>& maker) {
+void addAssets(db::Database& d, int count, const std::function<QString(int)>& maker)
+{
     d.execute("INSERT INTO PV_TarkvaraKomplekt (ID, Programmid, Pr) VALUES (1, ' ', ' ')");
     db::Transaction tx(d);
     for (int i = 1; i <= count; ++i)
@@ -748,7 +749,8 @@ void addAssets(db::Database& d, int count, const std::function<QString(int)>& ma
 }
 
 // The asset list with these columns, as the list page asks for it.
-registers::ListQuery assetQuery(const std::vector<bool>& visible) {
+registers::ListQuery assetQuery(const std::vector<bool>& visible)
+{
     registers::ListQuery q;
     q.tag = 10;
     const auto head = registers::queryHead(10, visible, 1, 2);
@@ -804,7 +806,8 @@ TEST(ListModel, PassesTheModelTesterOverSeveralChunks)
 
 // A chunk is read by the IDs the condition chose: a row changed since then shows its current
 // values, even when the condition no longer holds for it.
-TEST(ListModel, ARowChangedAfterItsIdWasReadShowsItsCurrentValues) {
+TEST(ListModel, ARowChangedAfterItsIdWasReadShowsItsCurrentValues)
+{
     test::TempRegister reg;
     addAssets(reg.db(), 200, [](int i) { return QStringLiteral("T%1").arg(i); });
     std::vector<bool> visible(28, false);
@@ -831,7 +834,8 @@ TEST(ListModel, ARowChangedAfterItsIdWasReadShowsItsCurrentValues) {
 
 // A list that runs long is given up when the user types into its condition form meanwhile: the
 // run stops at once (the condition here would take hours) and the list runs the new condition.
-TEST_F(ListPage, TypingANewConditionReplacesARunningList) {
+TEST_F(ListPage, TypingANewConditionReplacesARunningList)
+{
     open();
     TframeSeade* places = page(12);
     auto* edit = places->findChild<QLineEdit*>("txtAsu");
@@ -842,8 +846,8 @@ TEST_F(ListPage, TypingANewConditionReplacesARunningList) {
     QApplication::processEvents();
     ASSERT_EQ(QApplication::focusWidget(), edit);
     // Typed while the list runs: the key waits in the queue for the run's wait to take it.
-    QCoreApplication::postEvent(edit,
-                                new QKeyEvent(QEvent::KeyPress, Qt::Key_K, Qt::NoModifier, "K"));
+    QCoreApplication::postEvent(edit, new QKeyEvent(QEvent::KeyPress, Qt::Key_K, Qt::NoModifier,
+                                                    "K"));
     const QString endless = QStringLiteral(
         " (SELECT Count(*) FROM PV_Vara a, PV_Vara b, PV_Vara c, PV_Vara d, PV_Vara e, PV_Vara f, "
         "PV_Vara g, PV_Vara h, PV_Vara i, PV_Vara j, PV_Vara k, PV_Vara l, PV_Vara m, PV_Vara n, "

@@ -106,16 +106,9 @@ TEST(StocktakingRows, SortIsStableByCodePointAndTheListsFollowTheRows) {
 // as a stable sort by code point does, for shared and own texts and the flag, both ways; rows
 // beyond one block of texts and removed rows leave the others intact.
 TEST(StocktakingRows, CompactRowsKeepTheirTextsAndSortByCodePoint) {
-    const QStringList words = {"arvuti",
-                               "Arvuti",
-                               "Ärvuti",
-                               "arvuti ",
-                               "",
-                               "Z",
-                               QString::fromUtf8("\xF0\x9F\x96\xA5"),
-                               QString(QChar(0xFFFD)),
-                               "Mari Mets",
-                               "a\"b"};
+    const QStringList words = {"arvuti", "Arvuti", "Ärvuti", "arvuti ", "", "Z",
+                               QString::fromUtf8("\xF0\x9F\x96\xA5"), QString(QChar(0xFFFD)),
+                               "Mari Mets", "a\"b"};
     std::mt19937 random(20120115);
     const auto word = [&] { return words[qsizetype(random() % words.size())]; };
     const int n = 3000;

@@ -175,15 +175,14 @@ QStringList declaredColumns(db::Database& d) {
     for (const db::TableDef& t : db::schemaTables()) {
         const QString table = QLatin1String(t.name);
         const db::ResultSet rs =
-            onServer()
-                ? d.query(QStringLiteral(
-                              "SELECT column_name, data_type, character_maximum_length, "
-                              "collation_name FROM information_schema.columns WHERE table_schema = "
-                              "current_schema() AND table_name = '%1' ORDER BY ordinal_position")
-                              .arg(table.toLower()))
-                : d.query(QStringLiteral("SELECT name, type FROM pragma_table_info('%1') "
-                                         "ORDER BY cid")
-                              .arg(table));
+            onServer() ? d.query(QStringLiteral(
+                             "SELECT column_name, data_type, character_maximum_length, "
+                             "collation_name FROM information_schema.columns WHERE table_schema = "
+                             "current_schema() AND table_name = '%1' ORDER BY ordinal_position")
+                                     .arg(table.toLower()))
+                       : d.query(QStringLiteral("SELECT name, type FROM pragma_table_info('%1') "
+                                                "ORDER BY cid")
+                                     .arg(table));
         for (const QVariantList& row : rs.rows) {
             QStringList cells;
             for (const QVariant& v : row)

@@ -132,8 +132,7 @@ const std::vector<FormCase>& formCases() {
          1,
          " Nimi='Office' AND " + kNonOem + "=2 AND " + kOem + "<>0 AND (" + kNonOem + "+" + kOem +
              ")<=9 AND Aktiivne=0",
-         "Nimi: Office<br>Mitte-OEM kasutusel =2<br>OEM kasutusel &lt;>0<br>Kokku kasutusel "
-         "&lt;=9<br>"
+         "Nimi: Office<br>Mitte-OEM kasutusel =2<br>OEM kasutusel &lt;>0<br>Kokku kasutusel &lt;=9<br>"
          "Aktiivne: 0<br>"},
         {"stocktaking dates",
          kTagInventuur,
@@ -163,8 +162,7 @@ const std::vector<FormCase>& formCases() {
          "Olemas=3<br>Puudu&lt;4<br>Kokku=5<br>"},
         {"log day range",
          kTagLogi,
-         {day("DateTimePicker1", 1, QDate(2013, 1, 6)),
-          day("DateTimePicker2", 3, QDate(2013, 2, 2))},
+         {day("DateTimePicker1", 1, QDate(2013, 1, 6)), day("DateTimePicker2", 3, QDate(2013, 2, 2))},
          3,
          " PV_Log.Kuup>=20130106 AND PV_Log.Kuup>0 AND PV_Log.Kuup<20130202 AND PV_Log.Kuup>0",
          "Kuupäev>=2013-01-06<br>Kuupäev&lt;2013-02-02<br>"},
@@ -173,8 +171,7 @@ const std::vector<FormCase>& formCases() {
          {set("txtKasutaja", 3, "mari"), set("txtLiik", 3, "Vara"),
           set("txtTegevus", 0, "O'Neil; & <b>")},
          1,
-         " PV_Log.Kasutaja='mari' AND PV_Log.Liik='Vara' AND PV_Log.Tegevus LIKE '%O''Neil; & "
-         "<b>%'",
+         " PV_Log.Kasutaja='mari' AND PV_Log.Liik='Vara' AND PV_Log.Tegevus LIKE '%O''Neil; & <b>%'",
          "Kasutaja: mari<br>Kirje liik: Vara<br>Tegevus: O'Neil; &amp; &lt;b&gt;<br>"},
         {"stocktaking unfinished",
          kTagInventuur,
