@@ -535,6 +535,21 @@ Error: #%1</translation>
     </message>
 </context>
 <context>
+    <name>palvik::db::Database</name>
+    <message>
+        <source>Andmebaas on hõivatud: seda kasutab praegu teine programm.</source>
+        <translation>The database is busy: another program is using it right now.</translation>
+    </message>
+    <message>
+        <source>Andmebaas on avatud ainult lugemiseks: muudatusi salvestada ei saa.</source>
+        <translation>The database is open read-only: changes cannot be saved.</translation>
+    </message>
+    <message>
+        <source>Ühendus andmebaasiserveriga katkes. Pooleliolevat muudatust ei salvestatud; järgmine käsk ühendub uuesti.</source>
+        <translation>The connection to the database server was lost. The change in progress was not saved; the next command connects again.</translation>
+    </message>
+</context>
+<context>
     <name>palvik::db::Encodings</name>
     <message>
         <source>&apos;%1&apos; ei ole korrektne kuupäev</source>
@@ -566,6 +581,147 @@ Error: #%1</translation>
     <message>
         <source>Faili %1 ei saa luua: %2</source>
         <translation>The file %1 cannot be created: %2</translation>
+    </message>
+</context>
+<context>
+    <name>palvik::db::Maintenance</name>
+    <message>
+        <source>Vali kataloog!</source>
+        <translation>Choose a folder!</translation>
+    </message>
+    <message>
+        <source>Sisesta andmebaasi faili nimi!</source>
+        <translation>Enter the database file name!</translation>
+    </message>
+    <message>
+        <source>Ettevõtte nimi on liiga lühike!</source>
+        <translation>The organization name is too short!</translation>
+    </message>
+    <message>
+        <source>Kataloogi ei eksisteeri!</source>
+        <translation>The folder does not exist!</translation>
+    </message>
+    <message>
+        <source>Fail juba eksisteerib!
+Vali failile teine nimi.</source>
+        <translation>The file already exists!
+Choose another name for the file.</translation>
+    </message>
+    <message>
+        <source>Faili nimi pole korrektne!</source>
+        <translation>The file name is not valid!</translation>
+    </message>
+    <message>
+        <source>Varukoopia taastatakse failist serveri andmebaasi.</source>
+        <translation>A backup is restored from a file into a server database.</translation>
+    </message>
+    <message>
+        <source>Fail %1 juba eksisteerib!</source>
+        <translation>The file %1 already exists!</translation>
+    </message>
+    <message>
+        <source>Ei leia programmifaile Uus??.set!</source>
+        <translation>The program files Uus??.set cannot be found!</translation>
+    </message>
+    <message>
+        <source>Andmebaasi loomine ebaõnnestus!</source>
+        <translation>Creating the database failed!</translation>
+    </message>
+    <message>
+        <source>Faili %1 ei saa avada: %2</source>
+        <translation>The file %1 cannot be opened: %2</translation>
+    </message>
+    <message>
+        <source>Faili %1 ei saa lugeda.</source>
+        <translation>The file %1 cannot be read.</translation>
+    </message>
+    <message>
+        <source>Faili %1 ei saa luua: %2</source>
+        <translation>The file %1 cannot be created: %2</translation>
+    </message>
+    <message>
+        <source>Varukoopia kontroll ebaõnnestus: %1</source>
+        <translation>The check of the backup failed: %1</translation>
+    </message>
+</context>
+<context>
+    <name>palvik::db::RegisterCopy</name>
+    <message>
+        <source>Andmebaasi ei saa avada: %1
+%2</source>
+        <translation>The database cannot be opened: %1
+%2</translation>
+    </message>
+    <message>
+        <source>Tabeli %1 ridade arv ei klapi: allikas %2, koopia %3.</source>
+        <translation>The row counts of the table %1 do not match: source %2, copy %3.</translation>
+    </message>
+    <message>
+        <source>Allikas ei ole Palviku andmebaas: %1</source>
+        <translation>The source is not a Palvik database: %1</translation>
+    </message>
+    <message>
+        <source>Andmebaas on loodud programmi uuema versiooniga!</source>
+        <translation>The database was created by a newer version of the program!</translation>
+    </message>
+    <message>
+        <source>Allikas on väärtusi, mis on pikemad kui veerule lubatud: %1</source>
+        <translation>The source holds values longer than their column allows: %1</translation>
+    </message>
+    <message>
+        <source>Allikas ja sihtkoht on sama fail.</source>
+        <translation>The source and the destination are the same file.</translation>
+    </message>
+    <message>
+        <source>Fail on juba olemas: %1</source>
+        <translation>The file already exists: %1</translation>
+    </message>
+    <message>
+        <source>Sihtkohas on juba andmebaas: %1</source>
+        <translation>The destination already holds a database: %1</translation>
+    </message>
+    <message>
+        <source>Faili ei saa kirjutada: %1</source>
+        <translation>The file cannot be written: %1</translation>
+    </message>
+</context>
+<context>
+    <name>palvik::db::Schema</name>
+    <message>
+        <source>Andmebaasis on juba registri tabelid.</source>
+        <translation>The database already holds register tables.</translation>
+    </message>
+    <message>
+        <source>Registrit ei saa asendada: sellest sõltuvad teised andmebaasi objektid, mis kustuksid koos sellega:
+%1</source>
+        <translation>The register cannot be replaced: other database objects depend on it and would be deleted with it:
+%1</translation>
+    </message>
+    <message>
+        <source>Fail on juba olemas: %1</source>
+        <translation>The file already exists: %1</translation>
+    </message>
+    <message>
+        <source>Asutuse nimi on liiga pikk (lubatud on %1 märki).</source>
+        <translation>The organization name is too long (%1 characters are allowed).</translation>
+    </message>
+</context>
+<context>
+    <name>palvik::db::ServerBackend</name>
+    <message>
+        <source>Andmebaasiserver katkestas käsu enne, kui see valmis sai.</source>
+        <translation>The database server cancelled the command before it was finished.</translation>
+    </message>
+</context>
+<context>
+    <name>palvik::db::StructureUpgrade</name>
+    <message>
+        <source>Andmebaas on loodud programmi uuema versiooniga!</source>
+        <translation>The database was created by a newer version of the program!</translation>
+    </message>
+    <message>
+        <source>Vigane andmebaasi struktuur!</source>
+        <translation>The database structure is invalid!</translation>
     </message>
 </context>
 <context>
@@ -1931,6 +2087,21 @@ Error: #%1</translation>
     </message>
 </context>
 <context>
+    <name>palvik::labels::LabelCommand</name>
+    <message>
+        <source>Kleebiseid tühjast päringust koostada ei saa!</source>
+        <translation>Labels cannot be made from an empty query!</translation>
+    </message>
+    <message>
+        <source>Kleebiste koostamine...</source>
+        <translation>Making the labels...</translation>
+    </message>
+    <message>
+        <source>Kirje on juba kustutatud!</source>
+        <translation>The record has already been deleted!</translation>
+    </message>
+</context>
+<context>
     <name>palvik::labels::LabelContent</name>
     <message>
         <source>(tühi)</source>
@@ -3034,10 +3205,178 @@ Error: #%1</translation>
     </message>
 </context>
 <context>
+    <name>palvik::reports::ReportLayout</name>
+    <message>
+        <source>Lk %1 / %2</source>
+        <translation>Page %1 / %2</translation>
+    </message>
+</context>
+<context>
+    <name>palvik::reports::TframeAruanne</name>
+    <message>
+        <source>Üldandmed</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>Parameetrid</source>
+        <translation>Parameters</translation>
+    </message>
+    <message>
+        <source>lühidalt</source>
+        <translation>briefly</translation>
+    </message>
+    <message>
+        <source>Parameetrid lühidalt</source>
+        <translation>Parameters briefly</translation>
+    </message>
+    <message>
+        <source>Tarkvara</source>
+        <translation>Software</translation>
+    </message>
+    <message>
+        <source>erista OEM</source>
+        <translation>mark OEM</translation>
+    </message>
+    <message>
+        <source>Erista OEM tarkvara</source>
+        <translation>Mark OEM software</translation>
+    </message>
+    <message>
+        <source>Hooldus / remont</source>
+        <translation>Maintenance / repair</translation>
+    </message>
+    <message>
+        <source>Ainult viimane hooldus/remont</source>
+        <translation>Only the last maintenance/repair</translation>
+    </message>
+    <message>
+        <source>Asukoht / kasutaja</source>
+        <translation>Location / user</translation>
+    </message>
+    <message>
+        <source>ainult kehtiv</source>
+        <translation>only the current</translation>
+    </message>
+    <message>
+        <source>Ainult kehtiv asukoht/kasutaja</source>
+        <translation>Only the current location/user</translation>
+    </message>
+    <message>
+        <source>Failid</source>
+        <translation>Files</translation>
+    </message>
+    <message>
+        <source>Märkmed</source>
+        <translation>Notes</translation>
+    </message>
+    <message>
+        <source>Mahakandmine</source>
+        <translation>Write-off</translation>
+    </message>
+    <message>
+        <source>Inventuurid</source>
+        <translation>Stocktakings</translation>
+    </message>
+    <message>
+        <source>Ainult viimane inventuur</source>
+        <translation>Only the last stocktaking</translation>
+    </message>
+    <message>
+        <source>Aruanne</source>
+        <translation>Report</translation>
+    </message>
+    <message>
+        <source>Kuva aruanne</source>
+        <translation>Show the report</translation>
+    </message>
+    <message>
+        <source>Aruande nimi</source>
+        <translation>Name of the report</translation>
+    </message>
+    <message>
+        <source>Selgitus</source>
+        <translation>Explanation</translation>
+    </message>
+    <message>
+        <source>Aruande selgitus</source>
+        <translation>Explanation of the report</translation>
+    </message>
+    <message>
+        <source>Koostaja</source>
+        <translation>Prepared by</translation>
+    </message>
+    <message>
+        <source>Aruande koostaja nimi</source>
+        <translation>Name of the report&apos;s author</translation>
+    </message>
+    <message>
+        <source>Kuupäev</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Aruande kuupäev</source>
+        <translation>Date of the report</translation>
+    </message>
+    <message>
+        <source>Päringutingimused</source>
+        <translation>Query conditions</translation>
+    </message>
+    <message>
+        <source>Näita päringutingimusi</source>
+        <translation>Show the query conditions</translation>
+    </message>
+    <message>
+        <source>Tabeli raam</source>
+        <translation>Table border</translation>
+    </message>
+    <message>
+        <source>Näita raami</source>
+        <translation>Show the border</translation>
+    </message>
+    <message>
+        <source>Nummerda read</source>
+        <translation>Number the rows</translation>
+    </message>
+    <message>
+        <source>Lehekülje number</source>
+        <translation>Page number</translation>
+    </message>
+    <message>
+        <source>Näita lehekülje numbrit</source>
+        <translation>Show the page number</translation>
+    </message>
+    <message>
+        <source> Andmeväljad </source>
+        <translation> Data fields </translation>
+    </message>
+    <message>
+        <source>Aruande koostamine...</source>
+        <translation>Preparing the report...</translation>
+    </message>
+    <message>
+        <source>Kirje on juba kustutatud!</source>
+        <translation>The record has already been deleted!</translation>
+    </message>
+    <message>
+        <source>ainult viimane</source>
+        <comment>maintenance</comment>
+        <translation>only the last</translation>
+    </message>
+    <message>
+        <source>ainult viimane</source>
+        <comment>stocktaking</comment>
+        <translation>only the last</translation>
+    </message>
+</context>
+<context>
     <name>palvik::reports::TfrmAruanne</name>
     <message>
         <source>Aruande koostamine...</source>
         <translation>Preparing the report...</translation>
+    </message>
+    <message>
+        <source>Printimine ebaõnnestus!</source>
+        <translation>Printing failed!</translation>
     </message>
 </context>
 <context>

@@ -535,6 +535,21 @@ Viga: #%1</source>
     </message>
 </context>
 <context>
+    <name>palvik::db::Database</name>
+    <message>
+        <source>Andmebaas on hõivatud: seda kasutab praegu teine programm.</source>
+        <translation>База данных занята: сейчас ее использует другая программа.</translation>
+    </message>
+    <message>
+        <source>Andmebaas on avatud ainult lugemiseks: muudatusi salvestada ei saa.</source>
+        <translation>База данных открыта только для чтения: изменения сохранить нельзя.</translation>
+    </message>
+    <message>
+        <source>Ühendus andmebaasiserveriga katkes. Pooleliolevat muudatust ei salvestatud; järgmine käsk ühendub uuesti.</source>
+        <translation>Соединение с сервером базы данных прервано. Незавершенное изменение не сохранено; следующая команда подключится заново.</translation>
+    </message>
+</context>
+<context>
     <name>palvik::db::Encodings</name>
     <message>
         <source>&apos;%1&apos; ei ole korrektne kuupäev</source>
@@ -566,6 +581,147 @@ Viga: #%1</source>
     <message>
         <source>Faili %1 ei saa luua: %2</source>
         <translation>Не удается создать файл %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>palvik::db::Maintenance</name>
+    <message>
+        <source>Vali kataloog!</source>
+        <translation>Выберите папку!</translation>
+    </message>
+    <message>
+        <source>Sisesta andmebaasi faili nimi!</source>
+        <translation>Введите имя файла базы данных!</translation>
+    </message>
+    <message>
+        <source>Ettevõtte nimi on liiga lühike!</source>
+        <translation>Название организации слишком короткое!</translation>
+    </message>
+    <message>
+        <source>Kataloogi ei eksisteeri!</source>
+        <translation>Папка не существует!</translation>
+    </message>
+    <message>
+        <source>Fail juba eksisteerib!
+Vali failile teine nimi.</source>
+        <translation>Файл уже существует!
+Выберите для файла другое имя.</translation>
+    </message>
+    <message>
+        <source>Faili nimi pole korrektne!</source>
+        <translation>Недопустимое имя файла!</translation>
+    </message>
+    <message>
+        <source>Varukoopia taastatakse failist serveri andmebaasi.</source>
+        <translation>Резервная копия восстанавливается из файла в базу данных на сервере.</translation>
+    </message>
+    <message>
+        <source>Fail %1 juba eksisteerib!</source>
+        <translation>Файл %1 уже существует!</translation>
+    </message>
+    <message>
+        <source>Ei leia programmifaile Uus??.set!</source>
+        <translation>Не найдены файлы программы Uus??.set!</translation>
+    </message>
+    <message>
+        <source>Andmebaasi loomine ebaõnnestus!</source>
+        <translation>Не удалось создать базу данных!</translation>
+    </message>
+    <message>
+        <source>Faili %1 ei saa avada: %2</source>
+        <translation>Не удается открыть файл %1: %2</translation>
+    </message>
+    <message>
+        <source>Faili %1 ei saa lugeda.</source>
+        <translation>Не удается прочитать файл %1.</translation>
+    </message>
+    <message>
+        <source>Faili %1 ei saa luua: %2</source>
+        <translation>Не удается создать файл %1: %2</translation>
+    </message>
+    <message>
+        <source>Varukoopia kontroll ebaõnnestus: %1</source>
+        <translation>Проверка резервной копии не пройдена: %1</translation>
+    </message>
+</context>
+<context>
+    <name>palvik::db::RegisterCopy</name>
+    <message>
+        <source>Andmebaasi ei saa avada: %1
+%2</source>
+        <translation>Не удается открыть базу данных: %1
+%2</translation>
+    </message>
+    <message>
+        <source>Tabeli %1 ridade arv ei klapi: allikas %2, koopia %3.</source>
+        <translation>Число строк таблицы %1 не совпадает: источник %2, копия %3.</translation>
+    </message>
+    <message>
+        <source>Allikas ei ole Palviku andmebaas: %1</source>
+        <translation>Источник не является базой данных Palvik: %1</translation>
+    </message>
+    <message>
+        <source>Andmebaas on loodud programmi uuema versiooniga!</source>
+        <translation>База данных создана более новой версией программы!</translation>
+    </message>
+    <message>
+        <source>Allikas on väärtusi, mis on pikemad kui veerule lubatud: %1</source>
+        <translation>В источнике есть значения длиннее, чем допускает столбец: %1</translation>
+    </message>
+    <message>
+        <source>Allikas ja sihtkoht on sama fail.</source>
+        <translation>Источник и место назначения — один и тот же файл.</translation>
+    </message>
+    <message>
+        <source>Fail on juba olemas: %1</source>
+        <translation>Файл уже существует: %1</translation>
+    </message>
+    <message>
+        <source>Sihtkohas on juba andmebaas: %1</source>
+        <translation>В месте назначения уже есть база данных: %1</translation>
+    </message>
+    <message>
+        <source>Faili ei saa kirjutada: %1</source>
+        <translation>Не удается записать файл: %1</translation>
+    </message>
+</context>
+<context>
+    <name>palvik::db::Schema</name>
+    <message>
+        <source>Andmebaasis on juba registri tabelid.</source>
+        <translation>В базе данных уже есть таблицы реестра.</translation>
+    </message>
+    <message>
+        <source>Registrit ei saa asendada: sellest sõltuvad teised andmebaasi objektid, mis kustuksid koos sellega:
+%1</source>
+        <translation>Реестр нельзя заменить: от него зависят другие объекты базы данных, которые были бы удалены вместе с ним:
+%1</translation>
+    </message>
+    <message>
+        <source>Fail on juba olemas: %1</source>
+        <translation>Файл уже существует: %1</translation>
+    </message>
+    <message>
+        <source>Asutuse nimi on liiga pikk (lubatud on %1 märki).</source>
+        <translation>Название организации слишком длинное (допускается %1 символов).</translation>
+    </message>
+</context>
+<context>
+    <name>palvik::db::ServerBackend</name>
+    <message>
+        <source>Andmebaasiserver katkestas käsu enne, kui see valmis sai.</source>
+        <translation>Сервер базы данных прервал команду до ее завершения.</translation>
+    </message>
+</context>
+<context>
+    <name>palvik::db::StructureUpgrade</name>
+    <message>
+        <source>Andmebaas on loodud programmi uuema versiooniga!</source>
+        <translation>База данных создана более новой версией программы!</translation>
+    </message>
+    <message>
+        <source>Vigane andmebaasi struktuur!</source>
+        <translation>Неверная структура базы данных!</translation>
     </message>
 </context>
 <context>
@@ -1952,6 +2108,21 @@ Viga: #%1</source>
     </message>
 </context>
 <context>
+    <name>palvik::labels::LabelCommand</name>
+    <message>
+        <source>Kleebiseid tühjast päringust koostada ei saa!</source>
+        <translation>Нельзя подготовить наклейки по пустому запросу!</translation>
+    </message>
+    <message>
+        <source>Kleebiste koostamine...</source>
+        <translation>Подготовка наклеек...</translation>
+    </message>
+    <message>
+        <source>Kirje on juba kustutatud!</source>
+        <translation>Запись уже удалена!</translation>
+    </message>
+</context>
+<context>
     <name>palvik::labels::LabelContent</name>
     <message>
         <source>(tühi)</source>
@@ -3060,10 +3231,178 @@ Viga: #%1</source>
     </message>
 </context>
 <context>
+    <name>palvik::reports::ReportLayout</name>
+    <message>
+        <source>Lk %1 / %2</source>
+        <translation>Стр. %1 / %2</translation>
+    </message>
+</context>
+<context>
+    <name>palvik::reports::TframeAruanne</name>
+    <message>
+        <source>Üldandmed</source>
+        <translation>Общие данные</translation>
+    </message>
+    <message>
+        <source>Parameetrid</source>
+        <translation>Параметры</translation>
+    </message>
+    <message>
+        <source>lühidalt</source>
+        <translation>кратко</translation>
+    </message>
+    <message>
+        <source>Parameetrid lühidalt</source>
+        <translation>Параметры кратко</translation>
+    </message>
+    <message>
+        <source>Tarkvara</source>
+        <translation>Программное обеспечение</translation>
+    </message>
+    <message>
+        <source>erista OEM</source>
+        <translation>отметить OEM</translation>
+    </message>
+    <message>
+        <source>Erista OEM tarkvara</source>
+        <translation>Отметить OEM ПО</translation>
+    </message>
+    <message>
+        <source>Hooldus / remont</source>
+        <translation>Обслуживание / ремонт</translation>
+    </message>
+    <message>
+        <source>Ainult viimane hooldus/remont</source>
+        <translation>Только последнее обслуживание/ремонт</translation>
+    </message>
+    <message>
+        <source>Asukoht / kasutaja</source>
+        <translation>Местоположение / пользователь</translation>
+    </message>
+    <message>
+        <source>ainult kehtiv</source>
+        <translation>только текущие</translation>
+    </message>
+    <message>
+        <source>Ainult kehtiv asukoht/kasutaja</source>
+        <translation>Только текущие местоположение/пользователь</translation>
+    </message>
+    <message>
+        <source>Failid</source>
+        <translation>Файлы</translation>
+    </message>
+    <message>
+        <source>Märkmed</source>
+        <translation>Примечания</translation>
+    </message>
+    <message>
+        <source>Mahakandmine</source>
+        <translation>Списание</translation>
+    </message>
+    <message>
+        <source>Inventuurid</source>
+        <translation>Инвентаризации</translation>
+    </message>
+    <message>
+        <source>Ainult viimane inventuur</source>
+        <translation>Только последняя инвентаризация</translation>
+    </message>
+    <message>
+        <source>Aruanne</source>
+        <translation>Отчет</translation>
+    </message>
+    <message>
+        <source>Kuva aruanne</source>
+        <translation>Показать отчет</translation>
+    </message>
+    <message>
+        <source>Aruande nimi</source>
+        <translation>Название отчета</translation>
+    </message>
+    <message>
+        <source>Selgitus</source>
+        <translation>Пояснение</translation>
+    </message>
+    <message>
+        <source>Aruande selgitus</source>
+        <translation>Пояснение к отчету</translation>
+    </message>
+    <message>
+        <source>Koostaja</source>
+        <translation>Составил</translation>
+    </message>
+    <message>
+        <source>Aruande koostaja nimi</source>
+        <translation>Имя составителя отчета</translation>
+    </message>
+    <message>
+        <source>Kuupäev</source>
+        <translation>Дата</translation>
+    </message>
+    <message>
+        <source>Aruande kuupäev</source>
+        <translation>Дата отчета</translation>
+    </message>
+    <message>
+        <source>Päringutingimused</source>
+        <translation>Условия запроса</translation>
+    </message>
+    <message>
+        <source>Näita päringutingimusi</source>
+        <translation>Показывать условия запроса</translation>
+    </message>
+    <message>
+        <source>Tabeli raam</source>
+        <translation>Рамка таблицы</translation>
+    </message>
+    <message>
+        <source>Näita raami</source>
+        <translation>Показывать рамку</translation>
+    </message>
+    <message>
+        <source>Nummerda read</source>
+        <translation>Нумеровать строки</translation>
+    </message>
+    <message>
+        <source>Lehekülje number</source>
+        <translation>Номер страницы</translation>
+    </message>
+    <message>
+        <source>Näita lehekülje numbrit</source>
+        <translation>Показывать номер страницы</translation>
+    </message>
+    <message>
+        <source> Andmeväljad </source>
+        <translation> Поля данных </translation>
+    </message>
+    <message>
+        <source>Aruande koostamine...</source>
+        <translation>Подготовка отчета...</translation>
+    </message>
+    <message>
+        <source>Kirje on juba kustutatud!</source>
+        <translation>Запись уже удалена!</translation>
+    </message>
+    <message>
+        <source>ainult viimane</source>
+        <comment>maintenance</comment>
+        <translation>только последнее</translation>
+    </message>
+    <message>
+        <source>ainult viimane</source>
+        <comment>stocktaking</comment>
+        <translation>только последняя</translation>
+    </message>
+</context>
+<context>
     <name>palvik::reports::TfrmAruanne</name>
     <message>
         <source>Aruande koostamine...</source>
         <translation>Подготовка отчета...</translation>
+    </message>
+    <message>
+        <source>Printimine ebaõnnestus!</source>
+        <translation>Не удалось напечатать!</translation>
     </message>
 </context>
 <context>

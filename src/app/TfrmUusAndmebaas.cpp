@@ -118,7 +118,7 @@ void TfrmUusAndmebaas::loo(const QString& target) {
         if (!outcome.message.isEmpty())
             m_main.Teade(outcome.message);
         // No template could be read: nothing more to try here.
-        if (outcome.message == QStringLiteral("Andmebaasi loomine ebaõnnestus!"))
+        if (outcome.noUsableTemplate)
             reject();
         return;
     }

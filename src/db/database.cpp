@@ -2,6 +2,7 @@
 
 #include "backend.h"
 
+#include <QCoreApplication>
 #include <QUrl>
 #include <QUrlQuery>
 
@@ -29,16 +30,20 @@ BusyCancelled::BusyCancelled() : DbError(busyMessage(), detail::kCodeBusy) {}
 InUse::InUse() : DbError(busyMessage(), detail::kCodeBusy) {}
 
 QString busyMessage() {
-    return QStringLiteral("Andmebaas on hõivatud: seda kasutab praegu teine programm.");
+    return QCoreApplication::translate(
+        "palvik::db::Database", "Andmebaas on hõivatud: seda kasutab praegu teine programm.");
 }
 
 QString readOnlyMessage() {
-    return QStringLiteral("Andmebaas on avatud ainult lugemiseks: muudatusi salvestada ei saa.");
+    return QCoreApplication::translate(
+        "palvik::db::Database",
+        "Andmebaas on avatud ainult lugemiseks: muudatusi salvestada ei saa.");
 }
 
 QString connectionLostMessage() {
-    return QStringLiteral("Ühendus andmebaasiserveriga katkes. Pooleliolevat muudatust ei "
-                          "salvestatud; järgmine käsk ühendub uuesti.");
+    return QCoreApplication::translate(
+        "palvik::db::Database", "Ühendus andmebaasiserveriga katkes. Pooleliolevat muudatust ei "
+                                "salvestatud; järgmine käsk ühendub uuesti.");
 }
 
 bool isServerUri(const QString& name) {

@@ -7,6 +7,7 @@
 #include "schema.h"
 #include "sql_dialect.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -86,19 +87,28 @@ QString backupFileName(const QDate& today) {
 NewRegisterCheck checkNewRegister(const QString& folder, const QString& fileName,
                                   const QString& organisation) {
     if (folder.trimmed().isEmpty())
-        return {QStringLiteral("Vali kataloog!"), {}};
+        return {QCoreApplication::translate("palvik::db::Maintenance", "Vali kataloog!"), {}};
     if (fileName.trimmed().isEmpty())
-        return {QStringLiteral("Sisesta andmebaasi faili nimi!"), {}};
+        return {QCoreApplication::translate("palvik::db::Maintenance",
+                                            "Sisesta andmebaasi faili nimi!"),
+                {}};
     if (organisation.trimmed().size() < 5)
-        return {QStringLiteral("Ettevõtte nimi on liiga lühike!"), {}};
+        return {QCoreApplication::translate("palvik::db::Maintenance",
+                                            "Ettevõtte nimi on liiga lühike!"),
+                {}};
     if (!QFileInfo(folder).isDir())
-        return {QStringLiteral("Kataloogi ei eksisteeri!"), {}};
+        return {QCoreApplication::translate("palvik::db::Maintenance", "Kataloogi ei eksisteeri!"),
+                {}};
     if (QFileInfo::exists(withSlash(folder) + fileName))
-        return {QStringLiteral("Fail juba eksisteerib!\nVali failile teine nimi."), {}};
+        return {QCoreApplication::translate("palvik::db::Maintenance",
+                                            "Fail juba eksisteerib!\nVali failile teine nimi."),
+                {}};
     // Blanks around a typed name would only make a file name nobody can see.
     const QString name = completeNewName(fileName.trimmed());
     if (!isValidFileName(name))
-        return {QStringLiteral("Faili nimi pole korrektne!"), name};
+        return {
+            QCoreApplication::translate("palvik::db::Maintenance", "Faili nimi pole korrektne!"),
+            name};
     return {QString(), name};
 }
 
@@ -152,7 +162,8 @@ bool isUsableTemplateCopy(const QString& path) {
 
 void restoreServerRegister(const QString& backup, const QString& uri, const QString& password) {
     if (!isServerUri(uri) || isServerUri(backup))
-        throw DbError(QStringLiteral("Varukoopia taastatakse failist serveri andmebaasi."));
+        throw DbError(QCoreApplication::translate(
+            "palvik::db::Maintenance", "Varukoopia taastatakse failist serveri andmebaasi."));
     copyRegister(backup, uri, true, {}, password, [&backup](Database& to) {
         writeLog(to, {registerKind(), 0, restoreLogText(backup)});
     });
@@ -172,10 +183,13 @@ CreateOutcome createFromTemplates(const QString& programDir, const QString& targ
                                   const QString& organisation, const CopyFunction& copy,
                                   const StructureFunction& structure) {
     if (QFileInfo::exists(target))
-        return {false, QStringLiteral("Fail ") + target + QStringLiteral(" juba eksisteerib!")};
+        return {false,
+                QCoreApplication::translate("palvik::db::Maintenance", "Fail %1 juba eksisteerib!")
+                    .arg(target)};
     const QList<int> numbers = templateNumbers(programDir);
     if (numbers.isEmpty())
-        return {false, QStringLiteral("Ei leia programmifaile Uus??.set!")};
+        return {false, QCoreApplication::translate("palvik::db::Maintenance",
+                                                   "Ei leia programmifaile Uus??.set!")};
     for (qsizetype i = 0;; ++i) {
         if (!copy(templatePath(programDir, numbers[i]), target))
             return {};
@@ -185,7 +199,10 @@ CreateOutcome createFromTemplates(const QString& programDir, const QString& targ
             break;
         QFile::remove(target);
         if (i + 1 == numbers.size())
-            return {false, QStringLiteral("Andmebaasi loomine ebaõnnestus!")};
+            return {false,
+                    QCoreApplication::translate("palvik::db::Maintenance",
+                                                "Andmebaasi loomine ebaõnnestus!"),
+                    true};
     }
     Database db;
     try {
@@ -226,7 +243,9 @@ CopyOutcome backupRegister(const QString& source, const QString& target,
     Database src;
     QString error;
     if (!openForReading(src, source, &error))
-        throw FileError(QStringLiteral("Faili %1 ei saa avada: %2").arg(source, error));
+        throw FileError(
+            QCoreApplication::translate("palvik::db::Maintenance", "Faili %1 ei saa avada: %2")
+                .arg(source, error));
     if (options.busyTimeoutMs >= 0)
         src.setBusyTimeout(options.busyTimeoutMs);
     src.setBusyRetry(options.retry);
@@ -252,16 +271,21 @@ CopyOutcome backupRegister(const QString& source, const QString& target,
     sqlite3_file* file = nullptr;
     if (sqlite3_file_control(src.handle(), "main", SQLITE_FCNTL_FILE_POINTER, &file) != SQLITE_OK ||
         !file || !file->pMethods)
-        throw FileError(QStringLiteral("Faili %1 ei saa lugeda.").arg(source));
+        throw FileError(
+            QCoreApplication::translate("palvik::db::Maintenance", "Faili %1 ei saa lugeda.")
+                .arg(source));
     sqlite3_int64 size = 0;
     if (file->pMethods->xFileSize(file, &size) != SQLITE_OK)
-        throw FileError(QStringLiteral("Faili %1 ei saa lugeda.").arg(source));
+        throw FileError(
+            QCoreApplication::translate("palvik::db::Maintenance", "Faili %1 ei saa lugeda.")
+                .arg(source));
 
     QByteArray temp = QFile::encodeName(target) + ".XXXXXX";
     const int out = ::mkostemp(temp.data(), O_CLOEXEC);
     if (out < 0)
-        throw FileError(QStringLiteral("Faili %1 ei saa luua: %2")
-                            .arg(target, QString::fromLocal8Bit(std::strerror(errno))));
+        throw FileError(
+            QCoreApplication::translate("palvik::db::Maintenance", "Faili %1 ei saa luua: %2")
+                .arg(target, QString::fromLocal8Bit(std::strerror(errno))));
     auto abandon = [&](int e) {
         ::close(out);
         ::unlink(temp.constData());
@@ -310,7 +334,9 @@ CopyOutcome backupRegister(const QString& source, const QString& target,
     }
     if (verdict != u"ok") {
         ::unlink(temp.constData());
-        throw DbError(QStringLiteral("Varukoopia kontroll ebaõnnestus: ") + verdict);
+        throw DbError(QCoreApplication::translate("palvik::db::Maintenance",
+                                                  "Varukoopia kontroll ebaõnnestus: %1")
+                          .arg(verdict));
     }
     setOrdinaryPermissions(tempName);
     if (const int e = renameNoReplace(temp, QFile::encodeName(target)); e != 0) {

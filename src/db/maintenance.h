@@ -59,6 +59,7 @@ using StructureFunction = std::function<void(Database& db, const QString& organi
 struct CreateOutcome {
     bool created = false;
     QString message;
+    bool noUsableTemplate = false; // another try cannot do better
 };
 CreateOutcome createFromTemplates(const QString& programDir, const QString& target,
                                   const QString& organisation, const CopyFunction& copy,

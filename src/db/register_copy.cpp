@@ -3,6 +3,7 @@
 #include "database.h"
 #include "schema.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
@@ -22,7 +23,8 @@ QStringList columnsOf(const TableDef& t) {
 
 [[noreturn]] void cannotOpen(const QString& name, const QString& error) {
     throw DbError(
-        QStringLiteral("Andmebaasi ei saa avada: %1\n%2").arg(withoutPassword(name), error));
+        QCoreApplication::translate("palvik::db::RegisterCopy", "Andmebaasi ei saa avada: %1\n%2")
+            .arg(withoutPassword(name), error));
 }
 
 void openOrThrow(Database& db, const QString& name, Database::OpenMode mode,
@@ -74,10 +76,12 @@ std::vector<TableRows> copyRows(Database& from, Database& to, const CopyProgress
         const qint64 written =
             to.value(QStringLiteral("SELECT Count(*) FROM ") + table).toLongLong();
         if (written != total || done != total)
-            throw DbError(QStringLiteral("Tabeli %1 ridade arv ei klapi: allikas %2, koopia %3.")
-                              .arg(table)
-                              .arg(total)
-                              .arg(written));
+            throw DbError(
+                QCoreApplication::translate("palvik::db::RegisterCopy",
+                                            "Tabeli %1 ridade arv ei klapi: allikas %2, koopia %3.")
+                    .arg(table)
+                    .arg(total)
+                    .arg(written));
         counts.push_back({table, written});
     }
     return counts;
@@ -105,23 +109,30 @@ std::vector<TableRows> copyRegister(const QString& source, const QString& target
                            : QStringLiteral("BEGIN"));
     const int version = structureMarker(from);
     if (version <= 0)
-        throw DbError(
-            QStringLiteral("Allikas ei ole Palviku andmebaas: %1").arg(withoutPassword(source)));
+        throw DbError(QCoreApplication::translate("palvik::db::RegisterCopy",
+                                                  "Allikas ei ole Palviku andmebaas: %1")
+                          .arg(withoutPassword(source)));
     if (version > kStructureVersion)
-        throw DbError(QStringLiteral("Andmebaas on loodud programmi uuema versiooniga!"));
+        throw DbError(QCoreApplication::translate(
+            "palvik::db::RegisterCopy", "Andmebaas on loodud programmi uuema versiooniga!"));
     // A value beyond its column's width (a server register whose column was widened) is not
     // copied, and no such value is read in the first place.
     if (const QStringList overlong = overlongColumns(from); !overlong.isEmpty())
-        throw DbError(QStringLiteral("Allikas on väärtusi, mis on pikemad kui veerule lubatud: %1")
+        throw DbError(QCoreApplication::translate(
+                          "palvik::db::RegisterCopy",
+                          "Allikas on väärtusi, mis on pikemad kui veerule lubatud: %1")
                           .arg(overlong.join(QStringLiteral(", "))));
     const QString organisation =
         from.value(QStringLiteral("SELECT Ettevote FROM PV_Ettevote WHERE Rida=1")).toString();
 
     const bool server = isServerUri(target);
     if (!server && QFileInfo(source).absoluteFilePath() == QFileInfo(target).absoluteFilePath())
-        throw DbError(QStringLiteral("Allikas ja sihtkoht on sama fail."));
+        throw DbError(QCoreApplication::translate("palvik::db::RegisterCopy",
+                                                  "Allikas ja sihtkoht on sama fail."));
     if (!server && QFileInfo::exists(target) && !replace)
-        throw DbError(QStringLiteral("Fail on juba olemas: %1").arg(target));
+        throw DbError(
+            QCoreApplication::translate("palvik::db::RegisterCopy", "Fail on juba olemas: %1")
+                .arg(target));
     // A file is written beside its target and renamed when complete.
     const QString written = server ? target : target + QStringLiteral(".palvik-copy~");
     if (!server)
@@ -138,7 +149,8 @@ std::vector<TableRows> copyRegister(const QString& source, const QString& target
             Transaction tx(to);
             if (server && holdsRegisterTables(to)) {
                 if (!replace)
-                    throw DbError(QStringLiteral("Sihtkohas on juba andmebaas: %1")
+                    throw DbError(QCoreApplication::translate("palvik::db::RegisterCopy",
+                                                              "Sihtkohas on juba andmebaas: %1")
                                       .arg(withoutPassword(target)));
                 dropServerRegister(to);
             }
@@ -158,7 +170,9 @@ std::vector<TableRows> copyRegister(const QString& source, const QString& target
     if (!server && std::rename(QFile::encodeName(written).constData(),
                                QFile::encodeName(target).constData()) != 0) {
         discard(written);
-        throw DbError(QStringLiteral("Faili ei saa kirjutada: %1").arg(target));
+        throw DbError(
+            QCoreApplication::translate("palvik::db::RegisterCopy", "Faili ei saa kirjutada: %1")
+                .arg(target));
     }
     return counts;
 }

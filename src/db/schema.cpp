@@ -6,6 +6,7 @@
 #include "sql_dialect.h"
 #include "sqlite_functions.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QSet>
 
@@ -283,7 +284,8 @@ void writeStructure(Database& db, const QString& organisation) {
     const bool server = db.engine() == Engine::Postgres;
     if (server) {
         if (holdsRegisterTables(db))
-            throw DbError(QStringLiteral("Andmebaasis on juba registri tabelid."));
+            throw DbError(QCoreApplication::translate("palvik::db::Schema",
+                                                      "Andmebaasis on juba registri tabelid."));
         db.executeNative(serverFunctionsSql());
     }
     for (const QString& sql : creationStatements(organisation))
@@ -390,9 +392,11 @@ void dropServerRegister(Database& db) {
     // that schema: a plain name would resolve along search_path, into another schema's register.
     const QStringList outside = outsideDependents(db);
     if (!outside.isEmpty())
-        throw DbError(QStringLiteral("Registrit ei saa asendada: sellest sõltuvad teised "
-                                     "andmebaasi objektid, mis kustuksid koos sellega:\n") +
-                      outside.join(u'\n'));
+        throw DbError(QCoreApplication::translate("palvik::db::Schema",
+                                                  "Registrit ei saa asendada: sellest sõltuvad "
+                                                  "teised andmebaasi objektid, mis kustuksid koos "
+                                                  "sellega:\n%1")
+                          .arg(outside.join(u'\n')));
     QStringList names;
     for (const QString& n : serverTableNames())
         names << quoted(n);
@@ -428,11 +432,13 @@ void dropServerRegister(Database& db) {
 void createRegister(const QString& path, const QString& organisation) {
     const bool server = isServerUri(path);
     if (!server && QFileInfo::exists(path))
-        throw DbError(QStringLiteral("Fail on juba olemas: %1").arg(path));
+        throw DbError(
+            QCoreApplication::translate("palvik::db::Schema", "Fail on juba olemas: %1").arg(path));
     const int longest = textLength(QStringLiteral("PV_Ettevote"), QStringLiteral("Ettevote"));
     if (organisation.size() > longest)
-        throw DbError(
-            QStringLiteral("Asutuse nimi on liiga pikk (lubatud on %1 märki).").arg(longest));
+        throw DbError(QCoreApplication::translate(
+                          "palvik::db::Schema", "Asutuse nimi on liiga pikk (lubatud on %1 märki).")
+                          .arg(longest));
     Database db;
     QString error;
     if (!db.open(path, Database::OpenMode::Create, &error))

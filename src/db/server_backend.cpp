@@ -3,6 +3,7 @@
 #include "schema.h"
 #include "server_wait.h"
 
+#include <QCoreApplication>
 #include <QHash>
 
 #include <libpq-fe.h>
@@ -118,7 +119,9 @@ DbError errorOfState(const QByteArray& state, const QString& message) {
     if (state == "25006")
         return DbError(readOnlyMessage(), kCodeReadOnly);
     if (state == "57014") // the statement timeout, or a cancel on the server
-        return DbError(QStringLiteral("Andmebaasiserver katkestas käsu enne, kui see valmis sai.") +
+        return DbError(QCoreApplication::translate(
+                           "palvik::db::ServerBackend",
+                           "Andmebaasiserver katkestas käsu enne, kui see valmis sai.") +
                            QStringLiteral("\n\n") + message,
                        kCodeError);
     return DbError(message, kCodeError);

@@ -4,6 +4,7 @@
 #include "database.h"
 #include "schema.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -37,9 +38,11 @@ int upgradeStructure(Database& db) {
     Transaction tx(db);
     const int from = registerVersion(db);
     if (from > kStructureVersion)
-        throw DbError(QStringLiteral("Andmebaas on loodud programmi uuema versiooniga!"));
+        throw DbError(QCoreApplication::translate(
+            "palvik::db::StructureUpgrade", "Andmebaas on loodud programmi uuema versiooniga!"));
     if (from <= 0)
-        throw DbError(QStringLiteral("Vigane andmebaasi struktuur!"));
+        throw DbError(QCoreApplication::translate("palvik::db::StructureUpgrade",
+                                                  "Vigane andmebaasi struktuur!"));
     if (from == kStructureVersion)
         return from;
     QStringList brought;

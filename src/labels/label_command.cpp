@@ -8,12 +8,12 @@
 #include "label_source.h"
 #include "long_work.h"
 
+#include <QCoreApplication>
+
 #include <optional>
 
 namespace palvik::labels {
 namespace {
-
-const QString kWaitText = QStringLiteral("Kleebiste koostamine...");
 
 bool unchanged(const editors::TframeSeade2& editor) {
     for (int t = 0; t < editors::kAssetTabCount; ++t)
@@ -38,10 +38,14 @@ void openLabels(app::TfrmMain& main, QWidget* page) {
     if (auto* list = qobject_cast<registers::TframeSeade*>(page)) {
         const int listed = list->model()->rowCount();
         if (listed == 0) {
-            main.Teade(QStringLiteral("Kleebiseid tühjast päringust koostada ei saa!"));
+            main.Teade(QCoreApplication::translate(
+                "palvik::labels::LabelCommand", "Kleebiseid tühjast päringust koostada ei saa!"));
             return;
         }
-        app::LongWork wait(&main, db, kWaitText, listed);
+        app::LongWork wait(
+            &main, db,
+            QCoreApplication::translate("palvik::labels::LabelCommand", "Kleebiste koostamine..."),
+            listed);
         job.emplace(listAssets(db, list->model()->query(),
                                [&](int read) {
                                    if (read > listed)
@@ -52,7 +56,8 @@ void openLabels(app::TfrmMain& main, QWidget* page) {
     } else if (auto* editor = qobject_cast<editors::TframeSeade2*>(page)) {
         std::vector<LabelAsset> asset = assetById(db, editor->recordNr());
         if (asset.empty()) {
-            main.Teade(QStringLiteral("Kirje on juba kustutatud!"));
+            main.Teade(QCoreApplication::translate("palvik::labels::LabelCommand",
+                                                   "Kirje on juba kustutatud!"));
             return;
         }
         job.emplace(std::move(asset), organisationName(db));

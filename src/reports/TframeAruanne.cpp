@@ -6,8 +6,8 @@
 #include "checked_date_edit.h"
 #include "encodings.h"
 #include "link_style.h"
-#include "report_builder.h"
 #include "long_work.h"
+#include "report_builder.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
@@ -33,24 +33,38 @@ constexpr int kDatePicker = 22;
 struct Section {
     const char* caption;
     const char* detail; // the option beside it; nullptr for none
-    const char* detailCaption;
+    // A source and its disambiguation: "ainult viimane" reads differently in Russian for a
+    // maintenance and for a stocktaking.
+    struct {
+        const char* source;
+        const char* comment;
+    } detailCaption;
     const char* detailHint;
 };
 constexpr Section kSections[9] = {
-    {"Üldandmed", nullptr, nullptr, nullptr},
-    {"Parameetrid", "c21", "lühidalt", "Parameetrid lühidalt"},
-    {"Tarkvara", "c31", "erista OEM", "Erista OEM tarkvara"},
-    {"Hooldus / remont", "c41", "ainult viimane", "Ainult viimane hooldus/remont"},
-    {"Asukoht / kasutaja", "c51", "ainult kehtiv", "Ainult kehtiv asukoht/kasutaja"},
-    {"Failid", nullptr, nullptr, nullptr},
-    {"Märkmed", nullptr, nullptr, nullptr},
-    {"Mahakandmine", nullptr, nullptr, nullptr},
-    {"Inventuurid", "c91", "ainult viimane", "Ainult viimane inventuur"},
+    {QT_TRANSLATE_NOOP("palvik::reports::TframeAruanne", "Üldandmed"), nullptr, {}, nullptr},
+    {QT_TRANSLATE_NOOP("palvik::reports::TframeAruanne", "Parameetrid"),
+     "c21",
+     {QT_TRANSLATE_NOOP("palvik::reports::TframeAruanne", "lühidalt"), nullptr},
+     QT_TRANSLATE_NOOP("palvik::reports::TframeAruanne", "Parameetrid lühidalt")},
+    {QT_TRANSLATE_NOOP("palvik::reports::TframeAruanne", "Tarkvara"),
+     "c31",
+     {QT_TRANSLATE_NOOP("palvik::reports::TframeAruanne", "erista OEM"), nullptr},
+     QT_TRANSLATE_NOOP("palvik::reports::TframeAruanne", "Erista OEM tarkvara")},
+    {QT_TRANSLATE_NOOP("palvik::reports::TframeAruanne", "Hooldus / remont"), "c41",
+     QT_TRANSLATE_NOOP3("palvik::reports::TframeAruanne", "ainult viimane", "maintenance"),
+     QT_TRANSLATE_NOOP("palvik::reports::TframeAruanne", "Ainult viimane hooldus/remont")},
+    {QT_TRANSLATE_NOOP("palvik::reports::TframeAruanne", "Asukoht / kasutaja"),
+     "c51",
+     {QT_TRANSLATE_NOOP("palvik::reports::TframeAruanne", "ainult kehtiv"), nullptr},
+     QT_TRANSLATE_NOOP("palvik::reports::TframeAruanne", "Ainult kehtiv asukoht/kasutaja")},
+    {QT_TRANSLATE_NOOP("palvik::reports::TframeAruanne", "Failid"), nullptr, {}, nullptr},
+    {QT_TRANSLATE_NOOP("palvik::reports::TframeAruanne", "Märkmed"), nullptr, {}, nullptr},
+    {QT_TRANSLATE_NOOP("palvik::reports::TframeAruanne", "Mahakandmine"), nullptr, {}, nullptr},
+    {QT_TRANSLATE_NOOP("palvik::reports::TframeAruanne", "Inventuurid"), "c91",
+     QT_TRANSLATE_NOOP3("palvik::reports::TframeAruanne", "ainult viimane", "stocktaking"),
+     QT_TRANSLATE_NOOP("palvik::reports::TframeAruanne", "Ainult viimane inventuur")},
 };
-
-QString text(const char* utf8) {
-    return QString::fromUtf8(utf8);
-}
 
 } // namespace
 
@@ -92,10 +106,10 @@ QCheckBox* TframeAruanne::box(QWidget* parent, const char* name, const QString& 
 void TframeAruanne::buildOptions(QWidget* panel) {
     auto* column = new QVBoxLayout(panel);
     column->setContentsMargins(8, 8, 8, 8);
-    m_speedButton1 = new QPushButton(QStringLiteral("Aruanne"), panel);
+    m_speedButton1 = new QPushButton(tr("Aruanne"), panel);
     m_speedButton1->setObjectName(QStringLiteral("SpeedButton1"));
-    m_speedButton1->setToolTip(QStringLiteral("Kuva aruanne"));
-    m_speedButton1->setStatusTip(QStringLiteral("Kuva aruanne"));
+    m_speedButton1->setToolTip(tr("Kuva aruanne"));
+    m_speedButton1->setStatusTip(m_speedButton1->toolTip());
     m_speedButton1->setIcon(m_strip->btnPrindi()->icon()); // the strip's report image
     auto* top = new QHBoxLayout;
     top->addWidget(m_speedButton1);
@@ -115,18 +129,16 @@ void TframeAruanne::buildOptions(QWidget* panel) {
         grid->addWidget(e, row, 1);
         return e;
     };
-    m_txtNimi = edit(0, "txtNimi", QStringLiteral("Aruanne"), QStringLiteral("Aruande nimi"));
-    m_txtSelgitus =
-        edit(1, "txtSelgitus", QStringLiteral("Selgitus"), QStringLiteral("Aruande selgitus"));
-    m_txtKoostaja =
-        edit(2, "txtKoostaja", QStringLiteral("Koostaja"), QStringLiteral("Aruande koostaja nimi"));
-    m_lblKuup = new QLabel(QStringLiteral("Kuupäev"), panel);
+    m_txtNimi = edit(0, "txtNimi", tr("Aruanne"), tr("Aruande nimi"));
+    m_txtSelgitus = edit(1, "txtSelgitus", tr("Selgitus"), tr("Aruande selgitus"));
+    m_txtKoostaja = edit(2, "txtKoostaja", tr("Koostaja"), tr("Aruande koostaja nimi"));
+    m_lblKuup = new QLabel(tr("Kuupäev"), panel);
     m_lblKuup->setObjectName(QStringLiteral("Label4"));
     m_lblKuup->installEventFilter(this); // a click opens the date picker
     m_txtKuup = new registers::CheckedDateEdit(m_main.KuupNr(), panel);
     m_txtKuup->setObjectName(QStringLiteral("txtKuup"));
-    m_txtKuup->setToolTip(QStringLiteral("Aruande kuupäev"));
-    m_txtKuup->setStatusTip(QStringLiteral("Aruande kuupäev"));
+    m_txtKuup->setToolTip(tr("Aruande kuupäev"));
+    m_txtKuup->setStatusTip(m_txtKuup->toolTip());
     m_txtKuup->dateEdit()->installEventFilter(this);
     m_txtKuup->checkBox()->installEventFilter(this);
     grid->addWidget(m_lblKuup, 3, 0);
@@ -135,28 +147,28 @@ void TframeAruanne::buildOptions(QWidget* panel) {
     column->addLayout(grid);
 
     auto* layoutBoxes = new QHBoxLayout;
-    m_checkTing = box(panel, "CheckTing", text("Päringutingimused"),
-                      QStringLiteral("Näita päringutingimusi"));
-    m_checkRaam =
-        box(panel, "CheckRaam", QStringLiteral("Tabeli raam"), QStringLiteral("Näita raami"));
-    m_checkNummerda = box(panel, "CheckNummerda", QStringLiteral("Nummerda read"));
-    m_checkLk = box(panel, "CheckLk", text("Lehekülje number"), text("Näita lehekülje numbrit"));
+    m_checkTing = box(panel, "CheckTing", tr("Päringutingimused"), tr("Näita päringutingimusi"));
+    m_checkRaam = box(panel, "CheckRaam", tr("Tabeli raam"), tr("Näita raami"));
+    m_checkNummerda = box(panel, "CheckNummerda", tr("Nummerda read"));
+    m_checkLk = box(panel, "CheckLk", tr("Lehekülje number"), tr("Näita lehekülje numbrit"));
     for (QCheckBox* b : {m_checkTing, m_checkRaam, m_checkNummerda, m_checkLk})
         layoutBoxes->addWidget(b);
     layoutBoxes->addStretch();
     column->addLayout(layoutBoxes);
 
-    m_groupBox1 = new QGroupBox(QStringLiteral(" Andmeväljad "), panel);
+    m_groupBox1 = new QGroupBox(tr(" Andmeväljad "), panel);
     m_groupBox1->setObjectName(QStringLiteral("GroupBox1"));
     auto* sections = new QGridLayout(m_groupBox1);
     for (int i = 0; i < 9; ++i) {
         const Section& s = kSections[i];
         m_c[size_t(i)] = box(m_groupBox1, QStringLiteral("c%1").arg(i + 1).toLatin1().constData(),
-                             text(s.caption));
+                             tr(s.caption));
         sections->addWidget(m_c[size_t(i)], i, 0);
         if (!s.detail)
             continue;
-        QCheckBox* detail = box(m_groupBox1, s.detail, text(s.detailCaption), text(s.detailHint));
+        QCheckBox* detail =
+            box(m_groupBox1, s.detail, tr(s.detailCaption.source, s.detailCaption.comment),
+                tr(s.detailHint));
         sections->addWidget(detail, i, 1);
         const QString name = QLatin1String(s.detail);
         (name == u"c21"   ? m_c21
@@ -169,7 +181,7 @@ void TframeAruanne::buildOptions(QWidget* panel) {
     m_groupBox1->hide();
     column->addWidget(m_groupBox1);
 
-    m_groupBox2 = new QGroupBox(QStringLiteral(" Andmeväljad "), panel);
+    m_groupBox2 = new QGroupBox(tr(" Andmeväljad "), panel);
     m_groupBox2->setObjectName(QStringLiteral("GroupBox2"));
     auto* columns = new QGridLayout(m_groupBox2);
     for (int i = 0; i < 9; ++i) {
@@ -302,13 +314,13 @@ void TframeAruanne::SpeedButton1Click() {
     style.dateFormatNr = m_main.KuupNr();
     std::optional<ReportDocument> doc;
     m_main.guarded([&] {
-        app::LongWork wait(&m_main, m_main.connection().database(),
-                           QStringLiteral("Aruande koostamine..."), std::max(1, m_inputs.rowCountHint));
+        app::LongWork wait(&m_main, m_main.connection().database(), tr("Aruande koostamine..."),
+                           std::max(1, m_inputs.rowCountHint));
         try {
             doc = buildReport(m_main.connection().database(), m_inputs, o, style,
                               [&](int done) { wait.step(done); });
         } catch (const RecordGone&) {
-            m_main.Teade(QStringLiteral("Kirje on juba kustutatud!"));
+            m_main.Teade(tr("Kirje on juba kustutatud!"));
         }
     });
     if (!doc)

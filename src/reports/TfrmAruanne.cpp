@@ -1,8 +1,8 @@
 #include "TfrmAruanne.h"
 
 #include "TfrmMain.h"
-#include "report_layout.h"
 #include "long_work.h"
+#include "report_layout.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -31,7 +31,7 @@ TfrmAruanne::TfrmAruanne(app::TfrmMain& main, ReportDocument document, bool page
                          QWidget* parent)
     : QPrintPreviewDialog(parent), m_main(main) {
     setObjectName(QStringLiteral("frmAruanne"));
-    setWindowTitle(QStringLiteral("Aruande koostamine..."));
+    setWindowTitle(tr("Aruande koostamine..."));
     setWindowState(Qt::WindowMaximized);
     printer()->setDocName(document.title);
     m_layout = std::make_unique<ReportLayout>(std::move(document), pageNumbers);
@@ -140,7 +140,7 @@ bool TfrmAruanne::paint(QPrinter* target) {
         preview->setUpdatesEnabled(updates);
     savePageSetup(); // what the preview was just laid out for
     if (!ok)
-        m_main.Teade(QStringLiteral("Printimine ebaõnnestus!"));
+        m_main.Teade(tr("Printimine ebaõnnestus!"));
     return ok;
 }
 

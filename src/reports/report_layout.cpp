@@ -3,6 +3,7 @@
 #include "report_columns.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QPagedPaintDevice>
 #include <QPainter>
@@ -490,7 +491,9 @@ void ReportLayout::paintPage(QPainter& p, int index) const {
     if (m_pageNumbers) {
         p.setFont(m_font);
         p.drawText(QPointF(0, m_pageSize.height() - m_lineHeight + m_ascent),
-                   QStringLiteral("Lk %1 / %2").arg(index + 1).arg(pageCount()));
+                   QCoreApplication::translate("palvik::reports::ReportLayout", "Lk %1 / %2")
+                       .arg(index + 1)
+                       .arg(pageCount()));
     }
 }
 
