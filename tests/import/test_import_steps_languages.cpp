@@ -14,6 +14,8 @@
 #include <QPushButton>
 #include <QStackedWidget>
 
+#include <memory>
+
 using namespace palvik;
 using namespace palvik::import;
 
@@ -94,6 +96,32 @@ TEST(ImportStepLanguages, RefusedRowsNameTheirFieldInTheLanguage) {
         }
         const QStringList estonian = test::estonianTexts(shown, {tr.ts()});
         EXPECT_TRUE(estonian.isEmpty()) << estonian.join(u'\n').toStdString();
+    }
+}
+
+TEST(ImportStepLanguages, TheStoredSummaryIsEstonianWhateverTheInterfaceSpeaks) {
+    Plan plan;
+    plan.target = Target::Osakonnad;
+    plan.rows.push_back({2, RowAction::Add, QStringLiteral("Ladu"), "", 0});
+    plan.rows.push_back({3, RowAction::Skip, QStringLiteral("IT"), "", 5});
+    plan.rows.push_back({4, RowAction::Skip, QStringLiteral("Kontor"), "", 6});
+    plan.blankRows = 1;
+    plan.missing.classes << QStringLiteral("Printer");
+    const QStringList estonian = {"Lisati 1 kirje.",
+                                  "Vahele jäeti 2 rida: need olid registris juba olemas.",
+                                  "Tühje ridu: 1 (neid ei loeta).", "Loodi klassid (1): Printer"};
+    for (const char* code : {"", "en", "ru"}) {
+        SCOPED_TRACE(code);
+        std::unique_ptr<test::InstalledLanguage> language;
+        if (*code) {
+            language = std::make_unique<test::InstalledLanguage>(QString::fromLatin1(code));
+            ASSERT_TRUE(language->installed());
+        }
+        EXPECT_EQ(estonianSummaryLines(plan), estonian);
+        EXPECT_EQ(estonianTargetName(Target::Klassid), "Vara klassid");
+        // What is shown speaks the interface's language all the same.
+        EXPECT_EQ(summaryLines(plan, true) == estonian, !*code);
+        EXPECT_EQ(targetName(Target::Klassid) == "Vara klassid", !*code);
     }
 }
 
