@@ -3075,6 +3075,14 @@ Everything is written at once: an error leaves the register unchanged.</translat
         <source>Sulge ilma salvestamiseta</source>
         <translation>Close without saving</translation>
     </message>
+    <message>
+        <source>Muudatused</source>
+        <translation>Changes</translation>
+    </message>
+    <message>
+        <source>Kirje muudatuste logi</source>
+        <translation>The record’s change log</translation>
+    </message>
 </context>
 <context>
     <name>palvik::registers::TfrmValik</name>

@@ -3104,6 +3104,14 @@ Kõik kirjutatakse korraga: viga jätab registri muutmata.</source>
         <source>Sulge ilma salvestamiseta</source>
         <translation>Закрыть без сохранения</translation>
     </message>
+    <message>
+        <source>Muudatused</source>
+        <translation>Изменения</translation>
+    </message>
+    <message>
+        <source>Kirje muudatuste logi</source>
+        <translation>Журнал изменений записи</translation>
+    </message>
 </context>
 <context>
     <name>palvik::registers::TfrmValik</name>

@@ -2,6 +2,7 @@
 
 #include "connection.h"
 #include "encodings.h"
+#include "master_changes.h"
 #include "sql_dialect.h"
 
 #include <QCoreApplication>
@@ -96,6 +97,8 @@ SaveResult writeUser(db::Connection& conn, const UserRecord& record) {
                   name))
         return refused(nameTakenMessage());
 
+    const std::optional<UserRecord> before =
+        existing ? loadUser(conn, record.number) : std::nullopt;
     SaveResult result;
     result.id = savedId(conn, record.number, QStringLiteral("Kasutaja"));
     const QString id = db::sqlNumber(result.id);
@@ -114,6 +117,7 @@ SaveResult writeUser(db::Connection& conn, const UserRecord& record) {
                      id + QStringLiteral(", ") + db::quoted(name) + QStringLiteral(", ") + code +
                      QStringLiteral(", ") + department + QStringLiteral(", ") + job +
                      QStringLiteral(", ") + active + u')');
+    db::writeLog(conn.database(), userChanges(conn, before, record, result.id));
     result.refreshTags = {10, 18};
     return result;
 }
@@ -147,6 +151,8 @@ SaveResult writeDepartment(db::Connection& conn, const DepartmentRecord& record)
                   name))
         return refused(nameTakenMessage());
 
+    const std::optional<DepartmentRecord> before =
+        existing ? loadDepartment(conn, record.number) : std::nullopt;
     SaveResult result;
     result.id = savedId(conn, record.number, QStringLiteral("Osakond"));
     const QString id = db::sqlNumber(result.id);
@@ -156,6 +162,7 @@ SaveResult writeDepartment(db::Connection& conn, const DepartmentRecord& record)
     else
         conn.Kasklus(QStringLiteral("INSERT INTO PV_Osakond (Osakonna_nimi, ID) VALUES (") +
                      db::quoted(name) + QStringLiteral(", ") + id + u')');
+    db::writeLog(conn.database(), departmentChanges(conn, before, record, result.id));
     result.refreshTags = {10, 18, 20};
     return result;
 }
