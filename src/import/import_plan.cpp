@@ -107,8 +107,8 @@ QStringList questionLines(const Plan& plan) {
 db::LogEntry importLogEntry(const Plan& plan, const ImportOptions& options) {
     return {db::registerKind(), 0,
             QStringLiteral("Import failist '") + options.source + QStringLiteral("' (") +
-                targetName(plan.target) + QStringLiteral("): ") +
-                summaryLines(plan, true).join(u' ')};
+                estonianTargetName(plan.target) + QStringLiteral("): ") +
+                estonianSummaryLines(plan).join(u' ')};
 }
 
 QStringList summaryLines(const Plan& plan, bool done) {

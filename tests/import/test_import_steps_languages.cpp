@@ -2,11 +2,13 @@
 // report pages, the question before the import, and the rows' refusals naming their field in the
 // interface's language.
 #include "TfrmImport.h"
+#include "change_log.h"
 #include "import_fields.h"
 #include "import_fixture.h"
 #include "import_plan.h"
 #include "installed_language.h"
 #include "main_window_fixture.h"
+#include "sql_dialect.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -122,6 +124,34 @@ TEST(ImportStepLanguages, TheStoredSummaryIsEstonianWhateverTheInterfaceSpeaks) 
         // What is shown speaks the interface's language all the same.
         EXPECT_EQ(summaryLines(plan, true) == estonian, !*code);
         EXPECT_EQ(targetName(Target::Klassid) == "Vara klassid", !*code);
+    }
+}
+
+TEST(ImportStepLanguages, AnImportLogsItsSummaryInEstonianWhateverTheInterfaceSpeaks) {
+    const struct {
+        Target target;
+        const char* file;
+        const char* logged;
+    } cases[] = {
+        {Target::Osakonnad, "Nimi\nLadu\n;\nArhiiv\n",
+         "Import failist 'list.csv' (Osakonnad): Lisati 2 kirjet. Tühje ridu: 1 (neid ei loeta). "
+         "Loodi osakonnad (2): Ladu, Arhiiv"},
+        {Target::Vara, "Klass;Tootja;Inventari number;Asukoht\nArvuti;Dell;INV-1;Maja\n",
+         "Import failist 'list.csv' (Vara): Lisati 1 vara."},
+    };
+    for (const char* code : {"en", "ru"}) {
+        const test::InstalledLanguage language(QString::fromLatin1(code));
+        ASSERT_TRUE(language.installed());
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(code) + " " + c.logged);
+            test::ImportRegister reg;
+            ImportOptions options = test::ImportRegister::options();
+            options.source = QStringLiteral("list.csv");
+            Session s = reg.checked(c.file, options, c.target);
+            apply(reg.conn(), s);
+            EXPECT_EQ(reg.value("Tegevus FROM PV_Log WHERE Liik=" + db::quoted(db::registerKind())),
+                      QString::fromUtf8(c.logged));
+        }
     }
 }
 
