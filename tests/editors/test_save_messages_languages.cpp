@@ -7,9 +7,14 @@
 #include "editor_languages.h"
 #include "installed_language.h"
 #include "location_editor.h"
+#include "main_window_fixture.h"
+#include "master_data_pages.h"
 #include "schema.h"
 #include "software_title_editor.h"
 #include "user_editor.h"
+
+#include <QApplication>
+#include <QLabel>
 
 #include <gtest/gtest.h>
 
@@ -134,4 +139,43 @@ TEST(SaveMessageLanguages, TheLicenceBalanceCountsInTheLanguagesPluralForms) {
         ASSERT_TRUE(language.installed());
         EXPECT_EQ(editors::licenceBalance(c.total, c.used), QString::fromUtf8(c.balance));
     }
+}
+
+class LicenceBalanceLanguage : public test::MainWindowTest {};
+
+TEST_F(LicenceBalanceLanguage, TheTitlePageShowsTheShortfallWholeInTheLanguage) {
+    const char* const rows[] = {
+        "INSERT INTO PV_Klass (ID, Nimetus, Tarkvara, Aktiivne) VALUES (2, 'Laptop', 1, 1)",
+        "INSERT INTO PV_Tarkvara (ID, Nimi, Kommentaar, Litsentse, Aktiivne) VALUES "
+        "(5, 'Editor', ' ', 1, 1)",
+        "INSERT INTO PV_Tarkvara_Abi (TarkvaraID, Jrk, Omandamine, Arv) VALUES (5, 1, '2020', 1)",
+        "INSERT INTO PV_TarkvaraKomplekt (ID, Programmid, Pr) VALUES (2, '<5>', 'Editor')",
+        "INSERT INTO PV_Vara (ID, Tootja, KlassID, AsukohtID, KasutajaID, TarkvaraKomplektID, "
+        "Maha) VALUES (1, 'Acme', 2, 1, 1, 2, 0), (2, 'Acme', 2, 1, 1, 2, 0), "
+        "(3, 'Acme', 2, 1, 1, 2, 0)",
+        "INSERT INTO PV_Vara_Tarkvara (VaraID, TarkvaraID, OEM) VALUES (1, 5, 0), (2, 5, 0), "
+        "(3, 5, 0)",
+    };
+    int n = 0;
+    test::inEachLanguage([&](const test::Speaking& speaking) {
+        const QString path = makeRegister(QStringLiteral("b%1.kvx").arg(++n));
+        for (const char* sql : rows)
+            run(path, QString::fromUtf8(sql));
+        app::TfrmMain& w = startedWithPages(path, {}, editors::registerMasterDataEditors);
+        w.resize(1000, 700);
+        w.show();
+        QWidget* page = w.UusLeht(17, 5);
+        ASSERT_TRUE(page);
+        QApplication::processEvents();
+        const auto* balance = page->findChild<QLabel*>("lblLitsentse2");
+        ASSERT_TRUE(balance);
+        EXPECT_EQ(balance->text(), editors::licenceBalance(1, 3));
+        EXPECT_NE(balance->text(), "2 puudu");
+        EXPECT_EQ(test::estonianOn(page, speaking), QString());
+        // The group around the balance is laid out again for its new width.
+        QApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        EXPECT_EQ(test::clippedOn(page), QString());
+        test::saveShot(w, QStringLiteral("title_%1").arg(n == 1 ? "en" : "ru"));
+        w.close();
+    });
 }
