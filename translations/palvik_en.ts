@@ -725,6 +725,103 @@ Choose another name for the file.</translation>
     </message>
 </context>
 <context>
+    <name>palvik::editors::AssetSave</name>
+    <message>
+        <source>Klass „%1“ ei ole enam andmebaasis!</source>
+        <translation>The class “%1” is no longer in the database!</translation>
+    </message>
+    <message>
+        <source>Real %1 olevat asukohta või kasutajat ei ole enam andmebaasis!</source>
+        <translation>The location or user on row %1 is no longer in the database!</translation>
+    </message>
+    <message>
+        <source>Tarkvara „%1“ ei ole enam andmebaasis!</source>
+        <translation>The software “%1” is no longer in the database!</translation>
+    </message>
+    <message>
+        <source>Vali toote klass!</source>
+        <translation>Choose the product&apos;s class!</translation>
+    </message>
+    <message>
+        <source>Sisesta tootja!</source>
+        <translation>Enter the manufacturer!</translation>
+    </message>
+    <message>
+        <source>Sisesta asukoht!</source>
+        <translation>Enter the location!</translation>
+    </message>
+    <message>
+        <source>Ostukuupäev ei saa olla hilisem tänasest!</source>
+        <translation>The purchase date cannot be later than today!</translation>
+    </message>
+</context>
+<context>
+    <name>palvik::editors::ClassEditor</name>
+    <message>
+        <source>Sisesta nimetus!</source>
+        <translation>Enter the name!</translation>
+    </message>
+    <message>
+        <source>Selline nimetus on juba kasutusel!</source>
+        <translation>This name is already in use!</translation>
+    </message>
+    <message>
+        <source>Selle klassi juures on tarkvara juba kasutatud!</source>
+        <translation>Software has already been used with this class!</translation>
+    </message>
+</context>
+<context>
+    <name>palvik::editors::Deletion</name>
+    <message>
+        <source>Kas soovid valitud vara kustutada?</source>
+        <translation>Do you want to delete the selected asset?</translation>
+    </message>
+    <message>
+        <source>Asukoht on vara juures kasutusel!</source>
+        <translation>The location is in use by an asset!</translation>
+    </message>
+    <message>
+        <source>Kas soovid valitud asukohta kustutada?</source>
+        <translation>Do you want to delete the selected location?</translation>
+    </message>
+    <message>
+        <source>Klass on vara juures kasutusel!</source>
+        <translation>The class is in use by an asset!</translation>
+    </message>
+    <message>
+        <source>Kas soovid valitud vara klassi kustutada?</source>
+        <translation>Do you want to delete the selected asset class?</translation>
+    </message>
+    <message>
+        <source>Tarkvara on vara juures kasutusel!</source>
+        <translation>The software is in use by an asset!</translation>
+    </message>
+    <message>
+        <source>Kas soovid valitud tarkvara kustutada?</source>
+        <translation>Do you want to delete the selected software?</translation>
+    </message>
+    <message>
+        <source>Kasutaja on vara juures kasutusel!</source>
+        <translation>The user is in use by an asset!</translation>
+    </message>
+    <message>
+        <source>Kas soovid valitud kasutajat kustutada?</source>
+        <translation>Do you want to delete the selected user?</translation>
+    </message>
+    <message>
+        <source>Osakond on kasutajate juures kasutusel!</source>
+        <translation>The department is in use by users!</translation>
+    </message>
+    <message>
+        <source>Kas soovid valitud osakonda kustutada?</source>
+        <translation>Do you want to delete the selected department?</translation>
+    </message>
+    <message>
+        <source>Kas soovid valitud inventuuri kustutada?</source>
+        <translation>Do you want to delete the selected stocktaking?</translation>
+    </message>
+</context>
+<context>
     <name>palvik::editors::Kustuta</name>
     <message>
         <source>Kustutamine</source>
@@ -745,6 +842,25 @@ Choose another name for the file.</translation>
     <message>
         <source>Kirje kustutatud!</source>
         <translation>Record deleted!</translation>
+    </message>
+</context>
+<context>
+    <name>palvik::editors::LocationEditor</name>
+    <message>
+        <source>Asukoht on liiga pikk (lubatud on %1 märki)!</source>
+        <translation>The location is too long (%1 characters are allowed)!</translation>
+    </message>
+    <message>
+        <source>Sisesta asukoht!</source>
+        <translation>Enter the location!</translation>
+    </message>
+    <message>
+        <source>Asukoht ei või sisaldada &quot;&gt;&quot; sümbolit!</source>
+        <translation>A location cannot contain the &quot;&gt;&quot; character!</translation>
+    </message>
+    <message>
+        <source>Selline asukoht on juba olemas!</source>
+        <translation>This location already exists!</translation>
     </message>
 </context>
 <context>
@@ -771,6 +887,31 @@ Choose another name for the file.</translation>
     <message>
         <source>Jrk</source>
         <translation>No.</translation>
+    </message>
+</context>
+<context>
+    <name>palvik::editors::SoftwareTitleEditor</name>
+    <message numerus="yes">
+        <source>%n üle</source>
+        <translation>
+            <numerusform>%n spare</numerusform>
+            <numerusform>%n spare</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n puudu</source>
+        <translation>
+            <numerusform>%n short</numerusform>
+            <numerusform>%n short</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Sisesta nimi!</source>
+        <translation>Enter the name!</translation>
+    </message>
+    <message>
+        <source>Selline nimi on juba kasutusel!</source>
+        <translation>This name is already in use!</translation>
     </message>
 </context>
 <context>
@@ -1485,6 +1626,21 @@ Choose another name for the file.</translation>
     </message>
 </context>
 <context>
+    <name>palvik::editors::UserEditor</name>
+    <message>
+        <source>Selline nimi on juba kasutusel!</source>
+        <translation>This name is already in use!</translation>
+    </message>
+    <message>
+        <source>Vali osakond!</source>
+        <translation>Choose the department!</translation>
+    </message>
+    <message>
+        <source>Sisesta nimi!</source>
+        <translation>Enter the name!</translation>
+    </message>
+</context>
+<context>
     <name>palvik::editors::UserLocationModel</name>
     <message>
         <source>Kasutaja</source>
@@ -1493,6 +1649,64 @@ Choose another name for the file.</translation>
     <message>
         <source>Asukoht</source>
         <translation>Location</translation>
+    </message>
+</context>
+<context>
+    <name>palvik::import::AssetImport</name>
+    <message>
+        <source>%1: nimi on liiga pikk (lubatud on %2 märki)</source>
+        <translation>%1: the name is too long (%2 characters are allowed)</translation>
+    </message>
+    <message>
+        <source>Kasutaja „%1“ on osakonnas „%2“, failis on osakond „%3“</source>
+        <translation>The user “%1” is in the department “%2”, the file gives the department “%3”</translation>
+    </message>
+    <message>
+        <source>Sisesta kasutaja!</source>
+        <translation>Enter the user!</translation>
+    </message>
+    <message>
+        <source>Klassi „%1“ varal tarkvara ei arvestata: tarkvara ei saa lisada</source>
+        <translation>Assets of the class “%1” keep no software: software cannot be added</translation>
+    </message>
+    <message>
+        <source>Klassi „%1“ varal tarkvara ei arvestata, aga sellel varal on tarkvara: eemalda see enne klassi muutmist</source>
+        <translation>Assets of the class “%1” keep no software, but this asset has software: remove it before changing the class</translation>
+    </message>
+    <message>
+        <source>Utiliseerida saab ainult maha kantud vara</source>
+        <translation>Only a written-off asset can be disposed of</translation>
+    </message>
+    <message>
+        <source>Mahakandmise andmed on antud, aga vara ei ole maha kantud</source>
+        <translation>Write-off details are given, but the asset is not written off</translation>
+    </message>
+    <message>
+        <source>Utiliseerimise andmed on antud, aga vara ei ole utiliseeritud</source>
+        <translation>Disposal details are given, but the asset is not disposed of</translation>
+    </message>
+    <message>
+        <source>%1 „%2“ kordub failis (read %3): kumba neist võtta, ei tea</source>
+        <translation>%1 “%2” occurs more than once in the file (lines %3): it is not known which of them to take</translation>
+    </message>
+    <message>
+        <source>%1 on tühi. Tühja võtmega read lisatakse uute varadena ainult siis, kui see on lubatud.</source>
+        <translation>%1 is empty. Rows with an empty key are added as new assets only when that is allowed.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Registris on %n vara, mille %1 on „%2“: millist neist muuta, ei tea</source>
+        <translation>
+            <numerusform>The register has %n asset whose %1 is “%2”: it is not known which of them to change</numerusform>
+            <numerusform>The register has %n assets whose %1 is “%2”: it is not known which of them to change</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>on registris juba olemas (lisatakse ainult uusi)</source>
+        <translation>is already in the register (only new ones are added)</translation>
+    </message>
+    <message>
+        <source>Real %1: %2 Midagi ei imporditud; kontrolli faili uuesti.</source>
+        <translation>Line %1: %2 Nothing was imported; check the file again.</translation>
     </message>
 </context>
 <context>
@@ -1946,6 +2160,53 @@ Choose another name for the file.</translation>
     </message>
 </context>
 <context>
+    <name>palvik::import::MasterImport</name>
+    <message>
+        <source>Sisesta asukoht!</source>
+        <translation>Enter the location!</translation>
+    </message>
+    <message>
+        <source>Sisesta nimetus!</source>
+        <translation>Enter the name!</translation>
+    </message>
+    <message>
+        <source>Sisesta nimi!</source>
+        <translation>Enter the name!</translation>
+    </message>
+    <message>
+        <source>Selle klassi juures on tarkvara juba kasutatud!</source>
+        <translation>Software has already been used with this class!</translation>
+    </message>
+    <message>
+        <source>Vali osakond!</source>
+        <translation>Choose the department!</translation>
+    </message>
+    <message>
+        <source>„%1“: litsentse on 0 või rohkem, piiramata on -1</source>
+        <translation>“%1”: licenses are 0 or more, unlimited is -1</translation>
+    </message>
+    <message>
+        <source>Litsentse: tarkvaral on piiramata litsentsid; nende arvu muuda tarkvara lehel</source>
+        <translation>Licenses: the software has unlimited licenses; change their number on the software page</translation>
+    </message>
+    <message>
+        <source>Litsentse: import saab litsentse ainult lisada (praegu %1, failis %2); vähenda nende arvu tarkvara lehel</source>
+        <translation>Licenses: an import can only add licenses (now %1, in the file %2); reduce their number on the software page</translation>
+    </message>
+    <message>
+        <source>„%1“ kordub failis (read %2): kumba neist võtta, ei tea</source>
+        <translation>“%1” occurs more than once in the file (lines %2): it is not known which of them to take</translation>
+    </message>
+    <message>
+        <source>on registris juba olemas (lisatakse ainult uusi)</source>
+        <translation>is already in the register (only new ones are added)</translation>
+    </message>
+    <message>
+        <source>Real %1: %2 Midagi ei imporditud; kontrolli faili uuesti.</source>
+        <translation>Line %1: %2 Nothing was imported; check the file again.</translation>
+    </message>
+</context>
+<context>
     <name>palvik::import::MasterIndex</name>
     <message>
         <source>asukohas „%1“ on tühi tase</source>
@@ -2084,6 +2345,102 @@ Choose another name for the file.</translation>
     <message>
         <source>Faili lugemine...</source>
         <translation>Reading the file...</translation>
+    </message>
+    <message>
+        <source>Vali iga veeru jaoks väli, kuhu see imporditakse. Nimekirja veerupealkirjad leiavad oma välja ise (suur- ja väiketähed ning tühikud ei loe).</source>
+        <translation>Choose for each column the field it is imported into. The list&apos;s column titles find their field by themselves (upper and lower case and blanks do not count).</translation>
+    </message>
+    <message>
+        <source>Faili veerg</source>
+        <translation>File column</translation>
+    </message>
+    <message>
+        <source>Esimene väärtus</source>
+        <translation>First value</translation>
+    </message>
+    <message>
+        <source>Väli</source>
+        <translation>Field</translation>
+    </message>
+    <message>
+        <source>Väli, mille järgi faili rida registri varaga kokku viiakse</source>
+        <translation>The field by which a row of the file is matched with an asset of the register</translation>
+    </message>
+    <message>
+        <source>Võti</source>
+        <translation>Key</translation>
+    </message>
+    <message>
+        <source>Lisa ainult uued (registris olemasolevad jäetakse vahele)</source>
+        <translation>Add only new ones (those already in the register are skipped)</translation>
+    </message>
+    <message>
+        <source>Lisa uued ja muuda olemasolevaid (muutuvad ainult faili veergude väljad)</source>
+        <translation>Add new ones and change existing ones (only the fields of the file&apos;s columns change)</translation>
+    </message>
+    <message>
+        <source>Lisa tühja võtmega read uute varadena</source>
+        <translation>Add rows with an empty key as new assets</translation>
+    </message>
+    <message>
+        <source>Ilma selleta lükatakse tühja võtmega read tagasi; neid ei liideta kunagi ühte</source>
+        <translation>Without it, rows with an empty key are refused; they are never merged into one</translation>
+    </message>
+    <message>
+        <source>Kontrolli tulemus (registrisse pole veel midagi kirjutatud):</source>
+        <translation>Result of the check (nothing has been written to the register yet):</translation>
+    </message>
+    <message>
+        <source>— jäta välja —</source>
+        <translation>— leave out —</translation>
+    </message>
+    <message>
+        <source>Tuletatud veerud loetakse, kuid neid ei kirjutata: need arvutab programm ise. Uus vara saab liikumise tänase kuupäevaga, alusega „Import“ (kui veerg „Alus“ ei anna muud), ja tühja kasutajaga vara antakse kasutajale „%1“. Parameetri veeru tühi lahter jätab parameetri, nagu see on.</source>
+        <translation>Derived columns are read but not written: the program computes them itself. A new asset gets a movement with today&apos;s date and the basis “Import” (unless the “Basis” column gives another), and an asset with an empty user is given to the user “%1”. An empty cell of a parameter column leaves the parameter as it is.</translation>
+    </message>
+    <message>
+        <source>Tuletatud veerud loetakse, kuid neid ei kirjutata: need arvutab programm ise.</source>
+        <translation>Derived columns are read but not written: the program computes them itself.</translation>
+    </message>
+    <message>
+        <source>Võti seob faili rea registri varaga; kui see kordub failis, lükatakse kõik selle read tagasi.</source>
+        <translation>The key links a row of the file with an asset of the register; if it occurs more than once in the file, all of its rows are refused.</translation>
+    </message>
+    <message>
+        <source>Võti on „%1“: sama nimega kirje on registris sama kirje.</source>
+        <translation>The key is “%1”: a record of the same name is the same record in the register.</translation>
+    </message>
+    <message>
+        <source>Ridade kontroll...</source>
+        <translation>Checking rows...</translation>
+    </message>
+    <message>
+        <source>Kõik read saab võtta.</source>
+        <translation>All rows can be taken.</translation>
+    </message>
+    <message>
+        <source>Read, mida ei võeta (%1):</source>
+        <translation>Rows that are not taken (%1):</translation>
+    </message>
+    <message>
+        <source>Kas importida?
+
+%1
+
+Kõik kirjutatakse korraga: viga jätab registri muutmata.</source>
+        <translation>Import?
+
+%1
+
+Everything is written at once: an error leaves the register unchanged.</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Import</translation>
+    </message>
+    <message>
+        <source>Import...</source>
+        <translation>Importing...</translation>
     </message>
 </context>
 <context>

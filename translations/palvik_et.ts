@@ -2,6 +2,33 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="et" sourcelanguage="et">
 <context>
+    <name>palvik::editors::SoftwareTitleEditor</name>
+    <message numerus="yes">
+        <source>%n üle</source>
+        <translation>
+            <numerusform>%n üle</numerusform>
+            <numerusform>%n üle</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n puudu</source>
+        <translation>
+            <numerusform>%n puudu</numerusform>
+            <numerusform>%n puudu</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>palvik::import::AssetImport</name>
+    <message numerus="yes">
+        <source>Registris on %n vara, mille %1 on „%2“: millist neist muuta, ei tea</source>
+        <translation>
+            <numerusform>Registris on %n vara, mille %1 on „%2“: millist neist muuta, ei tea</numerusform>
+            <numerusform>Registris on %n vara, mille %1 on „%2“: millist neist muuta, ei tea</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>palvik::import::ImportPlan</name>
     <message numerus="yes">
         <source>%n klassi</source>

@@ -725,6 +725,103 @@ Vali failile teine nimi.</source>
     </message>
 </context>
 <context>
+    <name>palvik::editors::AssetSave</name>
+    <message>
+        <source>Klass „%1“ ei ole enam andmebaasis!</source>
+        <translation>Класса «%1» больше нет в базе данных!</translation>
+    </message>
+    <message>
+        <source>Real %1 olevat asukohta või kasutajat ei ole enam andmebaasis!</source>
+        <translation>Местоположения или пользователя из строки %1 больше нет в базе данных!</translation>
+    </message>
+    <message>
+        <source>Tarkvara „%1“ ei ole enam andmebaasis!</source>
+        <translation>Программного обеспечения «%1» больше нет в базе данных!</translation>
+    </message>
+    <message>
+        <source>Vali toote klass!</source>
+        <translation>Выберите класс изделия!</translation>
+    </message>
+    <message>
+        <source>Sisesta tootja!</source>
+        <translation>Введите производителя!</translation>
+    </message>
+    <message>
+        <source>Sisesta asukoht!</source>
+        <translation>Введите местоположение!</translation>
+    </message>
+    <message>
+        <source>Ostukuupäev ei saa olla hilisem tänasest!</source>
+        <translation>Дата покупки не может быть позже сегодняшней!</translation>
+    </message>
+</context>
+<context>
+    <name>palvik::editors::ClassEditor</name>
+    <message>
+        <source>Sisesta nimetus!</source>
+        <translation>Введите название!</translation>
+    </message>
+    <message>
+        <source>Selline nimetus on juba kasutusel!</source>
+        <translation>Такое название уже используется!</translation>
+    </message>
+    <message>
+        <source>Selle klassi juures on tarkvara juba kasutatud!</source>
+        <translation>В этом классе уже используется программное обеспечение!</translation>
+    </message>
+</context>
+<context>
+    <name>palvik::editors::Deletion</name>
+    <message>
+        <source>Kas soovid valitud vara kustutada?</source>
+        <translation>Удалить выбранный актив?</translation>
+    </message>
+    <message>
+        <source>Asukoht on vara juures kasutusel!</source>
+        <translation>Местоположение используется в активе!</translation>
+    </message>
+    <message>
+        <source>Kas soovid valitud asukohta kustutada?</source>
+        <translation>Удалить выбранное местоположение?</translation>
+    </message>
+    <message>
+        <source>Klass on vara juures kasutusel!</source>
+        <translation>Класс используется в активе!</translation>
+    </message>
+    <message>
+        <source>Kas soovid valitud vara klassi kustutada?</source>
+        <translation>Удалить выбранный класс активов?</translation>
+    </message>
+    <message>
+        <source>Tarkvara on vara juures kasutusel!</source>
+        <translation>Программное обеспечение используется в активе!</translation>
+    </message>
+    <message>
+        <source>Kas soovid valitud tarkvara kustutada?</source>
+        <translation>Удалить выбранное программное обеспечение?</translation>
+    </message>
+    <message>
+        <source>Kasutaja on vara juures kasutusel!</source>
+        <translation>Пользователь указан в активе!</translation>
+    </message>
+    <message>
+        <source>Kas soovid valitud kasutajat kustutada?</source>
+        <translation>Удалить выбранного пользователя?</translation>
+    </message>
+    <message>
+        <source>Osakond on kasutajate juures kasutusel!</source>
+        <translation>Отдел указан у пользователей!</translation>
+    </message>
+    <message>
+        <source>Kas soovid valitud osakonda kustutada?</source>
+        <translation>Удалить выбранный отдел?</translation>
+    </message>
+    <message>
+        <source>Kas soovid valitud inventuuri kustutada?</source>
+        <translation>Удалить выбранную инвентаризацию?</translation>
+    </message>
+</context>
+<context>
     <name>palvik::editors::Kustuta</name>
     <message>
         <source>Kustutamine</source>
@@ -745,6 +842,25 @@ Vali failile teine nimi.</source>
     <message>
         <source>Kirje kustutatud!</source>
         <translation>Запись удалена!</translation>
+    </message>
+</context>
+<context>
+    <name>palvik::editors::LocationEditor</name>
+    <message>
+        <source>Asukoht on liiga pikk (lubatud on %1 märki)!</source>
+        <translation>Местоположение слишком длинное (допустимо символов: %1)!</translation>
+    </message>
+    <message>
+        <source>Sisesta asukoht!</source>
+        <translation>Введите местоположение!</translation>
+    </message>
+    <message>
+        <source>Asukoht ei või sisaldada &quot;&gt;&quot; sümbolit!</source>
+        <translation>Местоположение не может содержать символ &quot;&gt;&quot;!</translation>
+    </message>
+    <message>
+        <source>Selline asukoht on juba olemas!</source>
+        <translation>Такое местоположение уже существует!</translation>
     </message>
 </context>
 <context>
@@ -771,6 +887,33 @@ Vali failile teine nimi.</source>
     <message>
         <source>Jrk</source>
         <translation>№</translation>
+    </message>
+</context>
+<context>
+    <name>palvik::editors::SoftwareTitleEditor</name>
+    <message numerus="yes">
+        <source>%n üle</source>
+        <translation>
+            <numerusform>%n лишняя</numerusform>
+            <numerusform>%n лишние</numerusform>
+            <numerusform>%n лишних</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n puudu</source>
+        <translation>
+            <numerusform>не хватает %n</numerusform>
+            <numerusform>не хватает %n</numerusform>
+            <numerusform>не хватает %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Sisesta nimi!</source>
+        <translation>Введите имя!</translation>
+    </message>
+    <message>
+        <source>Selline nimi on juba kasutusel!</source>
+        <translation>Такое имя уже используется!</translation>
     </message>
 </context>
 <context>
@@ -1485,6 +1628,21 @@ Vali failile teine nimi.</source>
     </message>
 </context>
 <context>
+    <name>palvik::editors::UserEditor</name>
+    <message>
+        <source>Selline nimi on juba kasutusel!</source>
+        <translation>Такое имя уже используется!</translation>
+    </message>
+    <message>
+        <source>Vali osakond!</source>
+        <translation>Выберите отдел!</translation>
+    </message>
+    <message>
+        <source>Sisesta nimi!</source>
+        <translation>Введите имя!</translation>
+    </message>
+</context>
+<context>
     <name>palvik::editors::UserLocationModel</name>
     <message>
         <source>Kasutaja</source>
@@ -1493,6 +1651,65 @@ Vali failile teine nimi.</source>
     <message>
         <source>Asukoht</source>
         <translation>Местоположение</translation>
+    </message>
+</context>
+<context>
+    <name>palvik::import::AssetImport</name>
+    <message>
+        <source>%1: nimi on liiga pikk (lubatud on %2 märki)</source>
+        <translation>%1: имя слишком длинное (допустимо символов: %2)</translation>
+    </message>
+    <message>
+        <source>Kasutaja „%1“ on osakonnas „%2“, failis on osakond „%3“</source>
+        <translation>Пользователь «%1» в отделе «%2», а в файле указан отдел «%3»</translation>
+    </message>
+    <message>
+        <source>Sisesta kasutaja!</source>
+        <translation>Введите пользователя!</translation>
+    </message>
+    <message>
+        <source>Klassi „%1“ varal tarkvara ei arvestata: tarkvara ei saa lisada</source>
+        <translation>Для активов класса «%1» программное обеспечение не учитывается: его нельзя добавить</translation>
+    </message>
+    <message>
+        <source>Klassi „%1“ varal tarkvara ei arvestata, aga sellel varal on tarkvara: eemalda see enne klassi muutmist</source>
+        <translation>Для активов класса «%1» программное обеспечение не учитывается, а у этого актива оно есть: удалите его, прежде чем менять класс</translation>
+    </message>
+    <message>
+        <source>Utiliseerida saab ainult maha kantud vara</source>
+        <translation>Утилизировать можно только списанный актив</translation>
+    </message>
+    <message>
+        <source>Mahakandmise andmed on antud, aga vara ei ole maha kantud</source>
+        <translation>Указаны данные списания, но актив не списан</translation>
+    </message>
+    <message>
+        <source>Utiliseerimise andmed on antud, aga vara ei ole utiliseeritud</source>
+        <translation>Указаны данные утилизации, но актив не утилизирован</translation>
+    </message>
+    <message>
+        <source>%1 „%2“ kordub failis (read %3): kumba neist võtta, ei tea</source>
+        <translation>%1 «%2» повторяется в файле (строки %3): неизвестно, какую из них взять</translation>
+    </message>
+    <message>
+        <source>%1 on tühi. Tühja võtmega read lisatakse uute varadena ainult siis, kui see on lubatud.</source>
+        <translation>Поле «%1» пустое. Строки с пустым ключом добавляются как новые активы, только если это разрешено.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Registris on %n vara, mille %1 on „%2“: millist neist muuta, ei tea</source>
+        <translation>
+            <numerusform>В реестре %n актив, у которых %1 — «%2»: неизвестно, какой из них изменить</numerusform>
+            <numerusform>В реестре %n актива, у которых %1 — «%2»: неизвестно, какой из них изменить</numerusform>
+            <numerusform>В реестре %n активов, у которых %1 — «%2»: неизвестно, какой из них изменить</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>on registris juba olemas (lisatakse ainult uusi)</source>
+        <translation>уже есть в реестре (добавляются только новые)</translation>
+    </message>
+    <message>
+        <source>Real %1: %2 Midagi ei imporditud; kontrolli faili uuesti.</source>
+        <translation>Строка %1: %2 Ничего не импортировано; проверьте файл снова.</translation>
     </message>
 </context>
 <context>
@@ -1967,6 +2184,53 @@ Vali failile teine nimi.</source>
     </message>
 </context>
 <context>
+    <name>palvik::import::MasterImport</name>
+    <message>
+        <source>Sisesta asukoht!</source>
+        <translation>Введите местоположение!</translation>
+    </message>
+    <message>
+        <source>Sisesta nimetus!</source>
+        <translation>Введите название!</translation>
+    </message>
+    <message>
+        <source>Sisesta nimi!</source>
+        <translation>Введите имя!</translation>
+    </message>
+    <message>
+        <source>Selle klassi juures on tarkvara juba kasutatud!</source>
+        <translation>В этом классе уже используется программное обеспечение!</translation>
+    </message>
+    <message>
+        <source>Vali osakond!</source>
+        <translation>Выберите отдел!</translation>
+    </message>
+    <message>
+        <source>„%1“: litsentse on 0 või rohkem, piiramata on -1</source>
+        <translation>«%1»: лицензий 0 или больше, без ограничения — -1</translation>
+    </message>
+    <message>
+        <source>Litsentse: tarkvaral on piiramata litsentsid; nende arvu muuda tarkvara lehel</source>
+        <translation>Лицензии: у программного обеспечения неограниченные лицензии; меняйте их число на странице ПО</translation>
+    </message>
+    <message>
+        <source>Litsentse: import saab litsentse ainult lisada (praegu %1, failis %2); vähenda nende arvu tarkvara lehel</source>
+        <translation>Лицензии: импорт может только добавлять лицензии (сейчас %1, в файле %2); уменьшайте их число на странице ПО</translation>
+    </message>
+    <message>
+        <source>„%1“ kordub failis (read %2): kumba neist võtta, ei tea</source>
+        <translation>«%1» повторяется в файле (строки %2): неизвестно, какую из них взять</translation>
+    </message>
+    <message>
+        <source>on registris juba olemas (lisatakse ainult uusi)</source>
+        <translation>уже есть в реестре (добавляются только новые)</translation>
+    </message>
+    <message>
+        <source>Real %1: %2 Midagi ei imporditud; kontrolli faili uuesti.</source>
+        <translation>Строка %1: %2 Ничего не импортировано; проверьте файл снова.</translation>
+    </message>
+</context>
+<context>
     <name>palvik::import::MasterIndex</name>
     <message>
         <source>asukohas „%1“ on tühi tase</source>
@@ -2105,6 +2369,102 @@ Vali failile teine nimi.</source>
     <message>
         <source>Faili lugemine...</source>
         <translation>Чтение файла...</translation>
+    </message>
+    <message>
+        <source>Vali iga veeru jaoks väli, kuhu see imporditakse. Nimekirja veerupealkirjad leiavad oma välja ise (suur- ja väiketähed ning tühikud ei loe).</source>
+        <translation>Выберите для каждого столбца поле, в которое он импортируется. Заголовки столбцов списка находят свое поле сами (регистр букв и пробелы не учитываются).</translation>
+    </message>
+    <message>
+        <source>Faili veerg</source>
+        <translation>Столбец файла</translation>
+    </message>
+    <message>
+        <source>Esimene väärtus</source>
+        <translation>Первое значение</translation>
+    </message>
+    <message>
+        <source>Väli</source>
+        <translation>Поле</translation>
+    </message>
+    <message>
+        <source>Väli, mille järgi faili rida registri varaga kokku viiakse</source>
+        <translation>Поле, по которому строка файла сопоставляется с активом реестра</translation>
+    </message>
+    <message>
+        <source>Võti</source>
+        <translation>Ключ</translation>
+    </message>
+    <message>
+        <source>Lisa ainult uued (registris olemasolevad jäetakse vahele)</source>
+        <translation>Добавить только новые (уже имеющиеся в реестре пропускаются)</translation>
+    </message>
+    <message>
+        <source>Lisa uued ja muuda olemasolevaid (muutuvad ainult faili veergude väljad)</source>
+        <translation>Добавить новые и изменить имеющиеся (меняются только поля столбцов файла)</translation>
+    </message>
+    <message>
+        <source>Lisa tühja võtmega read uute varadena</source>
+        <translation>Добавить строки с пустым ключом как новые активы</translation>
+    </message>
+    <message>
+        <source>Ilma selleta lükatakse tühja võtmega read tagasi; neid ei liideta kunagi ühte</source>
+        <translation>Без этого строки с пустым ключом отклоняются; они никогда не объединяются в одну</translation>
+    </message>
+    <message>
+        <source>Kontrolli tulemus (registrisse pole veel midagi kirjutatud):</source>
+        <translation>Результат проверки (в реестр еще ничего не записано):</translation>
+    </message>
+    <message>
+        <source>— jäta välja —</source>
+        <translation>— пропустить —</translation>
+    </message>
+    <message>
+        <source>Tuletatud veerud loetakse, kuid neid ei kirjutata: need arvutab programm ise. Uus vara saab liikumise tänase kuupäevaga, alusega „Import“ (kui veerg „Alus“ ei anna muud), ja tühja kasutajaga vara antakse kasutajale „%1“. Parameetri veeru tühi lahter jätab parameetri, nagu see on.</source>
+        <translation>Производные столбцы читаются, но не записываются: программа вычисляет их сама. Новый актив получает перемещение с сегодняшней датой и основанием «Import» (если столбец «Основание» не дает другого), а актив с пустым пользователем передается пользователю «%1». Пустая ячейка столбца параметра оставляет параметр как есть.</translation>
+    </message>
+    <message>
+        <source>Tuletatud veerud loetakse, kuid neid ei kirjutata: need arvutab programm ise.</source>
+        <translation>Производные столбцы читаются, но не записываются: программа вычисляет их сама.</translation>
+    </message>
+    <message>
+        <source>Võti seob faili rea registri varaga; kui see kordub failis, lükatakse kõik selle read tagasi.</source>
+        <translation>Ключ связывает строку файла с активом реестра; если он повторяется в файле, все его строки отклоняются.</translation>
+    </message>
+    <message>
+        <source>Võti on „%1“: sama nimega kirje on registris sama kirje.</source>
+        <translation>Ключ — «%1»: запись с тем же именем — та же запись в реестре.</translation>
+    </message>
+    <message>
+        <source>Ridade kontroll...</source>
+        <translation>Проверка строк...</translation>
+    </message>
+    <message>
+        <source>Kõik read saab võtta.</source>
+        <translation>Все строки можно принять.</translation>
+    </message>
+    <message>
+        <source>Read, mida ei võeta (%1):</source>
+        <translation>Строки, которые не принимаются (%1):</translation>
+    </message>
+    <message>
+        <source>Kas importida?
+
+%1
+
+Kõik kirjutatakse korraga: viga jätab registri muutmata.</source>
+        <translation>Импортировать?
+
+%1
+
+Все записывается сразу: ошибка оставляет реестр без изменений.</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Импорт</translation>
+    </message>
+    <message>
+        <source>Import...</source>
+        <translation>Импорт...</translation>
     </message>
 </context>
 <context>

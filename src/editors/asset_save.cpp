@@ -9,7 +9,15 @@
 #include "software_sets.h"
 #include "sql_dialect.h"
 
+#include <QCoreApplication>
+
 namespace palvik::editors {
+
+// The save's refusals, in the interface's language.
+class AssetSave {
+    Q_DECLARE_TR_FUNCTIONS(palvik::editors::AssetSave)
+};
+
 namespace {
 
 QVariant t(const QString& text) {
@@ -38,21 +46,21 @@ SaveStop missingReference(db::Connection& conn, const AssetRecord& r) {
     if (r.recordNr > 0 && !assetExists(conn, r.recordNr))
         return {recordGoneMessage(), AssetTab::Yld, {}};
     if (writesAssetRow(r) && !recordExists(conn, "PV_Klass", r.general.klassId))
-        return {QStringLiteral("Klass „%1“ ei ole enam andmebaasis!").arg(r.general.klass),
+        return {AssetSave::tr("Klass „%1“ ei ole enam andmebaasis!").arg(r.general.klass),
                 AssetTab::Yld, QStringLiteral("comboKlass")};
     if (r.isNew() || r.changed(AssetTab::Asukoht)) {
         for (const MovementRow& m : r.movements)
             if (!recordExists(conn, "PV_Asukoht", m.asukohtId) ||
                 !recordExists(conn, "PV_Kasutaja", m.kasutajaId))
-                return {QStringLiteral("Real %1 olevat asukohta või kasutajat ei ole enam "
-                                       "andmebaasis!")
+                return {AssetSave::tr("Real %1 olevat asukohta või kasutajat ei ole enam "
+                                      "andmebaasis!")
                             .arg(m.jrk),
                         AssetTab::Asukoht, QStringLiteral("sgAsukoht")};
     }
     if (r.changed(AssetTab::Tarkvara)) {
         for (const SoftwareRow& t : r.software)
             if (!recordExists(conn, "PV_Tarkvara", t.id))
-                return {QStringLiteral("Tarkvara „%1“ ei ole enam andmebaasis!").arg(t.nimi),
+                return {AssetSave::tr("Tarkvara „%1“ ei ole enam andmebaasis!").arg(t.nimi),
                         AssetTab::Tarkvara, QStringLiteral("CheckListBox1")};
     }
     return {};
@@ -74,20 +82,20 @@ bool writesAssetRow(const AssetRecord& r) {
 }
 
 SaveStop validateAsset(const AssetRecord& r, qint64 today) {
-    const auto general = [](const char* message, const char* focus) {
-        return SaveStop{QString::fromUtf8(message), AssetTab::Yld, QLatin1String(focus)};
+    const auto general = [](const QString& message, const char* focus) {
+        return SaveStop{message, AssetTab::Yld, QLatin1String(focus)};
     };
     if (r.general.klassId <= 0)
-        return general("Vali toote klass!", "comboKlass");
+        return general(AssetSave::tr("Vali toote klass!"), "comboKlass");
     if (r.general.tootja.trimmed().isEmpty())
-        return general("Sisesta tootja!", "comboTootja");
+        return general(AssetSave::tr("Sisesta tootja!"), "comboTootja");
     if ((r.isNew() || r.changed(AssetTab::Asukoht)) && r.movements.empty())
-        return {QStringLiteral("Sisesta asukoht!"), AssetTab::Asukoht,
+        return {AssetSave::tr("Sisesta asukoht!"), AssetTab::Asukoht,
                 QStringLiteral("comboAsuAsu")};
     if (!writesAssetRow(r))
         return {};
     if (r.general.kuupOst > today)
-        return general("Ostukuupäev ei saa olla hilisem tänasest!", "txtOstukuup");
+        return general(AssetSave::tr("Ostukuupäev ei saa olla hilisem tänasest!"), "txtOstukuup");
     try {
         storedMoney(r.general.maksumus);
     } catch (const db::ConversionError& e) {

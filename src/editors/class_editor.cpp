@@ -4,7 +4,15 @@
 #include "master_changes.h"
 #include "sql_dialect.h"
 
+#include <QCoreApplication>
+
 namespace palvik::editors {
+
+// The save's refusals, in the interface's language.
+class ClassEditor {
+    Q_DECLARE_TR_FUNCTIONS(palvik::editors::ClassEditor)
+};
+
 std::optional<ClassRecord> loadClass(db::Connection& conn, qint64 number) {
     ClassRecord r;
     r.number = number;
@@ -35,7 +43,7 @@ namespace {
 
 SaveResult checkClass(const ClassRecord& record) {
     if (record.name.trimmed().isEmpty())
-        return refused(QStringLiteral("Sisesta nimetus!"));
+        return refused(ClassEditor::tr("Sisesta nimetus!"));
     return {};
 }
 
@@ -59,7 +67,7 @@ SaveResult writeClass(db::Connection& conn, const ClassRecord& record) {
     if (existing && !recordExists(conn, QStringLiteral("Klass"), record.number))
         return refused(recordGoneMessage());
     if (nameTaken(conn, QStringLiteral("Klass"), QStringLiteral("Nimetus"), record.number, name))
-        return refused(QStringLiteral("Selline nimetus on juba kasutusel!"));
+        return refused(ClassEditor::tr("Selline nimetus on juba kasutusel!"));
 
     const std::optional<ClassRecord> before =
         existing ? loadClass(conn, record.number) : std::nullopt;
@@ -68,7 +76,7 @@ SaveResult writeClass(db::Connection& conn, const ClassRecord& record) {
     const QString id = db::sqlNumber(result.id);
     if (existing) {
         if (!record.software && classSoftwareInUse(conn, result.id))
-            return refused(QStringLiteral("Selle klassi juures on tarkvara juba kasutatud!"));
+            return refused(ClassEditor::tr("Selle klassi juures on tarkvara juba kasutatud!"));
         conn.Kasklus(QStringLiteral("UPDATE PV_Klass SET Nimetus=") + db::quoted(name) +
                      QStringLiteral(", Tarkvara=") + sqlFlag(record.software) +
                      QStringLiteral(", Aktiivne=") + sqlFlag(record.active) +

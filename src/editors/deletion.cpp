@@ -3,6 +3,8 @@
 #include "connection.h"
 #include "master_changes.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 namespace palvik::editors {
@@ -11,6 +13,7 @@ namespace {
 constexpr int kAssets = 10;
 constexpr int kSoftware = 16;
 constexpr int kStocktakings = 22;
+constexpr char kContext[] = "palvik::editors::Deletion";
 
 QString idText(qint64 id) {
     return QString::number(id);
@@ -22,8 +25,8 @@ const std::vector<DeletionRule>& deletionRules() {
     static const std::vector<DeletionRule> rules = {
         {kAssets,
          {},
-         {},
-         QStringLiteral("Kas soovid valitud vara kustutada?"),
+         nullptr,
+         QT_TRANSLATE_NOOP("palvik::editors::Deletion", "Kas soovid valitud vara kustutada?"),
          {{QStringLiteral("Inventuur_Abi"), QStringLiteral("VaraID")},
           {QStringLiteral("Vara_Omadus"), QStringLiteral("VaraID")},
           {QStringLiteral("Kasutus"), QStringLiteral("VaraID")},
@@ -33,38 +36,39 @@ const std::vector<DeletionRule>& deletionRules() {
          QStringLiteral("Vara")},
         {12,
          QStringLiteral("Kasutus WHERE AsukohtID"),
-         QStringLiteral("Asukoht on vara"),
-         QStringLiteral("Kas soovid valitud asukohta kustutada?"),
+         QT_TRANSLATE_NOOP("palvik::editors::Deletion", "Asukoht on vara juures kasutusel!"),
+         QT_TRANSLATE_NOOP("palvik::editors::Deletion", "Kas soovid valitud asukohta kustutada?"),
          {},
          QStringLiteral("Asukoht")},
         {14,
          QStringLiteral("Vara WHERE KlassID"),
-         QStringLiteral("Klass on vara"),
-         QStringLiteral("Kas soovid valitud vara klassi kustutada?"),
+         QT_TRANSLATE_NOOP("palvik::editors::Deletion", "Klass on vara juures kasutusel!"),
+         QT_TRANSLATE_NOOP("palvik::editors::Deletion",
+                           "Kas soovid valitud vara klassi kustutada?"),
          {{QStringLiteral("Klass_Omadus"), QStringLiteral("KlassID")}},
          QStringLiteral("Klass")},
         {kSoftware,
          QStringLiteral("Vara_Tarkvara WHERE TarkvaraID"),
-         QStringLiteral("Tarkvara on vara"),
-         QStringLiteral("Kas soovid valitud tarkvara kustutada?"),
+         QT_TRANSLATE_NOOP("palvik::editors::Deletion", "Tarkvara on vara juures kasutusel!"),
+         QT_TRANSLATE_NOOP("palvik::editors::Deletion", "Kas soovid valitud tarkvara kustutada?"),
          {{QStringLiteral("Tarkvara_Abi"), QStringLiteral("TarkvaraID")}},
          QStringLiteral("Tarkvara")},
         {18,
          QStringLiteral("Kasutus WHERE KasutajaID"),
-         QStringLiteral("Kasutaja on vara"),
-         QStringLiteral("Kas soovid valitud kasutajat kustutada?"),
+         QT_TRANSLATE_NOOP("palvik::editors::Deletion", "Kasutaja on vara juures kasutusel!"),
+         QT_TRANSLATE_NOOP("palvik::editors::Deletion", "Kas soovid valitud kasutajat kustutada?"),
          {},
          QStringLiteral("Kasutaja")},
         {20,
          QStringLiteral("Kasutaja WHERE OsakondID"),
-         QStringLiteral("Osakond on kasutajate"),
-         QStringLiteral("Kas soovid valitud osakonda kustutada?"),
+         QT_TRANSLATE_NOOP("palvik::editors::Deletion", "Osakond on kasutajate juures kasutusel!"),
+         QT_TRANSLATE_NOOP("palvik::editors::Deletion", "Kas soovid valitud osakonda kustutada?"),
          {},
          QStringLiteral("Osakond")},
         {kStocktakings,
          {},
-         {},
-         QStringLiteral("Kas soovid valitud inventuuri kustutada?"),
+         nullptr,
+         QT_TRANSLATE_NOOP("palvik::editors::Deletion", "Kas soovid valitud inventuuri kustutada?"),
          {{QStringLiteral("Inventuur_Abi"), QStringLiteral("InventuurID")}},
          QStringLiteral("Inventuur")},
     };
@@ -78,11 +82,17 @@ const DeletionRule* deletionRule(int tag) {
     return it == rules.end() ? nullptr : &*it;
 }
 
+QString firstQuestion(int tag) {
+    const DeletionRule* rule = deletionRule(tag);
+    return rule ? QCoreApplication::translate(kContext, rule->question) : QString();
+}
+
 QString secondQuestion(int tag) {
-    const QString sure = QStringLiteral("Kas oled kindel, et soovid kustutada?");
     if (tag == kAssets)
-        return QStringLiteral("Vara kustutamisel eemaldatakse see ka inventuuridest.\n") + sure;
-    return sure;
+        return QCoreApplication::translate(kContext,
+                                           "Vara kustutamisel eemaldatakse see ka inventuuridest.\n"
+                                           "Kas oled kindel, et soovid kustutada?");
+    return QCoreApplication::translate(kContext, "Kas oled kindel, et soovid kustutada?");
 }
 
 QString referenceRefusal(db::Connection& conn, int tag, qint64 id) {
@@ -92,7 +102,7 @@ QString referenceRefusal(db::Connection& conn, int tag, qint64 id) {
     // One reference is enough to refuse; no need to step through all of them.
     if (conn.Ridu(QStringLiteral("* FROM PV_") + rule->referenceCheck + u'=' + idText(id) +
                   QStringLiteral(" LIMIT 1")) > 0)
-        return rule->refusalPrefix + QStringLiteral(" juures kasutusel!");
+        return QCoreApplication::translate(kContext, rule->refusal);
     return {};
 }
 

@@ -24,8 +24,9 @@ struct DeletionRule {
     int tag;
     // "SELECT * FROM PV_" + this + "=" + ID finds a reference; empty when nothing is checked.
     QString referenceCheck;
-    QString refusalPrefix;
-    QString firstQuestion;
+    // The untranslated warning when a reference is found, and the first question.
+    const char* refusal;
+    const char* question;
     // Deleted before the record, in this order.
     std::vector<DependentRows> dependents;
     QString mainTable;
@@ -35,6 +36,8 @@ struct DeletionRule {
 const std::vector<DeletionRule>& deletionRules();
 // Nullptr for a tag that has no register list.
 const DeletionRule* deletionRule(int tag);
+// The first question before a deletion.
+QString firstQuestion(int tag);
 // The confirming second question.
 QString secondQuestion(int tag);
 

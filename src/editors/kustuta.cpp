@@ -16,7 +16,7 @@ int Kustuta(app::TfrmMain& main, int tag, qint64 id) {
     if (!rule)
         return 0;
     constexpr auto risky = app::UiPrompts::Default::No;
-    if (!main.TeadeKys(rule->firstQuestion,
+    if (!main.TeadeKys(firstQuestion(tag),
                        QCoreApplication::translate("palvik::editors::Kustuta", "Kustutamine"),
                        false, risky))
         return 0;

@@ -6,9 +6,16 @@
 #include "schema.h"
 #include "sql_dialect.h"
 
+#include <QCoreApplication>
 #include <QSet>
 
 namespace palvik::editors {
+
+// The save's refusals, in the interface's language.
+class LocationEditor {
+    Q_DECLARE_TR_FUNCTIONS(palvik::editors::LocationEditor)
+};
+
 namespace {
 
 // Characters as SQLite's Length() and Mid() count them.
@@ -40,7 +47,7 @@ std::vector<Descendant> descendants(db::Connection& conn, const QString& oldPath
 }
 
 QString tooLong(int limit) {
-    return QStringLiteral("Asukoht on liiga pikk (lubatud on %1 märki)!").arg(limit);
+    return LocationEditor::tr("Asukoht on liiga pikk (lubatud on %1 märki)!").arg(limit);
 }
 
 } // namespace
@@ -115,9 +122,9 @@ int pathLimit() {
 SaveResult checkLocation(const LocationRecord& record) {
     const QString own = record.ownName.trimmed();
     if (own.isEmpty())
-        return refused(QStringLiteral("Sisesta asukoht!"));
+        return refused(LocationEditor::tr("Sisesta asukoht!"));
     if (own.contains(u'>'))
-        return refused(QStringLiteral("Asukoht ei või sisaldada \">\" sümbolit!"));
+        return refused(LocationEditor::tr("Asukoht ei või sisaldada \">\" sümbolit!"));
     if (characters(savedPath(record)) > pathLimit())
         return refused(tooLong(pathLimit()));
     return {};
@@ -142,7 +149,7 @@ SaveResult writeLocation(db::Connection& conn, const LocationRecord& record) {
         conn.Ridu(QStringLiteral("ID FROM PV_Asukoht WHERE Asukoht=") +
                   db::quoted(record.parentPath) + QStringLiteral(" LIMIT 1")) == 0)
         return refused(recordGoneMessage(), Field::Parent);
-    const QString taken = QStringLiteral("Selline asukoht on juba olemas!");
+    const QString taken = LocationEditor::tr("Selline asukoht on juba olemas!");
     if (nameTaken(conn, QStringLiteral("Asukoht"), QStringLiteral("Asukoht"), record.number, path))
         return refused(taken);
 

@@ -5,9 +5,16 @@
 #include "software_sets.h"
 #include "sql_dialect.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 
 namespace palvik::editors {
+
+// The balance and the save's refusals, in the interface's language.
+class SoftwareTitleEditor {
+    Q_DECLARE_TR_FUNCTIONS(palvik::editors::SoftwareTitleEditor)
+};
+
 namespace {
 
 QString usageCount(const QString& oemTest) {
@@ -86,15 +93,15 @@ QString licenceBalance(qint64 total, qint64 nonOemInstalled) {
     if (total < 0 || total == nonOemInstalled)
         return {};
     if (nonOemInstalled < total)
-        return QString::number(total - nonOemInstalled) + QStringLiteral(" üle");
-    return QString::number(nonOemInstalled - total) + QStringLiteral(" puudu");
+        return SoftwareTitleEditor::tr("%n üle", nullptr, int(total - nonOemInstalled));
+    return SoftwareTitleEditor::tr("%n puudu", nullptr, int(nonOemInstalled - total));
 }
 
 namespace {
 
 SaveResult checkTitle(const TitleRecord& record) {
     if (record.name.trimmed().isEmpty())
-        return refused(QStringLiteral("Sisesta nimi!"));
+        return refused(SoftwareTitleEditor::tr("Sisesta nimi!"));
     return {};
 }
 
@@ -112,7 +119,7 @@ SaveResult writeTitle(db::Connection& conn, const TitleRecord& record) {
     if (existing && !recordExists(conn, QStringLiteral("Tarkvara"), record.number))
         return refused(recordGoneMessage());
     if (nameTaken(conn, QStringLiteral("Tarkvara"), QStringLiteral("Nimi"), record.number, name))
-        return refused(QStringLiteral("Selline nimi on juba kasutusel!"));
+        return refused(SoftwareTitleEditor::tr("Selline nimi on juba kasutusel!"));
 
     const QString comment = record.comment.isEmpty() ? QStringLiteral(" ") : record.comment;
     const qint64 licences =

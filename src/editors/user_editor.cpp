@@ -5,11 +5,24 @@
 #include "master_changes.h"
 #include "sql_dialect.h"
 
+#include <QCoreApplication>
+
 namespace palvik::editors {
+
+// The save's refusals, in the interface's language.
+class UserEditor {
+    Q_DECLARE_TR_FUNCTIONS(palvik::editors::UserEditor)
+};
+
 namespace {
 
-const QString kNameTaken = QStringLiteral("Selline nimi on juba kasutusel!");
-const QString kNoDepartment = QStringLiteral("Vali osakond!");
+QString nameTakenMessage() {
+    return UserEditor::tr("Selline nimi on juba kasutusel!");
+}
+
+QString noDepartment() {
+    return UserEditor::tr("Vali osakond!");
+}
 
 } // namespace
 
@@ -53,15 +66,15 @@ namespace {
 
 SaveResult checkUser(const UserRecord& record) {
     if (record.name.trimmed().isEmpty())
-        return refused(QStringLiteral("Sisesta nimi!"));
+        return refused(UserEditor::tr("Sisesta nimi!"));
     if (record.departmentId <= 0)
-        return refused(kNoDepartment, Field::Department);
+        return refused(noDepartment(), Field::Department);
     return {};
 }
 
 SaveResult checkDepartment(const DepartmentRecord& record) {
     if (record.name.trimmed().isEmpty())
-        return refused(QStringLiteral("Sisesta nimi!"));
+        return refused(UserEditor::tr("Sisesta nimi!"));
     return {};
 }
 
@@ -75,15 +88,14 @@ SaveResult writeUser(db::Connection& conn, const UserRecord& record) {
     if (SaveResult checks = checkUser(record); !checks.saved())
         return checks;
     const QString name = record.name.trimmed();
-    const QString& noDepartment = kNoDepartment;
     const bool existing = isExisting(record.number);
     if (existing && !recordExists(conn, QStringLiteral("Kasutaja"), record.number))
         return refused(recordGoneMessage());
     if (!recordExists(conn, QStringLiteral("Osakond"), record.departmentId))
-        return refused(noDepartment, Field::Department);
+        return refused(noDepartment(), Field::Department);
     if (nameTaken(conn, QStringLiteral("Kasutaja"), QStringLiteral("Kasutaja_Nimi"), record.number,
                   name))
-        return refused(kNameTaken);
+        return refused(nameTakenMessage());
 
     const std::optional<UserRecord> before =
         existing ? loadUser(conn, record.number) : std::nullopt;
@@ -137,7 +149,7 @@ SaveResult writeDepartment(db::Connection& conn, const DepartmentRecord& record)
         return refused(recordGoneMessage());
     if (nameTaken(conn, QStringLiteral("Osakond"), QStringLiteral("Osakonna_nimi"), record.number,
                   name))
-        return refused(kNameTaken);
+        return refused(nameTakenMessage());
 
     const std::optional<DepartmentRecord> before =
         existing ? loadDepartment(conn, record.number) : std::nullopt;

@@ -69,14 +69,16 @@ QString parameterName(const QString& header) {
 QWidget* TfrmImport::buildColumnsPage() {
     auto* page = new QWidget(this);
     auto* layout = new QVBoxLayout(page);
-    layout->addWidget(new QLabel(QStringLiteral("Vali iga veeru jaoks väli, kuhu see imporditakse. "
-                                                "Nimekirja veerupealkirjad leiavad oma välja ise "
-                                                "(suur- ja väiketähed ning tühikud ei loe)."),
-                                 page));
+    auto* intro = new QLabel(tr("Vali iga veeru jaoks väli, kuhu see imporditakse. Nimekirja "
+                                "veerupealkirjad leiavad oma välja ise (suur- ja väiketähed "
+                                "ning tühikud ei loe)."),
+                             page);
+    // Longer in other languages: it wraps rather than widening the wizard.
+    intro->setWordWrap(true);
+    layout->addWidget(intro);
     sgVeerud = named(new QTableWidget(page), "sgVeerud");
     sgVeerud->setColumnCount(3);
-    sgVeerud->setHorizontalHeaderLabels(
-        {QStringLiteral("Faili veerg"), QStringLiteral("Esimene väärtus"), QStringLiteral("Väli")});
+    sgVeerud->setHorizontalHeaderLabels({tr("Faili veerg"), tr("Esimene väärtus"), tr("Väli")});
     sgVeerud->setEditTriggers(QAbstractItemView::NoEditTriggers);
     sgVeerud->horizontalHeader()->setStretchLastSection(true);
     sgVeerud->setColumnWidth(0, 220);
@@ -100,27 +102,25 @@ QWidget* TfrmImport::buildKeyPage() {
     comboVoti = named(new QComboBox(page), "comboVoti");
     comboVoti->addItem(keyCaption(KeyField::InventoryNumber), int(KeyField::InventoryNumber));
     comboVoti->addItem(keyCaption(KeyField::SerialNumber), int(KeyField::SerialNumber));
-    comboVoti->setToolTip(QStringLiteral("Väli, mille järgi faili rida registri varaga kokku "
-                                         "viiakse"));
+    comboVoti->setToolTip(tr("Väli, mille järgi faili rida registri varaga kokku viiakse"));
     lblVoti = named(new QLabel(page), "lblVoti");
-    form->addRow(QStringLiteral("Võti"), comboVoti);
+    form->addRow(tr("Võti"), comboVoti);
     form->addRow(QString(), lblVoti);
     layout->addLayout(form);
-    radioLisa = named(new QRadioButton(QStringLiteral("Lisa ainult uued (registris olemasolevad "
-                                                      "jäetakse vahele)"),
+    radioLisa = named(new QRadioButton(tr("Lisa ainult uued (registris olemasolevad "
+                                          "jäetakse vahele)"),
                                        page),
                       "radioLisa");
-    radioUuenda = named(new QRadioButton(QStringLiteral("Lisa uued ja muuda olemasolevaid "
-                                                        "(muutuvad ainult faili veergude "
-                                                        "väljad)"),
+    radioUuenda = named(new QRadioButton(tr("Lisa uued ja muuda olemasolevaid "
+                                            "(muutuvad ainult faili veergude "
+                                            "väljad)"),
                                          page),
                         "radioUuenda");
     radioLisa->setChecked(true);
     checkTyhjad =
-        named(new QCheckBox(QStringLiteral("Lisa tühja võtmega read uute varadena"), page),
-              "checkTyhjad");
-    checkTyhjad->setToolTip(QStringLiteral("Ilma selleta lükatakse tühja võtmega read tagasi; "
-                                           "neid ei liideta kunagi ühte"));
+        named(new QCheckBox(tr("Lisa tühja võtmega read uute varadena"), page), "checkTyhjad");
+    checkTyhjad->setToolTip(tr("Ilma selleta lükatakse tühja võtmega read tagasi; "
+                               "neid ei liideta kunagi ühte"));
     layout->addWidget(radioLisa);
     layout->addWidget(radioUuenda);
     layout->addWidget(checkTyhjad);
@@ -136,8 +136,8 @@ QWidget* TfrmImport::buildKeyPage() {
 QWidget* TfrmImport::buildCheckPage() {
     auto* page = new QWidget(this);
     auto* layout = new QVBoxLayout(page);
-    layout->addWidget(new QLabel(QStringLiteral("Kontrolli tulemus (registrisse pole veel midagi "
-                                                "kirjutatud):"),
+    layout->addWidget(new QLabel(tr("Kontrolli tulemus (registrisse pole veel midagi "
+                                    "kirjutatud):"),
                                  page));
     txtKokkuvote = summaryBox(page, "txtKokkuvote");
     layout->addWidget(txtKokkuvote);
@@ -177,7 +177,7 @@ void TfrmImport::fillColumns() {
         sgVeerud->setItem(c, 1, new QTableWidgetItem(first));
         auto* box = new QComboBox(sgVeerud);
         box->setObjectName(QStringLiteral("comboVali%1").arg(c + 1));
-        box->addItem(QStringLiteral("— jäta välja —"), -1);
+        box->addItem(tr("— jäta välja —"), -1);
         for (size_t f = 0; f < all.size(); ++f) {
             if (all[f].kind == FieldKind::Parameter)
                 box->addItem(parameterPrefix() + parameterName(header[c]), int(f));
@@ -187,16 +187,15 @@ void TfrmImport::fillColumns() {
         box->setCurrentIndex(std::max(0, box->findData(mapping[size_t(c)].field)));
         sgVeerud->setCellWidget(c, kFieldColumn, box);
     }
-    QString info = QStringLiteral("Tuletatud veerud loetakse, kuid neid ei kirjutata: need "
-                                  "arvutab programm ise.");
-    if (target == Target::Vara)
-        info += QStringLiteral(" Uus vara saab liikumise tänase kuupäevaga, alusega „Import“ "
-                               "(kui veerg „Alus“ ei anna muud), ja tühja kasutajaga vara "
-                               "antakse kasutajale „%1“. Parameetri veeru tühi lahter jätab "
-                               "parameetri, nagu see on.")
-                    .arg(m_main.Lahter(QStringLiteral("Kasutaja_Nimi FROM PV_Kasutaja WHERE ID=1"))
-                             .trimmed());
-    lblVeerudInfo->setText(info);
+    lblVeerudInfo->setText(
+        target == Target::Vara
+            ? tr("Tuletatud veerud loetakse, kuid neid ei kirjutata: need arvutab programm ise. "
+                 "Uus vara saab liikumise tänase kuupäevaga, alusega „Import“ (kui veerg „Alus“ "
+                 "ei anna muud), ja tühja kasutajaga vara antakse kasutajale „%1“. Parameetri "
+                 "veeru tühi lahter jätab parameetri, nagu see on.")
+                  .arg(m_main.Lahter(QStringLiteral("Kasutaja_Nimi FROM PV_Kasutaja WHERE ID=1"))
+                           .trimmed())
+            : tr("Tuletatud veerud loetakse, kuid neid ei kirjutata: need arvutab programm ise."));
     lblVeerudViga->hide();
 }
 
@@ -219,11 +218,10 @@ void TfrmImport::fillKey() {
     comboVoti->setVisible(assets);
     checkTyhjad->setVisible(assets);
     const int key = fieldIndex(m_session.target, listKeyName(m_session.target));
-    lblVoti->setText(assets ? QStringLiteral("Võti seob faili rea registri varaga; kui see "
-                                             "kordub failis, lükatakse kõik selle read tagasi.")
-                            : QStringLiteral("Võti on „%1“: sama nimega kirje on registris sama "
-                                             "kirje.")
-                                  .arg(fields(m_session.target)[size_t(key)].caption));
+    lblVoti->setText(assets ? tr("Võti seob faili rea registri varaga; kui see kordub failis, "
+                                 "lükatakse kõik selle read tagasi.")
+                            : tr("Võti on „%1“: sama nimega kirje on registris sama kirje.")
+                                  .arg(fieldCaption(fields(m_session.target)[size_t(key)])));
     lblVotiViga->hide();
 }
 
@@ -252,7 +250,7 @@ bool TfrmImport::runCheck() {
 bool TfrmImport::checkRows() {
     bool done = false;
     m_main.guarded([&] {
-        withProgress(QStringLiteral("Ridade kontroll..."), [&](const Progress& progress) {
+        withProgress(tr("Ridade kontroll..."), [&](const Progress& progress) {
             check(m_main.connection(), m_session, progress);
         });
         done = true;
@@ -274,8 +272,8 @@ void TfrmImport::showCheck() {
     const Plan& plan = m_session.plan;
     txtKokkuvote->setPlainText(summaryLines(plan, false).join(u'\n'));
     const int leftOut = plan.count(RowAction::Refuse) + plan.count(RowAction::Skip);
-    lblVead->setText(leftOut == 0 ? QStringLiteral("Kõik read saab võtta.")
-                                  : QStringLiteral("Read, mida ei võeta (%1):").arg(leftOut));
+    lblVead->setText(leftOut == 0 ? tr("Kõik read saab võtta.")
+                                  : tr("Read, mida ei võeta (%1):").arg(leftOut));
     showRows(sgVead, m_refused, true, false);
 }
 
@@ -283,14 +281,14 @@ void TfrmImport::btnImpordiClick() {
     if (step() != CheckStep)
         return;
     const Plan& plan = m_session.plan;
-    if (!m_main.TeadeKys(QStringLiteral("Kas importida?\n\n") + questionLines(plan).join(u'\n') +
-                             QStringLiteral("\n\nKõik kirjutatakse korraga: viga jätab registri "
-                                            "muutmata."),
-                         QStringLiteral("Import"), true))
+    if (!m_main.TeadeKys(tr("Kas importida?\n\n%1\n\nKõik kirjutatakse korraga: viga jätab "
+                            "registri muutmata.")
+                             .arg(questionLines(plan).join(u'\n')),
+                         tr("Import"), true))
         return;
     std::optional<Outcome> outcome;
     try {
-        withProgress(QStringLiteral("Import..."), [&](const Progress& progress) {
+        withProgress(tr("Import..."), [&](const Progress& progress) {
             outcome = apply(m_main.connection(), m_session, progress);
         });
     } catch (const ImportFailed& e) {

@@ -10,11 +10,18 @@
 #include "master_data.h"
 #include "schema.h"
 
+#include <QCoreApplication>
 #include <QHash>
 
 #include <algorithm>
 
 namespace palvik::import {
+
+// The rows' refusals, in the interface's language.
+class AssetImport {
+    Q_DECLARE_TR_FUNCTIONS(palvik::import::AssetImport)
+};
+
 namespace {
 
 using editors::AssetRecord;
@@ -172,7 +179,7 @@ private:
         for (const auto& [parameter, column] : m_cells.parameters()) {
             const QString what = parameterPrefix() + parameter;
             if (characters(parameter) > nameLimit)
-                return QStringLiteral("%1: nimi on liiga pikk (lubatud on %2 märki)")
+                return AssetImport::tr("%1: nimi on liiga pikk (lubatud on %2 märki)")
                     .arg(what)
                     .arg(nameLimit);
             const std::optional<QString> value =
@@ -227,7 +234,7 @@ private:
             holder = m_masters.user(*user, department.value_or(QString()));
             if (department && !department->isEmpty() &&
                 nameKey(holder->department) != nameKey(*department))
-                return QStringLiteral("Kasutaja „%1“ on osakonnas „%2“, failis on osakond „%3“")
+                return AssetImport::tr("Kasutaja „%1“ on osakonnas „%2“, failis on osakond „%3“")
                     .arg(holder->name, holder->department, *department);
         }
         const editors::MovementRow* current = nullptr;
@@ -243,7 +250,7 @@ private:
         if (!holder) {
             holder = m_masters.existingUser(kReserveUser);
             if (!holder)
-                return QStringLiteral("Sisesta kasutaja!");
+                return AssetImport::tr("Sisesta kasutaja!");
         }
         if (current && current->asukohtId == locationId && current->kasutajaId == holder->id)
             return {};
@@ -273,11 +280,11 @@ private:
         const std::optional<MasterIndex::ClassInfo> k = m_masters.classById(r.general.klassId);
         if (!k || k->software)
             return {};
-        return c ? QStringLiteral("Klassi „%1“ varal tarkvara ei arvestata: tarkvara ei saa "
-                                  "lisada")
+        return c ? AssetImport::tr("Klassi „%1“ varal tarkvara ei arvestata: tarkvara ei saa "
+                                   "lisada")
                        .arg(k->name)
-                 : QStringLiteral("Klassi „%1“ varal tarkvara ei arvestata, aga sellel varal on "
-                                  "tarkvara: eemalda see enne klassi muutmist")
+                 : AssetImport::tr("Klassi „%1“ varal tarkvara ei arvestata, aga sellel varal on "
+                                   "tarkvara: eemalda see enne klassi muutmist")
                        .arg(k->name);
     }
 
@@ -320,18 +327,18 @@ private:
         // The editor's rules: disposal only after a write-off; no details without the flag.
         if (!w.maha) {
             if (cell(names::havit) && w.havit)
-                return QStringLiteral("Utiliseerida saab ainult maha kantud vara");
+                return AssetImport::tr("Utiliseerida saab ainult maha kantud vara");
             if ((cell(names::kuupMaha) && w.kuupMaha != 0) ||
                 (cell(names::mahaPohjus) && !w.pohjus.isEmpty()) ||
                 (cell(names::mahaDok) && !w.dokument.isEmpty()))
-                return QStringLiteral("Mahakandmise andmed on antud, aga vara ei ole maha "
-                                      "kantud");
+                return AssetImport::tr("Mahakandmise andmed on antud, aga vara ei ole maha "
+                                       "kantud");
             w = {};
         } else if (!w.havit) {
             if ((cell(names::kuupHavit) && w.kuupHavit != 0) ||
                 (cell(names::havitDok) && !w.havitDokument.isEmpty()))
-                return QStringLiteral("Utiliseerimise andmed on antud, aga vara ei ole "
-                                      "utiliseeritud");
+                return AssetImport::tr("Utiliseerimise andmed on antud, aga vara ei ole "
+                                       "utiliseeritud");
             w.kuupHavit = 0;
             w.havitDokument.clear();
         }
@@ -351,7 +358,7 @@ QString keyIssue(const QString& caption, const QString& key, const std::vector<i
         named << QString::number(lines[i]);
     if (lines.size() > size_t(kLinesNamed))
         named << QStringLiteral("…");
-    return QStringLiteral("%1 „%2“ kordub failis (read %3): kumba neist võtta, ei tea")
+    return AssetImport::tr("%1 „%2“ kordub failis (read %3): kumba neist võtta, ei tea")
         .arg(caption, key, named.join(QStringLiteral(", ")));
 }
 
@@ -407,8 +414,8 @@ Plan checkAssets(db::Connection& conn, const CsvFile& file, const Mapping& mappi
         o.action = RowAction::Add;
         if (o.key.isEmpty() && !options.blankKeysAsNew) {
             o.action = RowAction::Refuse;
-            o.message = QStringLiteral("%1 on tühi. Tühja võtmega read lisatakse uute varadena "
-                                       "ainult siis, kui see on lubatud.")
+            o.message = AssetImport::tr("%1 on tühi. Tühja võtmega read lisatakse uute varadena "
+                                        "ainult siis, kui see on lubatud.")
                             .arg(keyTitle);
         } else if (!o.key.isEmpty() && lines.value(key).size() > 1) {
             o.action = RowAction::Refuse;
@@ -416,14 +423,14 @@ Plan checkAssets(db::Connection& conn, const CsvFile& file, const Mapping& mappi
         } else if (const auto found = existing.constFind(key); found != existing.cend()) {
             if (found->size() > 1) {
                 o.action = RowAction::Refuse;
-                o.message = QStringLiteral("Registris on %1 vara, mille %2 on „%3“: millist "
-                                           "neist muuta, ei tea")
-                                .arg(found->size())
+                o.message = AssetImport::tr("Registris on %n vara, mille %1 on „%2“: millist "
+                                            "neist muuta, ei tea",
+                                            nullptr, int(found->size()))
                                 .arg(keyTitle.toLower(), o.key);
             } else if (!options.update) {
                 o.action = RowAction::Skip;
                 o.id = found->front();
-                o.message = QStringLiteral("on registris juba olemas (lisatakse ainult uusi)");
+                o.message = AssetImport::tr("on registris juba olemas (lisatakse ainult uusi)");
             } else {
                 o.action = RowAction::Update;
                 o.id = found->front();
@@ -465,8 +472,8 @@ Outcome applyAssets(db::Connection& conn, const CsvFile& file, const Mapping& ma
         if (o.action != RowAction::Add && o.action != RowAction::Update)
             continue;
         const auto stop = [&o](const QString& message) {
-            return ImportFailed(QStringLiteral("Real %1: %2 Midagi ei imporditud; kontrolli "
-                                               "faili uuesti.")
+            return ImportFailed(AssetImport::tr("Real %1: %2 Midagi ei imporditud; kontrolli "
+                                                "faili uuesti.")
                                     .arg(o.line)
                                     .arg(message));
         };

@@ -149,12 +149,14 @@ QString countText(const char* context, const char* source, int n) {
     const QString shown = QCoreApplication::translate(context, source, nullptr, n);
     QString plain = QString::fromUtf8(source);
     plain.replace(QStringLiteral("%n"), QString::number(n));
-    if (shown != plain)
-        return shown;
+    return shown != plain ? shown : estonianCount(context, source, n);
+}
+
+QString estonianCount(const char* context, const char* source, int n) {
     const QTranslator* estonian = translation("et");
     QString form = estonian ? estonian->translate(context, source, nullptr, n) : QString();
     if (form.isEmpty())
-        return shown;
+        form = QString::fromUtf8(source);
     return form.replace(QStringLiteral("%n"), QString::number(n));
 }
 
@@ -168,22 +170,34 @@ const std::vector<Target>& targets() {
     return all;
 }
 
-QString targetName(Target target) {
+namespace {
+
+const char* targetSource(Target target) {
     switch (target) {
     case Target::Vara:
-        return ImportFields::tr("Vara");
+        break;
     case Target::Asukohad:
-        return ImportFields::tr("Asukohad");
+        return QT_TRANSLATE_NOOP("palvik::import::ImportFields", "Asukohad");
     case Target::Klassid:
-        return ImportFields::tr("Vara klassid");
+        return QT_TRANSLATE_NOOP("palvik::import::ImportFields", "Vara klassid");
     case Target::Tarkvara:
-        return ImportFields::tr("Tarkvara");
+        return QT_TRANSLATE_NOOP("palvik::import::ImportFields", "Tarkvara");
     case Target::Kasutajad:
-        return ImportFields::tr("Kasutajad");
+        return QT_TRANSLATE_NOOP("palvik::import::ImportFields", "Kasutajad");
     case Target::Osakonnad:
-        return ImportFields::tr("Osakonnad");
+        return QT_TRANSLATE_NOOP("palvik::import::ImportFields", "Osakonnad");
     }
-    return {};
+    return QT_TRANSLATE_NOOP("palvik::import::ImportFields", "Vara");
+}
+
+} // namespace
+
+QString targetName(Target target) {
+    return ImportFields::tr(targetSource(target));
+}
+
+QString estonianTargetName(Target target) {
+    return QString::fromUtf8(targetSource(target));
 }
 
 const std::vector<Field>& fields(Target target) {

@@ -20,6 +20,8 @@ enum class Target {
 const std::vector<Target>& targets();
 // "Vara", "Asukohad", … in the interface's language.
 QString targetName(Target target);
+// The same in Estonian, the register's language, for what is stored.
+QString estonianTargetName(Target target);
 
 enum class FieldKind { Text, Memo, Flag, Date, Money, Number, SoftwareSet, Parameter, Derived };
 
@@ -48,6 +50,8 @@ QStringList everyLanguage(const char* context, const QString& estonian);
 // it (a run without the interface's translations, as palvik-import's), Estonian takes its
 // forms from the translation beside the program: 1 kirje, 2 kirjet.
 QString countText(const char* context, const char* source, int n);
+// The same always in Estonian, for what is stored.
+QString estonianCount(const char* context, const char* source, int n);
 
 // The list's columns of the target in catalogue order, then the fields beyond them (an asset's
 // write-off document, the movement's "Alus" and "Parameeter: <name>").

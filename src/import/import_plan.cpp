@@ -26,9 +26,24 @@ QString listed(const QStringList& names) {
     return shown.join(QStringLiteral(", "));
 }
 
-QString nothingWritten() {
-    return ImportPlan::tr("Registrisse ei kirjutata midagi.");
+// A summary's words in the interface's language, or in Estonian for what is stored.
+struct Wording {
+    bool estonian = false;
+
+    QString text(const char* source) const {
+        return estonian ? QString::fromUtf8(source) : ImportPlan::tr(source);
+    }
+    QString count(const char* source, int n) const {
+        return estonian ? estonianCount(kContext, source, n) : countText(kContext, source, n);
+    }
+};
+
+QString nothingWritten(const Wording& words = {}) {
+    return words.text(
+        QT_TRANSLATE_NOOP("palvik::import::ImportPlan", "Registrisse ei kirjutata midagi."));
 }
+
+QStringList summary(const Plan& plan, bool done, const Wording& words);
 
 } // namespace
 
@@ -92,11 +107,21 @@ QStringList questionLines(const Plan& plan) {
 db::LogEntry importLogEntry(const Plan& plan, const ImportOptions& options) {
     return {db::registerKind(), 0,
             QStringLiteral("Import failist '") + options.source + QStringLiteral("' (") +
-                targetName(plan.target) + QStringLiteral("): ") +
-                summaryLines(plan, true).join(u' ')};
+                estonianTargetName(plan.target) + QStringLiteral("): ") +
+                estonianSummaryLines(plan).join(u' ')};
 }
 
 QStringList summaryLines(const Plan& plan, bool done) {
+    return summary(plan, done, {});
+}
+
+QStringList estonianSummaryLines(const Plan& plan) {
+    return summary(plan, true, {true});
+}
+
+namespace {
+
+QStringList summary(const Plan& plan, bool done, const Wording& words) {
     QStringList out;
     const bool assets = plan.target == Target::Vara;
     // Each line in four forms: before and after the import, of assets and of list records.
@@ -147,11 +172,14 @@ QStringList summaryLines(const Plan& plan, bool done) {
     };
     for (const Line& l : lines)
         if (const int n = plan.count(l.action); n > 0)
-            out << countText(kContext, (done ? l.past : l.future)[assets ? 0 : 1], n);
+            out << words.count((done ? l.past : l.future)[assets ? 0 : 1], n);
     if (plan.blankRows > 0)
-        out << ImportPlan::tr("Tühje ridu: %1 (neid ei loeta).").arg(plan.blankRows);
+        out << words
+                   .text(QT_TRANSLATE_NOOP("palvik::import::ImportPlan",
+                                           "Tühje ridu: %1 (neid ei loeta)."))
+                   .arg(plan.blankRows);
     if (plan.rows.empty() || plan.writes() == 0)
-        out << nothingWritten();
+        out << nothingWritten(words);
     const Missing& m = plan.missing;
     // The records made, each kind in a line of its own: "%1" their count, "%2" their names.
     const std::tuple<const QStringList*, const char*, const char*> news[] = {
@@ -168,8 +196,10 @@ QStringList summaryLines(const Plan& plan, bool done) {
     };
     for (const auto& [names, future, past] : news)
         if (!names->isEmpty())
-            out << ImportPlan::tr(done ? past : future).arg(names->size()).arg(listed(*names));
+            out << words.text(done ? past : future).arg(names->size()).arg(listed(*names));
     return out;
 }
+
+} // namespace
 
 } // namespace palvik::import

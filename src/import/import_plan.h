@@ -93,6 +93,8 @@ using Progress = std::function<void(int done, int total)>;
 // The summary lines of a plan: how many rows are added, changed, left out and refused, and which
 // master records are created.
 QStringList summaryLines(const Plan& plan, bool done);
+// The summary after an import in Estonian, the register's language, for what is stored.
+QStringList estonianSummaryLines(const Plan& plan);
 // The same for the question before an import: the master records made counted, not named.
 QStringList questionLines(const Plan& plan);
 

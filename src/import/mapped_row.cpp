@@ -28,7 +28,7 @@ std::optional<QString> MappedCells::cell(const CsvRows& rows, int row, const QSt
 
 QString MappedCells::caption(const QString& name) const {
     const int i = fieldIndex(m_target, name);
-    return i < 0 ? name : fields(m_target)[size_t(i)].caption;
+    return i < 0 ? name : fieldCaption(fields(m_target)[size_t(i)]);
 }
 
 RowReader::RowReader(Target target, const CsvFile& file, const Mapping& mapping,

@@ -9,9 +9,16 @@
 #include "software_title_editor.h"
 #include "user_editor.h"
 
+#include <QCoreApplication>
 #include <QHash>
 
 namespace palvik::import {
+
+// The rows' refusals, in the interface's language.
+class MasterImport {
+    Q_DECLARE_TR_FUNCTIONS(palvik::import::MasterImport)
+};
+
 namespace {
 
 using Kind = MasterIndex::Kind;
@@ -35,11 +42,11 @@ Kind kindOf(Target target) {
 QString noName(Target target) {
     switch (target) {
     case Target::Asukohad:
-        return QStringLiteral("Sisesta asukoht!");
+        return MasterImport::tr("Sisesta asukoht!");
     case Target::Klassid:
-        return QStringLiteral("Sisesta nimetus!");
+        return MasterImport::tr("Sisesta nimetus!");
     default:
-        return QStringLiteral("Sisesta nimi!");
+        return MasterImport::tr("Sisesta nimi!");
     }
 }
 
@@ -155,7 +162,7 @@ public:
                 !(message = flagCell(names::klassTarkvara, &software)).isEmpty())
                 return message;
             if (r->software && !software && editors::classSoftwareInUse(conn, id))
-                return QStringLiteral("Selle klassi juures on tarkvara juba kasutatud!");
+                return MasterImport::tr("Selle klassi juures on tarkvara juba kasutatud!");
             take(r->active, active);
             take(r->software, software);
             if (write && *changed)
@@ -198,7 +205,7 @@ public:
             bool ok = true;
             if (const auto department = textCell(names::osakond, &ok)) {
                 if (department->isEmpty())
-                    return QStringLiteral("Vali osakond!");
+                    return MasterImport::tr("Vali osakond!");
                 take(r->departmentId, m_masters.department(*department));
             }
             if (!ok)
@@ -240,7 +247,7 @@ private:
             if (!n)
                 return failed(names::litsentse);
             if (*n < -1) {
-                m_error = QStringLiteral("„%1“: litsentse on 0 või rohkem, piiramata on -1")
+                m_error = MasterImport::tr("„%1“: litsentse on 0 või rohkem, piiramata on -1")
                               .arg(c->trimmed());
                 return failed(names::litsentse);
             }
@@ -257,11 +264,11 @@ private:
             return message;
         const qint64 sum = editors::licenceTotal(r.acquisitions);
         if (sum < 0)
-            return QStringLiteral("Litsentse: tarkvaral on piiramata litsentsid; nende arvu "
-                                  "muuda tarkvara lehel");
+            return MasterImport::tr("Litsentse: tarkvaral on piiramata litsentsid; nende arvu "
+                                    "muuda tarkvara lehel");
         if (wanted >= 0 && wanted < sum)
-            return QStringLiteral("Litsentse: import saab litsentse ainult lisada (praegu %1, "
-                                  "failis %2); vähenda nende arvu tarkvara lehel")
+            return MasterImport::tr("Litsentse: import saab litsentse ainult lisada (praegu %1, "
+                                    "failis %2); vähenda nende arvu tarkvara lehel")
                 .arg(sum)
                 .arg(wanted);
         r.acquisitions.push_back(
@@ -323,13 +330,13 @@ Plan checkMasters(db::Connection& conn, Target target, const CsvFile& file, cons
             QStringList named;
             for (int line : same)
                 named << QString::number(line);
-            o.message = QStringLiteral("„%1“ kordub failis (read %2): kumba neist võtta, ei tea")
+            o.message = MasterImport::tr("„%1“ kordub failis (read %2): kumba neist võtta, ei tea")
                             .arg(o.key, named.join(QStringLiteral(", ")));
         } else if (known && *known < kPlannedIds) {
             o.id = *known;
             if (!options.update) {
                 o.action = RowAction::Skip;
-                o.message = QStringLiteral("on registris juba olemas (lisatakse ainult uusi)");
+                o.message = MasterImport::tr("on registris juba olemas (lisatakse ainult uusi)");
             } else {
                 bool changed = false;
                 QList<int> tags;
@@ -374,8 +381,8 @@ Outcome applyMasters(db::Connection& conn, Target target, const CsvFile& file,
             bool changed = false;
             const QString message = reader.update(conn, o.id, true, &changed, &outcome.refreshTags);
             if (!message.isEmpty())
-                throw ImportFailed(QStringLiteral("Real %1: %2 Midagi ei imporditud; kontrolli "
-                                                  "faili uuesti.")
+                throw ImportFailed(MasterImport::tr("Real %1: %2 Midagi ei imporditud; kontrolli "
+                                                    "faili uuesti.")
                                        .arg(o.line)
                                        .arg(message));
             if (changed)
