@@ -3,6 +3,7 @@
 #include "TfrmOota.h"
 #include "app_pages_fixture.h"
 #include "busy_wait.h"
+#include "installed_language.h"
 #include "palvik_language.h"
 #include "settings_save.h"
 
@@ -58,6 +59,7 @@ TEST_P(MainWindowLanguage, EveryMenuAndItemIsTranslatedAndTheBarFitsASmallWindow
     ASSERT_TRUE(w.isConnected());
     // The window itself: the bar and every item, hidden or shown, with their hints.
     m_language.expectSpoken(&w);
+    test::saveShot(w, QStringLiteral("main_%1").arg(GetParam()));
     // A list open, so that the items of "Tegevused" that belong to it are shown too; each menu
     // as it opens.
     w.action("Vara1")->trigger();
@@ -71,6 +73,7 @@ TEST_P(MainWindowLanguage, EveryMenuAndItemIsTranslatedAndTheBarFitsASmallWindow
         menu->popup(w.mapToGlobal(QPoint(0, 0)));
         QApplication::processEvents();
         m_language.expectSpoken(menu);
+        test::saveShot(*menu, QStringLiteral("menu_%1_%2").arg(GetParam(), menu->objectName()));
         EXPECT_FALSE(menu->actions().isEmpty());
         menu->hide();
     }
