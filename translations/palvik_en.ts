@@ -835,6 +835,64 @@ The database is opened read-only: changes cannot be saved.</translation>
         <source>Komponenti %1 ei leitud.</source>
         <translation>Component %1 was not found.</translation>
     </message>
+    <message>
+        <source>Muudatuste logi</source>
+        <translation>Change log</translation>
+    </message>
+    <message>
+        <source>%1
+
+Andmebaas avatakse ainult lugemiseks: muudatusi salvestada ei saa.</source>
+        <translation>%1
+
+The database is opened read-only: changes cannot be saved.</translation>
+    </message>
+    <message>
+        <source>Andmebaas on programmi vanema versiooni struktuuriga (versioon %1). Struktuuri uuendab andmebaasi omanik (roll „%2“): palu tal andmebaas Palvikuga avada.</source>
+        <translation>The database has the structure of an older version of the program (version %1). The structure is upgraded by the database&apos;s owner (role “%2”): ask them to open the database with Palvik.</translation>
+    </message>
+    <message>
+        <source>Andmebaasist koopia tegemine...</source>
+        <translation>Making a copy of the database...</translation>
+    </message>
+    <message>
+        <source>Andmebaasi struktuuri ei uuendatud: andmebaasist ei õnnestunud koopiat teha.</source>
+        <translation>The database structure was not upgraded: a copy of the database could not be made.</translation>
+    </message>
+    <message>
+        <source>Andmebaasi struktuuri uuendamine...</source>
+        <translation>Upgrading the database structure...</translation>
+    </message>
+    <message>
+        <source>Andmebaasi struktuur uuendati programmi praegusele versioonile (versioon %1 → %2).</source>
+        <translation>The database structure was upgraded to the current version of the program (version %1 → %2).</translation>
+    </message>
+    <message>
+        <source>Andmebaasi struktuur uuendati programmi praegusele versioonile (versioon %1 → %2).
+
+Enne uuendamist tehti andmebaasist koopia:
+%3</source>
+        <translation>The database structure was upgraded to the current version of the program (version %1 → %2).
+
+A copy of the database was made before the upgrade:
+%3</translation>
+    </message>
+    <message>
+        <source>Andmebaasi struktuuri ei uuendatud: andmebaas on hõivatud.</source>
+        <translation>The database structure was not upgraded: the database is busy.</translation>
+    </message>
+    <message>
+        <source>Andmebaasi struktuuri uuendamine ebaõnnestus:
+%1</source>
+        <translation>Upgrading the database structure failed:
+%1</translation>
+    </message>
+    <message>
+        <source>Andmebaasi struktuuri ei uuendatud: andmebaasist ei õnnestunud koopiat teha.
+%1</source>
+        <translation>The database structure was not upgraded: a copy of the database could not be made.
+%1</translation>
+    </message>
 </context>
 <context>
     <name>palvik::app::TfrmOota</name>
@@ -3220,6 +3278,14 @@ Error: #%1</translation>
     <message>
         <source>Sulge ilma salvestamiseta</source>
         <translation>Close without saving</translation>
+    </message>
+    <message>
+        <source>Muudatused</source>
+        <translation>Changes</translation>
+    </message>
+    <message>
+        <source>Kirje muudatuste logi</source>
+        <translation>The record’s change log</translation>
     </message>
 </context>
 <context>

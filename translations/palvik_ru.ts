@@ -835,6 +835,64 @@ Andmebaas avatakse ainult lugemiseks: muudatusi salvestada ei saa.</source>
         <source>Komponenti %1 ei leitud.</source>
         <translation>Компонент %1 не найден.</translation>
     </message>
+    <message>
+        <source>Muudatuste logi</source>
+        <translation>Журнал изменений</translation>
+    </message>
+    <message>
+        <source>%1
+
+Andmebaas avatakse ainult lugemiseks: muudatusi salvestada ei saa.</source>
+        <translation>%1
+
+База данных открывается только для чтения: изменения сохранить нельзя.</translation>
+    </message>
+    <message>
+        <source>Andmebaas on programmi vanema versiooni struktuuriga (versioon %1). Struktuuri uuendab andmebaasi omanik (roll „%2“): palu tal andmebaas Palvikuga avada.</source>
+        <translation>База данных имеет структуру более старой версии программы (версия %1). Структуру обновляет владелец базы данных (роль «%2»): попросите его открыть базу данных в Palvik.</translation>
+    </message>
+    <message>
+        <source>Andmebaasist koopia tegemine...</source>
+        <translation>Создание копии базы данных...</translation>
+    </message>
+    <message>
+        <source>Andmebaasi struktuuri ei uuendatud: andmebaasist ei õnnestunud koopiat teha.</source>
+        <translation>Структура базы данных не обновлена: не удалось создать копию базы данных.</translation>
+    </message>
+    <message>
+        <source>Andmebaasi struktuuri uuendamine...</source>
+        <translation>Обновление структуры базы данных...</translation>
+    </message>
+    <message>
+        <source>Andmebaasi struktuur uuendati programmi praegusele versioonile (versioon %1 → %2).</source>
+        <translation>Структура базы данных обновлена до текущей версии программы (версия %1 → %2).</translation>
+    </message>
+    <message>
+        <source>Andmebaasi struktuur uuendati programmi praegusele versioonile (versioon %1 → %2).
+
+Enne uuendamist tehti andmebaasist koopia:
+%3</source>
+        <translation>Структура базы данных обновлена до текущей версии программы (версия %1 → %2).
+
+Перед обновлением была создана копия базы данных:
+%3</translation>
+    </message>
+    <message>
+        <source>Andmebaasi struktuuri ei uuendatud: andmebaas on hõivatud.</source>
+        <translation>Структура базы данных не обновлена: база данных занята.</translation>
+    </message>
+    <message>
+        <source>Andmebaasi struktuuri uuendamine ebaõnnestus:
+%1</source>
+        <translation>Не удалось обновить структуру базы данных:
+%1</translation>
+    </message>
+    <message>
+        <source>Andmebaasi struktuuri ei uuendatud: andmebaasist ei õnnestunud koopiat teha.
+%1</source>
+        <translation>Структура базы данных не обновлена: не удалось создать копию базы данных.
+%1</translation>
+    </message>
 </context>
 <context>
     <name>palvik::app::TfrmOota</name>
@@ -3246,6 +3304,14 @@ Viga: #%1</source>
     <message>
         <source>Sulge ilma salvestamiseta</source>
         <translation>Закрыть без сохранения</translation>
+    </message>
+    <message>
+        <source>Muudatused</source>
+        <translation>Изменения</translation>
+    </message>
+    <message>
+        <source>Kirje muudatuste logi</source>
+        <translation>Журнал изменений записи</translation>
     </message>
 </context>
 <context>

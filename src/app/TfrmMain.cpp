@@ -80,6 +80,8 @@ const ItemDef kItems[] = {
     {"Registrid1", "Asukohad1", QT_TRANSLATE_NOOP("palvik::app::TfrmMain", "Asukohad"), 12, ""},
     {"Registrid1", "Kasutajad1", QT_TRANSLATE_NOOP("palvik::app::TfrmMain", "Kasutajad"), 18, ""},
     {"Registrid1", "Osakonnad1", QT_TRANSLATE_NOOP("palvik::app::TfrmMain", "Osakonnad"), 20, ""},
+    {"Registrid1", "Muudatusteloki1",
+     QT_TRANSLATE_NOOP("palvik::app::TfrmMain", "Muudatuste logi"), 24, ""},
     {"Seaded1", "Programmiseaded1", QT_TRANSLATE_NOOP("palvik::app::TfrmMain", "Programmi seaded"),
      91, ""},
     {"Andmebaasiseaded1", "Vahetaandmebaasiparooli1",
@@ -114,6 +116,8 @@ TfrmMain::TfrmMain(AppEnvironment& env, const QStringList& arguments, QWidget* p
     // A register that another program holds waits, then asks; it is never reported as damaged.
     // The window stays painted meanwhile, and the user may stop waiting.
     m_conn.database().setBusyRetry([this] { return askBusyRetry(); });
+    // The change log's stamps follow the program's clock.
+    m_conn.database().setClock([this] { return m_env.now(); });
     m_conn.database().setBusyWait(
         {[this](int waitedMs, int timeoutMs) { return m_busyWait.waiting(waitedMs, timeoutMs); },
          [this] { m_busyWait.ended(); }});
@@ -192,7 +196,7 @@ void TfrmMain::buildMenus()
     action(QStringLiteral("Valuutakursid1"))->setStatusTip(tr("Eesti Panga valuutakursid"));
     action(QStringLiteral("Kleebised1"))->setStatusTip(tr("Prindi varade kleebised"));
     for (const char* before : {"ImpordiCSV1", "Vlju1", "Aruanne1", "Vrskenda1", "Salvesta1", "Kontrolliuuendusi1",
-                               "Testiksiskannerit1", "Programmist1"})
+                               "Testiksiskannerit1", "Programmist1", "Muudatusteloki1"})
         if (QAction* a = action(QLatin1String(before)))
             static_cast<QMenu*>(a->parent())->insertSeparator(a);
 
@@ -221,7 +225,8 @@ void TfrmMain::buildMenus()
     // Shown (and its Ctrl+S live) while a page that saves is active.
     action(QStringLiteral("Salvesta1"))->setVisible(false);
     for (const char* name : {"Vara1", "Varaklassid1", "Inventuurid1", "Tarkvara1", "Asukohad1",
-                             "Kasutajad1", "Osakonnad1", "Programmiseaded1", "Programmist1"}) {
+                             "Kasutajad1", "Osakonnad1", "Muudatusteloki1", "Programmiseaded1",
+                             "Programmist1"}) {
         QAction* a = action(QLatin1String(name));
         connect(a, &QAction::triggered, this, [this, a] { Riistvara2Click(a->property("Tag").toInt()); });
     }

@@ -58,6 +58,7 @@ QString TfrmMain::millineRegister(int tag, const QString& text)
     case 18: return tr("Kasutajad");
     case 20: return tr("Osakonnad");
     case 22: return tr("Inventuurid");
+    case tags::Logi: return tr("Muudatuste logi");
     case 23: return tr("Inventuur");
     case 94: return tr("Statistika");
     default: return text;

@@ -88,13 +88,24 @@ constexpr CatalogueEntry kInventuur[] = {
     {"Kokku", "PV_Inventuur", "ExprInv3", "", K::Computed},
 };
 
+constexpr CatalogueEntry kLogi[] = {
+    {"Kuupäev", "PV_Log", "Kuup", "", K::Date},
+    {"Kell", "PV_Log", "Kell", "", K::Text},
+    {"Kasutaja", "PV_Log", "Kasutaja", "", K::Text},
+    {"Roll", "PV_Log", "Roll", "", K::Text},
+    {"Arvuti", "PV_Log", "Arvuti", "", K::Text},
+    {"Kirje liik", "PV_Log", "Liik", "", K::Text},
+    {"Kirje ID", "PV_Log", "KirjeID", "", K::Number},
+    {"Tegevus", "PV_Log", "Tegevus", "", K::Memo},
+};
+
 struct RegisterDef {
     int tag;
     const char* word;
     std::span<const CatalogueEntry> entries;
 };
 
-constexpr std::array<RegisterDef, 7> kRegisters = {{
+constexpr std::array<RegisterDef, 8> kRegisters = {{
     {kTagVara, "Vara", kVara},
     {kTagAsukoht, "Asukoht", kAsukoht},
     {kTagKlass, "Klass", kKlass},
@@ -102,6 +113,7 @@ constexpr std::array<RegisterDef, 7> kRegisters = {{
     {kTagKasutaja, "Kasutaja", kKasutaja},
     {kTagOsakond, "Osakond", kOsakond},
     {kTagInventuur, "Inventuur", kInventuur},
+    {kTagLogi, "Log", kLogi},
 }};
 
 const RegisterDef* findRegister(int tag) {
@@ -169,6 +181,13 @@ QString registerWord(int tag) {
     return r ? QString::fromLatin1(r->word) : QString();
 }
 
+int registerTag(const QString& word) {
+    for (const RegisterDef& r : kRegisters)
+        if (word == QLatin1String(r.word))
+            return r.tag;
+    return 0;
+}
+
 QString mainTable(int tag) {
     return isRegisterTag(tag) ? QStringLiteral("PV_") + registerWord(tag) : QString();
 }
@@ -209,6 +228,14 @@ QString columnExpression(const QString& field, const QString& table, int dateFor
             digits = join(part(7, 2), ".", part(5, 2), part(1, 4));
         }
         r = QStringLiteral("iif(%1=0,'',(%2)) AS %3").arg(q, digits, field);
+    }
+    // Kell is hhmmss: its digits shown as a time of day, the leading zero of the hour kept.
+    if (field == QLatin1String("Kell")) {
+        const auto part = [&q](int from) {
+            return QStringLiteral("Mid(1000000+%1,%2,2)").arg(q).arg(from);
+        };
+        r = QStringLiteral("iif(%1 IS NULL,'',%2 & \":\" & %3 & \":\" & %4) AS Kell")
+                .arg(q, part(2), part(4), part(6));
     }
     if (has("Kommentaar"))
         r = QStringLiteral("Mid(%1,1,%2) AS %3")

@@ -6,6 +6,7 @@
 #include "installed_language.h"
 #include "palvik_language.h"
 #include "settings_save.h"
+#include "structure_upgrade.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -124,6 +125,7 @@ TEST_P(MainWindowLanguage, PagesOpenUnderCaptionsInTheLanguage) {
         {"Asukohad1", "Asukohad"},
         {"Kasutajad1", "Kasutajad"},
         {"Osakonnad1", "Osakonnad"},
+        {"Muudatusteloki1", "Muudatuste logi"},
         {"Programmiseaded1", "Seaded"},
         {"Programmist1", "Programmist"},
     };
@@ -208,6 +210,38 @@ TEST_P(MainWindowLanguage, MessagesComeInTheLanguageWithTheirValuesInPlace) {
     EXPECT_TRUE(busy.waiting(app::BusyWaitWindow::kShowAfterMs, 5000));
     busy.ended();
     EXPECT_EQ(waitText, spoken("Andmebaas on hõivatud, ootan…", "palvik::app::BusyWaitWindow"));
+
+    // What the register's log keeps is the register's language, whatever the interface speaks.
+    const app::IniStore store(m_files.filePath("Seaded.ini"));
+    ASSERT_EQ(app::saveSettings(w.connection(), store, {"Uus Nimi AS", "Test AS", {}}), "");
+    EXPECT_EQ(w.Lahter("Tegevus FROM PV_Log WHERE ID=(SELECT MAX(ID) FROM PV_Log)"),
+              "Asutuse nimi 'Test AS' → 'Uus Nimi AS'");
+}
+
+TEST_P(MainWindowLanguage, AnOlderRegisterIsUpgradedAndSaysSoInTheLanguage) {
+    const QString path = makeRegister("vana.kvx", "Test AS");
+    test::stripToVersion1(path);
+    // The name the copy will take, while it is free.
+    const QString copy = db::upgradeCopyPath(path, 1, QDate(2013, 2, 1));
+    app::TfrmMain& w = withPages({path});
+    ASSERT_TRUE(w.isConnected());
+    EXPECT_FALSE(w.isReadOnly());
+    ASSERT_FALSE(w.prompts().shown().isEmpty());
+    const app::UiPrompts::Shown told = w.prompts().shown().last();
+    EXPECT_EQ(told.caption, m_language.tr("Info", "palvik::app::UiPrompts"));
+    // A register file is copied first, and the copy named; a server register is not.
+    const QString expected =
+        test::onServer()
+            ? spoken("Andmebaasi struktuur uuendati programmi praegusele versioonile (versioon "
+                     "%1 → %2).")
+                  .arg(1)
+                  .arg(db::kStructureVersion)
+            : spoken("Andmebaasi struktuur uuendati programmi praegusele versioonile (versioon "
+                     "%1 → %2).\n\nEnne uuendamist tehti andmebaasist koopia:\n%3")
+                  .arg(1)
+                  .arg(db::kStructureVersion)
+                  .arg(copy);
+    EXPECT_EQ(told.text, expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, MainWindowLanguage, ::testing::Values("en", "ru"));

@@ -132,13 +132,24 @@ constexpr ConditionRow kInventuur[] = {
 #undef PALVIK_COUNT
 #undef PALVIK_ROWS
 
-constexpr std::array<ConditionForm, 6> kForms = {{
+// The change log: when, who, where, which kind of record, and what the text says.
+constexpr ConditionRow kLogi[] = {
+    date("Kuupäev", "ComboBox1", "DateTimePicker1", " PV_Log.Kuup", "Kuupäev", 12, 0),
+    date("", "ComboBox2", "DateTimePicker2", " PV_Log.Kuup", "Kuupäev", 12, 3),
+    text("Kasutaja", "ComboBox3", "txtKasutaja", " PV_Log.Kasutaja", "Kasutaja: ", 58),
+    text("Arvuti", "ComboBox4", "txtArvuti", " PV_Log.Arvuti", "Arvuti: ", 60),
+    text("Kirje liik", "ComboBox5", "txtLiik", " PV_Log.Liik", "Kirje liik: ", 59),
+    text("Tegevus", "ComboBox6", "txtTegevus", " PV_Log.Tegevus", "Tegevus: ", 0),
+};
+
+constexpr std::array<ConditionForm, 7> kForms = {{
     {kTagAsukoht, "TTingAsukoht", kAsukoht, NumberKeys::Enter},
     {kTagKlass, "TTingKlass", kKlass, NumberKeys::NoEnter},
     {kTagTarkvara, "TTingTarkvara", kTarkvara, NumberKeys::Enter},
     {kTagKasutaja, "TTingKasutaja", kKasutaja, NumberKeys::Enter},
     {kTagOsakond, "TTingOsakond", kOsakond, NumberKeys::Enter},
     {kTagInventuur, "TTingInventuur", kInventuur, NumberKeys::Enter},
+    {kTagLogi, "TTingLogi", kLogi, NumberKeys::Enter},
 }};
 
 } // namespace
