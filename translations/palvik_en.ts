@@ -9,6 +9,13 @@
     </message>
 </context>
 <context>
+    <name>palvik::app::BusyWaitWindow</name>
+    <message>
+        <source>Andmebaas on hõivatud, ootan…</source>
+        <translation>The database is busy, waiting…</translation>
+    </message>
+</context>
+<context>
     <name>palvik::app::CommandLine</name>
     <message>
         <source>tundmatu võti: %1</source>
@@ -66,6 +73,21 @@
     <message>
         <source>Tundmatu viga.</source>
         <translation>Unknown error.</translation>
+    </message>
+</context>
+<context>
+    <name>palvik::app::SettingsSave</name>
+    <message>
+        <source>Ettevõtte nimi on liiga lühike!</source>
+        <translation>The organization&apos;s name is too short!</translation>
+    </message>
+    <message>
+        <source>Seadeid ei õnnestunud salvestada.
+
+%1</source>
+        <translation>The settings could not be saved.
+
+%1</translation>
     </message>
 </context>
 <context>
@@ -330,6 +352,545 @@ The program is provided &quot;as is&quot;, without warranty of any kind. In no e
 %1</source>
         <translation>Could not connect to the update server.
 
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>palvik::app::TfrmMain</name>
+    <message>
+        <source>Ava andmebaas</source>
+        <translation>Open database</translation>
+    </message>
+    <message>
+        <source>Ava andmebaas serverist</source>
+        <translation>Open database from server</translation>
+    </message>
+    <message>
+        <source>Impordi CSV fail...</source>
+        <translation>Import CSV file...</translation>
+    </message>
+    <message>
+        <source>Välju programmist</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>Vaata</source>
+        <translation>View</translation>
+    </message>
+    <message>
+        <source>Kopeeri</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>Lisa</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Kustuta</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Aruanne</source>
+        <translation>Report</translation>
+    </message>
+    <message>
+        <source>CSV fail</source>
+        <translation>CSV file</translation>
+    </message>
+    <message>
+        <source>Impordi</source>
+        <translation>Import</translation>
+    </message>
+    <message>
+        <source>Kleebised</source>
+        <translation>Labels</translation>
+    </message>
+    <message>
+        <source>Reastamine</source>
+        <translation>Sorting</translation>
+    </message>
+    <message>
+        <source>Veerud</source>
+        <translation>Columns</translation>
+    </message>
+    <message>
+        <source>Statistika</source>
+        <translation>Statistics</translation>
+    </message>
+    <message>
+        <source>Saada inventuuri</source>
+        <translation>Send to stocktaking</translation>
+    </message>
+    <message>
+        <source>Tööta käsiskänneriga</source>
+        <translation>Work with the handheld scanner</translation>
+    </message>
+    <message>
+        <source>Värskenda</source>
+        <translation>Refresh</translation>
+    </message>
+    <message>
+        <source>Salvesta</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Vara</source>
+        <translation>Assets</translation>
+    </message>
+    <message>
+        <source>Vara klassid</source>
+        <translation>Asset classes</translation>
+    </message>
+    <message>
+        <source>Inventuurid</source>
+        <translation>Stocktakings</translation>
+    </message>
+    <message>
+        <source>Tarkvara</source>
+        <translation>Software</translation>
+    </message>
+    <message>
+        <source>Asukohad</source>
+        <translation>Locations</translation>
+    </message>
+    <message>
+        <source>Kasutajad</source>
+        <translation>Users</translation>
+    </message>
+    <message>
+        <source>Osakonnad</source>
+        <translation>Departments</translation>
+    </message>
+    <message>
+        <source>Programmi seaded</source>
+        <translation>Program settings</translation>
+    </message>
+    <message>
+        <source>Vaheta andmebaasi parooli</source>
+        <translation>Change database password</translation>
+    </message>
+    <message>
+        <source>Uus andmebaas</source>
+        <translation>New database</translation>
+    </message>
+    <message>
+        <source>Andmebaasi varukoopia</source>
+        <translation>Database backup</translation>
+    </message>
+    <message>
+        <source>Taasta varukoopialt</source>
+        <translation>Restore from backup</translation>
+    </message>
+    <message>
+        <source>Kontrolli uuendusi</source>
+        <translation>Check for updates</translation>
+    </message>
+    <message>
+        <source>Eemalda programm arvutist</source>
+        <translation>Remove the program from the computer</translation>
+    </message>
+    <message>
+        <source>Kalkulaator</source>
+        <translation>Calculator</translation>
+    </message>
+    <message>
+        <source>Valuutakursid</source>
+        <translation>Exchange rates</translation>
+    </message>
+    <message>
+        <source>Testi käsiskännerit</source>
+        <translation>Test the handheld scanner</translation>
+    </message>
+    <message>
+        <source>Abi</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Programmist</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>%1
+
+Kas proovida uuesti?</source>
+        <translation>%1
+
+Try again?</translation>
+    </message>
+    <message>
+        <source>Fail</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Tegevused</source>
+        <translation>Actions</translation>
+    </message>
+    <message>
+        <source>Registrid</source>
+        <translation>Registers</translation>
+    </message>
+    <message>
+        <source>Seaded</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>Tööriistad</source>
+        <translation>Tools</translation>
+    </message>
+    <message>
+        <source>Andmebaasi seaded</source>
+        <translation>Database settings</translation>
+    </message>
+    <message>
+        <source>Eesti Panga valuutakursid</source>
+        <translation>Exchange rates of the Bank of Estonia</translation>
+    </message>
+    <message>
+        <source>Prindi varade kleebised</source>
+        <translation>Print asset labels</translation>
+    </message>
+    <message>
+        <source>Andmekandjal pole piisavalt ruumi!
+
+Viga: #112</source>
+        <translation>There is not enough space on the medium!
+
+Error: #112</translation>
+    </message>
+    <message>
+        <source>Faili kirjutamine katkes vea tõttu!
+
+Viga: #%1</source>
+        <translation>Writing the file stopped because of an error!
+
+Error: #%1</translation>
+    </message>
+    <message>
+        <source>Avamine ebaõnnestus!</source>
+        <translation>Opening failed!</translation>
+    </message>
+    <message>
+        <source>Salvesta CSV fail</source>
+        <translation>Save CSV file</translation>
+    </message>
+    <message>
+        <source>Fail %1 eksisteerib!
+Kas kirjutada fail üle?</source>
+        <translation>File %1 exists!
+Overwrite the file?</translation>
+    </message>
+    <message>
+        <source>Tarkvara indeksi uuendamine...</source>
+        <translation>Updating the software index...</translation>
+    </message>
+    <message>
+        <source>Alamaknaid on avatud.
+Kas sulgeda programm?</source>
+        <translation>Subwindows are open.
+Close the program?</translation>
+    </message>
+    <message>
+        <source>Programmist väljumine</source>
+        <translation>Exiting the program</translation>
+    </message>
+    <message>
+        <source>Sulge eelnevat registri alamaknad!</source>
+        <translation>Close the register&apos;s subwindows first!</translation>
+    </message>
+    <message>
+        <source>Andmebaasist tehakse varukoopia.
+Kas jätkata?</source>
+        <translation>A backup of the database will be made.
+Continue?</translation>
+    </message>
+    <message>
+        <source>Kinnita</source>
+        <translation>Confirm</translation>
+    </message>
+    <message>
+        <source>Salvesta varukoopia</source>
+        <translation>Save backup</translation>
+    </message>
+    <message>
+        <source>Fail %1 juba eksisteerib!</source>
+        <translation>File %1 already exists!</translation>
+    </message>
+    <message>
+        <source>Olemasolev andmebaas kopeeritakse programmi kataloogi.
+Kas jätkata?</source>
+        <translation>The existing database will be copied into the program&apos;s folder.
+Continue?</translation>
+    </message>
+    <message>
+        <source>Andmebaasi varukoopia taastamine</source>
+        <translation>Restoring a database backup</translation>
+    </message>
+    <message>
+        <source>Fail %1 juba eksisteerib!
+Taastamine katkestatud.</source>
+        <translation>File %1 already exists!
+Restoring cancelled.</translation>
+    </message>
+    <message>
+        <source>Vali andmebaasi fail</source>
+        <translation>Choose the database file</translation>
+    </message>
+    <message>
+        <source>Serveris oleva andmebaasi andmed asendatakse varukoopia andmetega.
+Kas jätkata?</source>
+        <translation>The data of the database on the server will be replaced with the backup&apos;s data.
+Continue?</translation>
+    </message>
+    <message>
+        <source>Uuenduste kontrollimiseks avage eelnevalt andmebaas!</source>
+        <translation>Open a database first to check for updates!</translation>
+    </message>
+    <message>
+        <source>Programmi kustutamine</source>
+        <translation>Removing the program</translation>
+    </message>
+    <message>
+        <source>Kas soovid Tormiko Palviktarkvara arvutist eemaldada?</source>
+        <translation>Do you want to remove the Tormiko Palvik software from the computer?</translation>
+    </message>
+    <message>
+        <source>Kustutades programmi arvutist, ei ole seda võimalik enam kasutada.
+Kas oled kindel, et soovid programmi arvutist eemaldada?</source>
+        <translation>Once the program is removed from the computer, it can no longer be used.
+Are you sure you want to remove the program from the computer?</translation>
+    </message>
+    <message>
+        <source>Tormiko Palvik on paigaldatud paketihalduriga ja eemaldatakse samuti paketihalduriga. Käivita terminalis käsk
+
+sudo apt remove %1
+
+Sinu töölaua- ja menüüotseteed eemaldatakse kohe; andmebaasid ja seaded jäävad alles.</source>
+        <translation>Tormiko Palvik was installed with the package manager and is removed with it too. Run this command in a terminal:
+
+sudo apt remove %1
+
+Your desktop and menu shortcuts are removed now; the databases and settings are kept.</translation>
+    </message>
+    <message>
+        <source>Programmi kataloogi %1 ei saa muuta.
+
+Eemaldatakse otseteed ja failitüübi seos; programmi failid eemaldab arvuti haldur.</source>
+        <translation>The program folder %1 cannot be changed.
+
+The shortcuts and the file type association are removed; the computer&apos;s administrator removes the program&apos;s files.</translation>
+    </message>
+    <message>
+        <source>Kataloogis %1 ei ole programmi faile, sealt ei kustutata midagi.
+
+Eemaldatakse otseteed ja failitüübi seos.</source>
+        <translation>The folder %1 holds no program files; nothing is deleted from it.
+
+The shortcuts and the file type association are removed.</translation>
+    </message>
+    <message>
+        <source>Eemaldamist ei õnnestunud alustada.
+
+%1</source>
+        <translation>The removal could not be started.
+
+%1</translation>
+    </message>
+    <message>
+        <source>Eemaldamist ei õnnestunud alustada.</source>
+        <translation>The removal could not be started.</translation>
+    </message>
+    <message>
+        <source>Vigane andmebaasi struktuur!</source>
+        <translation>Invalid database structure!</translation>
+    </message>
+    <message>
+        <source>Andmebaasi avamine</source>
+        <translation>Opening a database</translation>
+    </message>
+    <message>
+        <source>Sisselogimine</source>
+        <translation>Log in</translation>
+    </message>
+    <message>
+        <source>Andmebaasiserveri parool
+%1</source>
+        <translation>Database server password
+%1</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Loobu</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Andmebaasi avamine...</source>
+        <translation>Opening the database...</translation>
+    </message>
+    <message>
+        <source>Andmebaasiga ühendumine ei õnnestunud, kuna arvutisse
+pole installeeritud Microsoft JET andmebaasimootorit.
+
+ADO: #%1
+
+Vajaliku uuenduse saad paigaldada programmi kodulehelt.
+Kas soovid täiendust arvutisse paigaldada?</source>
+        <translation>Connecting to the database failed because the Microsoft JET
+database engine is not installed on this computer.
+
+ADO: #%1
+
+You can install the update you need from the program&apos;s home page.
+Do you want to install the update on this computer?</translation>
+    </message>
+    <message>
+        <source>Tähelepanu</source>
+        <translation>Attention</translation>
+    </message>
+    <message>
+        <source>Kas avada järgmine andmebaas: 
+%1
+(%2)</source>
+        <translation>Open the following database: 
+%1
+(%2)</translation>
+    </message>
+    <message>
+        <source>Andmebaasi faili ei saa muuta (kirjutuskaitse või ainult lugemiseks andmekandja).
+
+Andmebaas avatakse ainult lugemiseks: muudatusi salvestada ei saa.</source>
+        <translation>The database file cannot be changed (write-protected, or on a read-only medium).
+
+The database is opened read-only: changes cannot be saved.</translation>
+    </message>
+    <message>
+        <source>Sisselogimine...</source>
+        <translation>Logging in...</translation>
+    </message>
+    <message>
+        <source>Andmebaas on loodud programmi uuema versiooniga!</source>
+        <translation>The database was created with a newer version of the program!</translation>
+    </message>
+    <message>
+        <source>Tormiko Palvik. %1. (ainult lugemiseks)</source>
+        <translation>Tormiko Palvik. %1. (read-only)</translation>
+    </message>
+    <message>
+        <source>Tormiko Palvik. %1.</source>
+        <translation>Tormiko Palvik. %1.</translation>
+    </message>
+    <message>
+        <source>Avatud andmebaas:
+%1</source>
+        <translation>Database opened:
+%1</translation>
+    </message>
+    <message>
+        <source>Kas vahetada andmebaas?</source>
+        <translation>Switch to another database?</translation>
+    </message>
+    <message>
+        <source>Uus vara</source>
+        <translation>New asset</translation>
+    </message>
+    <message>
+        <source>Uus asukoht</source>
+        <translation>New location</translation>
+    </message>
+    <message>
+        <source>Uus klass</source>
+        <translation>New class</translation>
+    </message>
+    <message>
+        <source>Uus tarkvara</source>
+        <translation>New software</translation>
+    </message>
+    <message>
+        <source>Uus kasutaja</source>
+        <translation>New user</translation>
+    </message>
+    <message>
+        <source>Uus osakond</source>
+        <translation>New department</translation>
+    </message>
+    <message>
+        <source>Uus inventuur</source>
+        <translation>New stocktaking</translation>
+    </message>
+    <message>
+        <source>Seadme andmed</source>
+        <translation>Asset details</translation>
+    </message>
+    <message>
+        <source>Klassid</source>
+        <translation>Classes</translation>
+    </message>
+    <message>
+        <source>Inventuur</source>
+        <translation>Stocktaking</translation>
+    </message>
+    <message>
+        <source>Komponenti %1 ei leitud.</source>
+        <translation>Component %1 was not found.</translation>
+    </message>
+    <message>
+        <source>Muudatuste logi</source>
+        <translation>Change log</translation>
+    </message>
+    <message>
+        <source>%1
+
+Andmebaas avatakse ainult lugemiseks: muudatusi salvestada ei saa.</source>
+        <translation>%1
+
+The database is opened read-only: changes cannot be saved.</translation>
+    </message>
+    <message>
+        <source>Andmebaas on programmi vanema versiooni struktuuriga (versioon %1). Struktuuri uuendab andmebaasi omanik (roll „%2“): palu tal andmebaas Palvikuga avada.</source>
+        <translation>The database has the structure of an older version of the program (version %1). The structure is upgraded by the database&apos;s owner (role “%2”): ask them to open the database with Palvik.</translation>
+    </message>
+    <message>
+        <source>Andmebaasist koopia tegemine...</source>
+        <translation>Making a copy of the database...</translation>
+    </message>
+    <message>
+        <source>Andmebaasi struktuuri ei uuendatud: andmebaasist ei õnnestunud koopiat teha.</source>
+        <translation>The database structure was not upgraded: a copy of the database could not be made.</translation>
+    </message>
+    <message>
+        <source>Andmebaasi struktuuri uuendamine...</source>
+        <translation>Upgrading the database structure...</translation>
+    </message>
+    <message>
+        <source>Andmebaasi struktuur uuendati programmi praegusele versioonile (versioon %1 → %2).</source>
+        <translation>The database structure was upgraded to the current version of the program (version %1 → %2).</translation>
+    </message>
+    <message>
+        <source>Andmebaasi struktuur uuendati programmi praegusele versioonile (versioon %1 → %2).
+
+Enne uuendamist tehti andmebaasist koopia:
+%3</source>
+        <translation>The database structure was upgraded to the current version of the program (version %1 → %2).
+
+A copy of the database was made before the upgrade:
+%3</translation>
+    </message>
+    <message>
+        <source>Andmebaasi struktuuri ei uuendatud: andmebaas on hõivatud.</source>
+        <translation>The database structure was not upgraded: the database is busy.</translation>
+    </message>
+    <message>
+        <source>Andmebaasi struktuuri uuendamine ebaõnnestus:
+%1</source>
+        <translation>Upgrading the database structure failed:
+%1</translation>
+    </message>
+    <message>
+        <source>Andmebaasi struktuuri ei uuendatud: andmebaasist ei õnnestunud koopiat teha.
+%1</source>
+        <translation>The database structure was not upgraded: a copy of the database could not be made.
 %1</translation>
     </message>
 </context>

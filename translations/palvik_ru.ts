@@ -9,6 +9,13 @@
     </message>
 </context>
 <context>
+    <name>palvik::app::BusyWaitWindow</name>
+    <message>
+        <source>Andmebaas on hõivatud, ootan…</source>
+        <translation>База данных занята, ожидание…</translation>
+    </message>
+</context>
+<context>
     <name>palvik::app::CommandLine</name>
     <message>
         <source>tundmatu võti: %1</source>
@@ -66,6 +73,21 @@
     <message>
         <source>Tundmatu viga.</source>
         <translation>Неизвестная ошибка.</translation>
+    </message>
+</context>
+<context>
+    <name>palvik::app::SettingsSave</name>
+    <message>
+        <source>Ettevõtte nimi on liiga lühike!</source>
+        <translation>Название организации слишком короткое!</translation>
+    </message>
+    <message>
+        <source>Seadeid ei õnnestunud salvestada.
+
+%1</source>
+        <translation>Не удалось сохранить настройки.
+
+%1</translation>
     </message>
 </context>
 <context>
@@ -330,6 +352,545 @@ The program is provided &quot;as is&quot;, without warranty of any kind. In no e
 %1</source>
         <translation>Не удалось подключиться к серверу обновлений.
 
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>palvik::app::TfrmMain</name>
+    <message>
+        <source>Ava andmebaas</source>
+        <translation>Открыть базу данных</translation>
+    </message>
+    <message>
+        <source>Ava andmebaas serverist</source>
+        <translation>Открыть базу данных с сервера</translation>
+    </message>
+    <message>
+        <source>Impordi CSV fail...</source>
+        <translation>Импорт CSV-файла...</translation>
+    </message>
+    <message>
+        <source>Välju programmist</source>
+        <translation>Выход</translation>
+    </message>
+    <message>
+        <source>Vaata</source>
+        <translation>Просмотр</translation>
+    </message>
+    <message>
+        <source>Kopeeri</source>
+        <translation>Копировать</translation>
+    </message>
+    <message>
+        <source>Lisa</source>
+        <translation>Добавить</translation>
+    </message>
+    <message>
+        <source>Kustuta</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Aruanne</source>
+        <translation>Отчет</translation>
+    </message>
+    <message>
+        <source>CSV fail</source>
+        <translation>CSV-файл</translation>
+    </message>
+    <message>
+        <source>Impordi</source>
+        <translation>Импортировать</translation>
+    </message>
+    <message>
+        <source>Kleebised</source>
+        <translation>Наклейки</translation>
+    </message>
+    <message>
+        <source>Reastamine</source>
+        <translation>Сортировка</translation>
+    </message>
+    <message>
+        <source>Veerud</source>
+        <translation>Столбцы</translation>
+    </message>
+    <message>
+        <source>Statistika</source>
+        <translation>Статистика</translation>
+    </message>
+    <message>
+        <source>Saada inventuuri</source>
+        <translation>Отправить в инвентаризацию</translation>
+    </message>
+    <message>
+        <source>Tööta käsiskänneriga</source>
+        <translation>Работа с ручным сканером</translation>
+    </message>
+    <message>
+        <source>Värskenda</source>
+        <translation>Обновить</translation>
+    </message>
+    <message>
+        <source>Salvesta</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>Vara</source>
+        <translation>Активы</translation>
+    </message>
+    <message>
+        <source>Vara klassid</source>
+        <translation>Классы активов</translation>
+    </message>
+    <message>
+        <source>Inventuurid</source>
+        <translation>Инвентаризации</translation>
+    </message>
+    <message>
+        <source>Tarkvara</source>
+        <translation>Программное обеспечение</translation>
+    </message>
+    <message>
+        <source>Asukohad</source>
+        <translation>Местоположения</translation>
+    </message>
+    <message>
+        <source>Kasutajad</source>
+        <translation>Пользователи</translation>
+    </message>
+    <message>
+        <source>Osakonnad</source>
+        <translation>Отделы</translation>
+    </message>
+    <message>
+        <source>Programmi seaded</source>
+        <translation>Настройки программы</translation>
+    </message>
+    <message>
+        <source>Vaheta andmebaasi parooli</source>
+        <translation>Сменить пароль базы данных</translation>
+    </message>
+    <message>
+        <source>Uus andmebaas</source>
+        <translation>Новая база данных</translation>
+    </message>
+    <message>
+        <source>Andmebaasi varukoopia</source>
+        <translation>Резервная копия базы данных</translation>
+    </message>
+    <message>
+        <source>Taasta varukoopialt</source>
+        <translation>Восстановить из резервной копии</translation>
+    </message>
+    <message>
+        <source>Kontrolli uuendusi</source>
+        <translation>Проверить обновления</translation>
+    </message>
+    <message>
+        <source>Eemalda programm arvutist</source>
+        <translation>Удалить программу с компьютера</translation>
+    </message>
+    <message>
+        <source>Kalkulaator</source>
+        <translation>Калькулятор</translation>
+    </message>
+    <message>
+        <source>Valuutakursid</source>
+        <translation>Курсы валют</translation>
+    </message>
+    <message>
+        <source>Testi käsiskännerit</source>
+        <translation>Проверка ручного сканера</translation>
+    </message>
+    <message>
+        <source>Abi</source>
+        <translation>Справка</translation>
+    </message>
+    <message>
+        <source>Programmist</source>
+        <translation>О программе</translation>
+    </message>
+    <message>
+        <source>%1
+
+Kas proovida uuesti?</source>
+        <translation>%1
+
+Попробовать снова?</translation>
+    </message>
+    <message>
+        <source>Fail</source>
+        <translation>Файл</translation>
+    </message>
+    <message>
+        <source>Tegevused</source>
+        <translation>Действия</translation>
+    </message>
+    <message>
+        <source>Registrid</source>
+        <translation>Реестры</translation>
+    </message>
+    <message>
+        <source>Seaded</source>
+        <translation>Настройки</translation>
+    </message>
+    <message>
+        <source>Tööriistad</source>
+        <translation>Инструменты</translation>
+    </message>
+    <message>
+        <source>Andmebaasi seaded</source>
+        <translation>Настройки базы данных</translation>
+    </message>
+    <message>
+        <source>Eesti Panga valuutakursid</source>
+        <translation>Курсы валют Банка Эстонии</translation>
+    </message>
+    <message>
+        <source>Prindi varade kleebised</source>
+        <translation>Печать наклеек активов</translation>
+    </message>
+    <message>
+        <source>Andmekandjal pole piisavalt ruumi!
+
+Viga: #112</source>
+        <translation>На носителе недостаточно места!
+
+Ошибка: #112</translation>
+    </message>
+    <message>
+        <source>Faili kirjutamine katkes vea tõttu!
+
+Viga: #%1</source>
+        <translation>Запись файла прервана из-за ошибки!
+
+Ошибка: #%1</translation>
+    </message>
+    <message>
+        <source>Avamine ebaõnnestus!</source>
+        <translation>Не удалось открыть!</translation>
+    </message>
+    <message>
+        <source>Salvesta CSV fail</source>
+        <translation>Сохранить CSV-файл</translation>
+    </message>
+    <message>
+        <source>Fail %1 eksisteerib!
+Kas kirjutada fail üle?</source>
+        <translation>Файл %1 существует!
+Перезаписать файл?</translation>
+    </message>
+    <message>
+        <source>Tarkvara indeksi uuendamine...</source>
+        <translation>Обновление индекса программного обеспечения...</translation>
+    </message>
+    <message>
+        <source>Alamaknaid on avatud.
+Kas sulgeda programm?</source>
+        <translation>Открыты вложенные окна.
+Закрыть программу?</translation>
+    </message>
+    <message>
+        <source>Programmist väljumine</source>
+        <translation>Выход из программы</translation>
+    </message>
+    <message>
+        <source>Sulge eelnevat registri alamaknad!</source>
+        <translation>Сначала закройте вложенные окна реестра!</translation>
+    </message>
+    <message>
+        <source>Andmebaasist tehakse varukoopia.
+Kas jätkata?</source>
+        <translation>Будет создана резервная копия базы данных.
+Продолжить?</translation>
+    </message>
+    <message>
+        <source>Kinnita</source>
+        <translation>Подтверждение</translation>
+    </message>
+    <message>
+        <source>Salvesta varukoopia</source>
+        <translation>Сохранить резервную копию</translation>
+    </message>
+    <message>
+        <source>Fail %1 juba eksisteerib!</source>
+        <translation>Файл %1 уже существует!</translation>
+    </message>
+    <message>
+        <source>Olemasolev andmebaas kopeeritakse programmi kataloogi.
+Kas jätkata?</source>
+        <translation>Существующая база данных будет скопирована в папку программы.
+Продолжить?</translation>
+    </message>
+    <message>
+        <source>Andmebaasi varukoopia taastamine</source>
+        <translation>Восстановление резервной копии базы данных</translation>
+    </message>
+    <message>
+        <source>Fail %1 juba eksisteerib!
+Taastamine katkestatud.</source>
+        <translation>Файл %1 уже существует!
+Восстановление отменено.</translation>
+    </message>
+    <message>
+        <source>Vali andmebaasi fail</source>
+        <translation>Выберите файл базы данных</translation>
+    </message>
+    <message>
+        <source>Serveris oleva andmebaasi andmed asendatakse varukoopia andmetega.
+Kas jätkata?</source>
+        <translation>Данные базы данных на сервере будут заменены данными резервной копии.
+Продолжить?</translation>
+    </message>
+    <message>
+        <source>Uuenduste kontrollimiseks avage eelnevalt andmebaas!</source>
+        <translation>Для проверки обновлений сначала откройте базу данных!</translation>
+    </message>
+    <message>
+        <source>Programmi kustutamine</source>
+        <translation>Удаление программы</translation>
+    </message>
+    <message>
+        <source>Kas soovid Tormiko Palviktarkvara arvutist eemaldada?</source>
+        <translation>Удалить программу Tormiko Palvik с компьютера?</translation>
+    </message>
+    <message>
+        <source>Kustutades programmi arvutist, ei ole seda võimalik enam kasutada.
+Kas oled kindel, et soovid programmi arvutist eemaldada?</source>
+        <translation>После удаления программы с компьютера ее больше нельзя будет использовать.
+Вы уверены, что хотите удалить программу с компьютера?</translation>
+    </message>
+    <message>
+        <source>Tormiko Palvik on paigaldatud paketihalduriga ja eemaldatakse samuti paketihalduriga. Käivita terminalis käsk
+
+sudo apt remove %1
+
+Sinu töölaua- ja menüüotseteed eemaldatakse kohe; andmebaasid ja seaded jäävad alles.</source>
+        <translation>Tormiko Palvik установлен менеджером пакетов и удаляется тоже менеджером пакетов. Выполните в терминале команду
+
+sudo apt remove %1
+
+Ваши ярлыки на рабочем столе и в меню удаляются сразу; базы данных и настройки сохраняются.</translation>
+    </message>
+    <message>
+        <source>Programmi kataloogi %1 ei saa muuta.
+
+Eemaldatakse otseteed ja failitüübi seos; programmi failid eemaldab arvuti haldur.</source>
+        <translation>Папку программы %1 нельзя изменить.
+
+Удаляются ярлыки и связь с типом файлов; файлы программы удалит администратор компьютера.</translation>
+    </message>
+    <message>
+        <source>Kataloogis %1 ei ole programmi faile, sealt ei kustutata midagi.
+
+Eemaldatakse otseteed ja failitüübi seos.</source>
+        <translation>В папке %1 нет файлов программы, из нее ничего не удаляется.
+
+Удаляются ярлыки и связь с типом файлов.</translation>
+    </message>
+    <message>
+        <source>Eemaldamist ei õnnestunud alustada.
+
+%1</source>
+        <translation>Не удалось начать удаление.
+
+%1</translation>
+    </message>
+    <message>
+        <source>Eemaldamist ei õnnestunud alustada.</source>
+        <translation>Не удалось начать удаление.</translation>
+    </message>
+    <message>
+        <source>Vigane andmebaasi struktuur!</source>
+        <translation>Неверная структура базы данных!</translation>
+    </message>
+    <message>
+        <source>Andmebaasi avamine</source>
+        <translation>Открытие базы данных</translation>
+    </message>
+    <message>
+        <source>Sisselogimine</source>
+        <translation>Вход</translation>
+    </message>
+    <message>
+        <source>Andmebaasiserveri parool
+%1</source>
+        <translation>Пароль сервера базы данных
+%1</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Loobu</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Andmebaasi avamine...</source>
+        <translation>Открытие базы данных...</translation>
+    </message>
+    <message>
+        <source>Andmebaasiga ühendumine ei õnnestunud, kuna arvutisse
+pole installeeritud Microsoft JET andmebaasimootorit.
+
+ADO: #%1
+
+Vajaliku uuenduse saad paigaldada programmi kodulehelt.
+Kas soovid täiendust arvutisse paigaldada?</source>
+        <translation>Не удалось подключиться к базе данных, так как на компьютере
+не установлено ядро баз данных Microsoft JET.
+
+ADO: #%1
+
+Нужное обновление можно установить с домашней страницы программы.
+Установить обновление на компьютер?</translation>
+    </message>
+    <message>
+        <source>Tähelepanu</source>
+        <translation>Внимание</translation>
+    </message>
+    <message>
+        <source>Kas avada järgmine andmebaas: 
+%1
+(%2)</source>
+        <translation>Открыть следующую базу данных: 
+%1
+(%2)</translation>
+    </message>
+    <message>
+        <source>Andmebaasi faili ei saa muuta (kirjutuskaitse või ainult lugemiseks andmekandja).
+
+Andmebaas avatakse ainult lugemiseks: muudatusi salvestada ei saa.</source>
+        <translation>Файл базы данных нельзя изменить (защита от записи или носитель только для чтения).
+
+База данных открывается только для чтения: изменения сохранить нельзя.</translation>
+    </message>
+    <message>
+        <source>Sisselogimine...</source>
+        <translation>Вход...</translation>
+    </message>
+    <message>
+        <source>Andmebaas on loodud programmi uuema versiooniga!</source>
+        <translation>База данных создана более новой версией программы!</translation>
+    </message>
+    <message>
+        <source>Tormiko Palvik. %1. (ainult lugemiseks)</source>
+        <translation>Tormiko Palvik. %1. (только для чтения)</translation>
+    </message>
+    <message>
+        <source>Tormiko Palvik. %1.</source>
+        <translation>Tormiko Palvik. %1.</translation>
+    </message>
+    <message>
+        <source>Avatud andmebaas:
+%1</source>
+        <translation>Открыта база данных:
+%1</translation>
+    </message>
+    <message>
+        <source>Kas vahetada andmebaas?</source>
+        <translation>Сменить базу данных?</translation>
+    </message>
+    <message>
+        <source>Uus vara</source>
+        <translation>Новый актив</translation>
+    </message>
+    <message>
+        <source>Uus asukoht</source>
+        <translation>Новое местоположение</translation>
+    </message>
+    <message>
+        <source>Uus klass</source>
+        <translation>Новый класс</translation>
+    </message>
+    <message>
+        <source>Uus tarkvara</source>
+        <translation>Новое ПО</translation>
+    </message>
+    <message>
+        <source>Uus kasutaja</source>
+        <translation>Новый пользователь</translation>
+    </message>
+    <message>
+        <source>Uus osakond</source>
+        <translation>Новый отдел</translation>
+    </message>
+    <message>
+        <source>Uus inventuur</source>
+        <translation>Новая инвентаризация</translation>
+    </message>
+    <message>
+        <source>Seadme andmed</source>
+        <translation>Данные актива</translation>
+    </message>
+    <message>
+        <source>Klassid</source>
+        <translation>Классы</translation>
+    </message>
+    <message>
+        <source>Inventuur</source>
+        <translation>Инвентаризация</translation>
+    </message>
+    <message>
+        <source>Komponenti %1 ei leitud.</source>
+        <translation>Компонент %1 не найден.</translation>
+    </message>
+    <message>
+        <source>Muudatuste logi</source>
+        <translation>Журнал изменений</translation>
+    </message>
+    <message>
+        <source>%1
+
+Andmebaas avatakse ainult lugemiseks: muudatusi salvestada ei saa.</source>
+        <translation>%1
+
+База данных открывается только для чтения: изменения сохранить нельзя.</translation>
+    </message>
+    <message>
+        <source>Andmebaas on programmi vanema versiooni struktuuriga (versioon %1). Struktuuri uuendab andmebaasi omanik (roll „%2“): palu tal andmebaas Palvikuga avada.</source>
+        <translation>База данных имеет структуру более старой версии программы (версия %1). Структуру обновляет владелец базы данных (роль «%2»): попросите его открыть базу данных в Palvik.</translation>
+    </message>
+    <message>
+        <source>Andmebaasist koopia tegemine...</source>
+        <translation>Создание копии базы данных...</translation>
+    </message>
+    <message>
+        <source>Andmebaasi struktuuri ei uuendatud: andmebaasist ei õnnestunud koopiat teha.</source>
+        <translation>Структура базы данных не обновлена: не удалось создать копию базы данных.</translation>
+    </message>
+    <message>
+        <source>Andmebaasi struktuuri uuendamine...</source>
+        <translation>Обновление структуры базы данных...</translation>
+    </message>
+    <message>
+        <source>Andmebaasi struktuur uuendati programmi praegusele versioonile (versioon %1 → %2).</source>
+        <translation>Структура базы данных обновлена до текущей версии программы (версия %1 → %2).</translation>
+    </message>
+    <message>
+        <source>Andmebaasi struktuur uuendati programmi praegusele versioonile (versioon %1 → %2).
+
+Enne uuendamist tehti andmebaasist koopia:
+%3</source>
+        <translation>Структура базы данных обновлена до текущей версии программы (версия %1 → %2).
+
+Перед обновлением была создана копия базы данных:
+%3</translation>
+    </message>
+    <message>
+        <source>Andmebaasi struktuuri ei uuendatud: andmebaas on hõivatud.</source>
+        <translation>Структура базы данных не обновлена: база данных занята.</translation>
+    </message>
+    <message>
+        <source>Andmebaasi struktuuri uuendamine ebaõnnestus:
+%1</source>
+        <translation>Не удалось обновить структуру базы данных:
+%1</translation>
+    </message>
+    <message>
+        <source>Andmebaasi struktuuri ei uuendatud: andmebaasist ei õnnestunud koopiat teha.
+%1</source>
+        <translation>Структура базы данных не обновлена: не удалось создать копию базы данных.
 %1</translation>
     </message>
 </context>

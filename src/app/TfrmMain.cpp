@@ -35,55 +35,74 @@ constexpr qint64 kProgressIntervalMs = 100;
 struct ItemDef {
     const char* menu;    // objectName of the menu that holds the item
     const char* name;    // objectName of the item
-    const char* caption;
+    const char* caption; // translated where shown
     int tag;             // register tag or forwarded button number; 0 none
     const char* shortcut;
 };
 
 // The main menu, in order. Separators are left out.
 const ItemDef kItems[] = {
-    {"Fail1", "Avaandmebaas1", "Ava andmebaas", 0, "Ctrl+O"},
-    {"Fail1", "Avaserverist1", "Ava andmebaas serverist", 0, ""},
-    {"Fail1", "ImpordiCSV1", "Impordi CSV fail...", 0, ""},
-    {"Fail1", "Vlju1", "Välju programmist", 0, "F10"},
-    {"Tegevused1", "Vaata1", "Vaata", 1, ""},
-    {"Tegevused1", "Kopeeri1", "Kopeeri", 2, ""},
-    {"Tegevused1", "Lisa1", "Lisa", 3, ""},
-    {"Tegevused1", "Kustuta1", "Kustuta", 4, ""},
-    {"Tegevused1", "Aruanne1", "Aruanne", 5, ""},
-    {"Tegevused1", "CSVfail1", "CSV fail", 6, ""},
-    {"Tegevused1", "Impordi1", "Impordi", 15, ""},
-    {"Tegevused1", "Kleebised1", "Kleebised", 0, ""},
-    {"Tegevused1", "Reastamine1", "Reastamine", 0, ""}, // submenu, filled below
-    {"Tegevused1", "Veerud1", "Veerud", 7, ""},
-    {"Tegevused1", "Statistika1", "Statistika", 8, ""},
-    {"Tegevused1", "Saadainventuuri1", "Saada inventuuri", 9, ""},
-    {"Tegevused1", "Ttakasiskanneriga1", "Tööta käsiskänneriga", 10, ""},
-    {"Tegevused1", "Vrskenda1", "Värskenda", 0, ""},
-    {"Tegevused1", "Salvesta1", "Salvesta", 11, "Ctrl+S"},
-    {"Tegevused1", "Aruanne2", "Aruanne", 12, ""},
-    {"Tegevused1", "CSVfail2", "CSV fail", 13, ""},
-    {"Tegevused1", "Aruanne3", "Aruanne", 14, ""},
-    {"Registrid1", "Vara1", "Vara", 10, ""},
-    {"Registrid1", "Varaklassid1", "Vara klassid", 14, ""},
-    {"Registrid1", "Inventuurid1", "Inventuurid", 22, ""},
-    {"Registrid1", "Tarkvara1", "Tarkvara", 16, ""},
-    {"Registrid1", "Asukohad1", "Asukohad", 12, ""},
-    {"Registrid1", "Kasutajad1", "Kasutajad", 18, ""},
-    {"Registrid1", "Osakonnad1", "Osakonnad", 20, ""},
-    {"Registrid1", "Muudatusteloki1", "Muudatuste logi", 24, ""},
-    {"Seaded1", "Programmiseaded1", "Programmi seaded", 91, ""},
-    {"Andmebaasiseaded1", "Vahetaandmebaasiparooli1", "Vaheta andmebaasi parooli", 0, ""},
-    {"Andmebaasiseaded1", "Uusandmebaas1", "Uus andmebaas", 0, ""},
-    {"Andmebaasiseaded1", "Andmebaasivarukoopia1", "Andmebaasi varukoopia", 0, ""},
-    {"Andmebaasiseaded1", "Taastavarukoopialt1", "Taasta varukoopialt", 0, ""},
-    {"Seaded1", "Kontrolliuuendusi1", "Kontrolli uuendusi", 0, ""},
-    {"Seaded1", "Eemaldaprogrammarvutist1", "Eemalda programm arvutist", 0, ""},
-    {"Triistad1", "Kalkulaator1", "Kalkulaator", 0, ""},
-    {"Triistad1", "Valuutakursid1", "Valuutakursid", 0, ""},
-    {"Triistad1", "Testiksiskannerit1", "Testi käsiskännerit", 0, ""},
-    {"Abi1", "Abi2", "Abi", 90, "F1"},
-    {"Abi1", "Programmist1", "Programmist", 92, "F12"},
+    {"Fail1", "Avaandmebaas1", QT_TRANSLATE_NOOP("palvik::app::TfrmMain", "Ava andmebaas"), 0,
+     "Ctrl+O"},
+    {"Fail1", "Avaserverist1",
+     QT_TRANSLATE_NOOP("palvik::app::TfrmMain", "Ava andmebaas serverist"), 0, ""},
+    {"Fail1", "ImpordiCSV1", QT_TRANSLATE_NOOP("palvik::app::TfrmMain", "Impordi CSV fail..."), 0,
+     ""},
+    {"Fail1", "Vlju1", QT_TRANSLATE_NOOP("palvik::app::TfrmMain", "Välju programmist"), 0, "F10"},
+    {"Tegevused1", "Vaata1", QT_TRANSLATE_NOOP("palvik::app::TfrmMain", "Vaata"), 1, ""},
+    {"Tegevused1", "Kopeeri1", QT_TRANSLATE_NOOP("palvik::app::TfrmMain", "Kopeeri"), 2, ""},
+    {"Tegevused1", "Lisa1", QT_TRANSLATE_NOOP("palvik::app::TfrmMain", "Lisa"), 3, ""},
+    {"Tegevused1", "Kustuta1", QT_TRANSLATE_NOOP("palvik::app::TfrmMain", "Kustuta"), 4, ""},
+    {"Tegevused1", "Aruanne1", QT_TRANSLATE_NOOP("palvik::app::TfrmMain", "Aruanne"), 5, ""},
+    {"Tegevused1", "CSVfail1", QT_TRANSLATE_NOOP("palvik::app::TfrmMain", "CSV fail"), 6, ""},
+    {"Tegevused1", "Impordi1", QT_TRANSLATE_NOOP("palvik::app::TfrmMain", "Impordi"), 15, ""},
+    {"Tegevused1", "Kleebised1", QT_TRANSLATE_NOOP("palvik::app::TfrmMain", "Kleebised"), 0, ""},
+    {"Tegevused1", "Reastamine1", QT_TRANSLATE_NOOP("palvik::app::TfrmMain", "Reastamine"), 0,
+     ""}, // submenu, filled below
+    {"Tegevused1", "Veerud1", QT_TRANSLATE_NOOP("palvik::app::TfrmMain", "Veerud"), 7, ""},
+    {"Tegevused1", "Statistika1", QT_TRANSLATE_NOOP("palvik::app::TfrmMain", "Statistika"), 8, ""},
+    {"Tegevused1", "Saadainventuuri1",
+     QT_TRANSLATE_NOOP("palvik::app::TfrmMain", "Saada inventuuri"), 9, ""},
+    {"Tegevused1", "Ttakasiskanneriga1",
+     QT_TRANSLATE_NOOP("palvik::app::TfrmMain", "Tööta käsiskänneriga"), 10, ""},
+    {"Tegevused1", "Vrskenda1", QT_TRANSLATE_NOOP("palvik::app::TfrmMain", "Värskenda"), 0, ""},
+    {"Tegevused1", "Salvesta1", QT_TRANSLATE_NOOP("palvik::app::TfrmMain", "Salvesta"), 11,
+     "Ctrl+S"},
+    {"Tegevused1", "Aruanne2", QT_TRANSLATE_NOOP("palvik::app::TfrmMain", "Aruanne"), 12, ""},
+    {"Tegevused1", "CSVfail2", QT_TRANSLATE_NOOP("palvik::app::TfrmMain", "CSV fail"), 13, ""},
+    {"Tegevused1", "Aruanne3", QT_TRANSLATE_NOOP("palvik::app::TfrmMain", "Aruanne"), 14, ""},
+    {"Registrid1", "Vara1", QT_TRANSLATE_NOOP("palvik::app::TfrmMain", "Vara"), 10, ""},
+    {"Registrid1", "Varaklassid1", QT_TRANSLATE_NOOP("palvik::app::TfrmMain", "Vara klassid"), 14,
+     ""},
+    {"Registrid1", "Inventuurid1", QT_TRANSLATE_NOOP("palvik::app::TfrmMain", "Inventuurid"), 22,
+     ""},
+    {"Registrid1", "Tarkvara1", QT_TRANSLATE_NOOP("palvik::app::TfrmMain", "Tarkvara"), 16, ""},
+    {"Registrid1", "Asukohad1", QT_TRANSLATE_NOOP("palvik::app::TfrmMain", "Asukohad"), 12, ""},
+    {"Registrid1", "Kasutajad1", QT_TRANSLATE_NOOP("palvik::app::TfrmMain", "Kasutajad"), 18, ""},
+    {"Registrid1", "Osakonnad1", QT_TRANSLATE_NOOP("palvik::app::TfrmMain", "Osakonnad"), 20, ""},
+    {"Registrid1", "Muudatusteloki1",
+     QT_TRANSLATE_NOOP("palvik::app::TfrmMain", "Muudatuste logi"), 24, ""},
+    {"Seaded1", "Programmiseaded1", QT_TRANSLATE_NOOP("palvik::app::TfrmMain", "Programmi seaded"),
+     91, ""},
+    {"Andmebaasiseaded1", "Vahetaandmebaasiparooli1",
+     QT_TRANSLATE_NOOP("palvik::app::TfrmMain", "Vaheta andmebaasi parooli"), 0, ""},
+    {"Andmebaasiseaded1", "Uusandmebaas1",
+     QT_TRANSLATE_NOOP("palvik::app::TfrmMain", "Uus andmebaas"), 0, ""},
+    {"Andmebaasiseaded1", "Andmebaasivarukoopia1",
+     QT_TRANSLATE_NOOP("palvik::app::TfrmMain", "Andmebaasi varukoopia"), 0, ""},
+    {"Andmebaasiseaded1", "Taastavarukoopialt1",
+     QT_TRANSLATE_NOOP("palvik::app::TfrmMain", "Taasta varukoopialt"), 0, ""},
+    {"Seaded1", "Kontrolliuuendusi1",
+     QT_TRANSLATE_NOOP("palvik::app::TfrmMain", "Kontrolli uuendusi"), 0, ""},
+    {"Seaded1", "Eemaldaprogrammarvutist1",
+     QT_TRANSLATE_NOOP("palvik::app::TfrmMain", "Eemalda programm arvutist"), 0, ""},
+    {"Triistad1", "Kalkulaator1", QT_TRANSLATE_NOOP("palvik::app::TfrmMain", "Kalkulaator"), 0, ""},
+    {"Triistad1", "Valuutakursid1", QT_TRANSLATE_NOOP("palvik::app::TfrmMain", "Valuutakursid"), 0,
+     ""},
+    {"Triistad1", "Testiksiskannerit1",
+     QT_TRANSLATE_NOOP("palvik::app::TfrmMain", "Testi käsiskännerit"), 0, ""},
+    {"Abi1", "Abi2", QT_TRANSLATE_NOOP("palvik::app::TfrmMain", "Abi"), 90, "F1"},
+    {"Abi1", "Programmist1", QT_TRANSLATE_NOOP("palvik::app::TfrmMain", "Programmist"), 92, "F12"},
 };
 
 } // namespace
@@ -124,7 +143,7 @@ bool TfrmMain::askBusyRetry()
     hideBusy();
     // Still inside the command that waits: the question alone takes input.
     const EventFence fence;
-    return m_prompts.busyRetry(db::busyMessage() + QStringLiteral("\n\nKas proovida uuesti?"));
+    return m_prompts.busyRetry(tr("%1\n\nKas proovida uuesti?").arg(db::busyMessage()));
 }
 
 QString TfrmMain::txtVersioon()
@@ -142,19 +161,19 @@ void TfrmMain::buildMenus()
         m->menuAction()->setStatusTip(title);
         return m;
     };
-    QMenu* fail = addMenu(menuBar(), "Fail1", QStringLiteral("Fail"));
-    QMenu* tegevused = addMenu(menuBar(), "Tegevused1", QStringLiteral("Tegevused"));
-    addMenu(menuBar(), "Registrid1", QStringLiteral("Registrid"));
-    QMenu* seaded = addMenu(menuBar(), "Seaded1", QStringLiteral("Seaded"));
-    addMenu(menuBar(), "Triistad1", QStringLiteral("Tööriistad"));
-    addMenu(menuBar(), "Abi1", QStringLiteral("Abi"));
+    QMenu* fail = addMenu(menuBar(), "Fail1", tr("Fail"));
+    QMenu* tegevused = addMenu(menuBar(), "Tegevused1", tr("Tegevused"));
+    addMenu(menuBar(), "Registrid1", tr("Registrid"));
+    QMenu* seaded = addMenu(menuBar(), "Seaded1", tr("Seaded"));
+    addMenu(menuBar(), "Triistad1", tr("Tööriistad"));
+    addMenu(menuBar(), "Abi1", tr("Abi"));
     Q_UNUSED(fail);
 
     for (const ItemDef& d : kItems) {
         QMenu* owner = menu(QLatin1String(d.menu));
         if (!owner && QLatin1String(d.menu) == QLatin1String("Andmebaasiseaded1"))
-            owner = addMenu(seaded, "Andmebaasiseaded1", QStringLiteral("Andmebaasi seaded"));
-        const QString caption = QString::fromUtf8(d.caption);
+            owner = addMenu(seaded, "Andmebaasiseaded1", tr("Andmebaasi seaded"));
+        const QString caption = tr(d.caption);
         if (QLatin1String(d.name) == QLatin1String("Reastamine1")) {
             QMenu* sort = addMenu(owner, "Reastamine1", caption);
             for (int n = 1; n <= 28; ++n) {
@@ -174,8 +193,8 @@ void TfrmMain::buildMenus()
         if (*d.shortcut)
             a->setShortcut(QKeySequence(QLatin1String(d.shortcut)));
     }
-    action(QStringLiteral("Valuutakursid1"))->setStatusTip(QStringLiteral("Eesti Panga valuutakursid"));
-    action(QStringLiteral("Kleebised1"))->setStatusTip(QStringLiteral("Prindi varade kleebised"));
+    action(QStringLiteral("Valuutakursid1"))->setStatusTip(tr("Eesti Panga valuutakursid"));
+    action(QStringLiteral("Kleebised1"))->setStatusTip(tr("Prindi varade kleebised"));
     for (const char* before : {"ImpordiCSV1", "Vlju1", "Aruanne1", "Vrskenda1", "Salvesta1", "Kontrolliuuendusi1",
                                "Testiksiskannerit1", "Programmist1", "Muudatusteloki1"})
         if (QAction* a = action(QLatin1String(before)))
@@ -359,10 +378,10 @@ bool TfrmMain::copySucceeded(const db::CopyOutcome& r)
     case db::CopyStatus::Ok:
         return true;
     case db::CopyStatus::DiskFull:
-        Teade(QStringLiteral("Andmekandjal pole piisavalt ruumi!\n\nViga: #112"));
+        Teade(tr("Andmekandjal pole piisavalt ruumi!\n\nViga: #112"));
         return false;
     case db::CopyStatus::Failed:
-        Teade(QStringLiteral("Faili kirjutamine katkes vea tõttu!\n\nViga: #%1").arg(r.systemError));
+        Teade(tr("Faili kirjutamine katkes vea tõttu!\n\nViga: #%1").arg(r.systemError));
         return false;
     }
     return false;
@@ -373,14 +392,14 @@ bool TfrmMain::Alusta(const QString& file, const QStringList& parameters,
 {
     if (openWithDesktop(file, parameters, environment))
         return true;
-    Teade(QStringLiteral("Avamine ebaõnnestus!"));
+    Teade(tr("Avamine ebaõnnestus!"));
     return false;
 }
 
 bool TfrmMain::openDocument(const QString& path) {
     if (app::openDocument(path))
         return true;
-    Teade(QStringLiteral("Avamine ebaõnnestus!"));
+    Teade(tr("Avamine ebaõnnestus!"));
     return false;
 }
 
@@ -441,16 +460,16 @@ QString TfrmMain::CSVfail() {
     QString folder = store.IniGetStringValue(QStringLiteral("Yldine"), QStringLiteral("CSV"), {});
     if (folder.isEmpty() || !QFileInfo(folder).isDir())
         folder = AppEnvironment::documentsFolder();
-    QString name = m_prompts.saveFile(QStringLiteral("Salvesta CSV fail"), folder,
-                                      QStringLiteral("CSV (*.csv)"));
+    QString name =
+        m_prompts.saveFile(tr("Salvesta CSV fail"), folder, QStringLiteral("CSV (*.csv)"));
     if (name.isEmpty())
         return {};
     if (QFileInfo(name).suffix().isEmpty())
         name += QStringLiteral(".csv"); // the default extension
     const QFileInfo chosen(name);
-    if (chosen.exists() && !TeadeKys(QStringLiteral("Fail ") + chosen.fileName() +
-                                         QStringLiteral(" eksisteerib!\nKas kirjutada fail üle?"),
-                                     QStringLiteral("CSV"), false, UiPrompts::Default::No))
+    if (chosen.exists() &&
+        !TeadeKys(tr("Fail %1 eksisteerib!\nKas kirjutada fail üle?").arg(chosen.fileName()),
+                  QStringLiteral("CSV"), false, UiPrompts::Default::No))
         return {};
     store.IniSetStringValue(QStringLiteral("Yldine"), QStringLiteral("CSV"),
                             chosen.absolutePath() + u'/');
@@ -472,8 +491,7 @@ void TfrmMain::Kala1Click()
         int last = -1;
         editors::RebuildProgress progress;
         progress.started = [&](int count) {
-            wait = std::make_unique<TfrmOota>(
-                this, QStringLiteral("Tarkvara indeksi uuendamine..."), count);
+            wait = std::make_unique<TfrmOota>(this, tr("Tarkvara indeksi uuendamine..."), count);
             sinceShown.start();
         };
         progress.progress = [&](int index) {
@@ -495,8 +513,8 @@ void TfrmMain::Kala1Click()
 bool TfrmMain::Vlju1Click()
 {
     if (m_pages->count() > 0 &&
-        !TeadeKys(QStringLiteral("Alamaknaid on avatud.\nKas sulgeda programm?"),
-                  QStringLiteral("Programmist väljumine"), true, UiPrompts::Default::No))
+        !TeadeKys(tr("Alamaknaid on avatud.\nKas sulgeda programm?"), tr("Programmist väljumine"),
+                  true, UiPrompts::Default::No))
         return false;
     close();
     return true;

@@ -26,7 +26,7 @@ const QString kFilter = QStringLiteral("Tormiko Palvik (*.kvx)");
 bool TfrmMain::refusedWithPages() {
     if (m_pages->count() == 0)
         return false;
-    Teade(QStringLiteral("Sulge eelnevat registri alamaknad!"));
+    Teade(tr("Sulge eelnevat registri alamaknad!"));
     return true;
 }
 
@@ -58,17 +58,15 @@ bool TfrmMain::backupTo(const QString& source, const QString& target) {
 void TfrmMain::Andmebaasivarukoopia1Click() {
     if (refusedWithPages() || !isConnected())
         return;
-    if (!TeadeKys(QStringLiteral("Andmebaasist tehakse varukoopia.\nKas jätkata?"),
-                  QStringLiteral("Kinnita"), true))
+    if (!TeadeKys(tr("Andmebaasist tehakse varukoopia.\nKas jätkata?"), tr("Kinnita"), true))
         return;
-    QString name =
-        m_prompts.saveFile(QStringLiteral("Salvesta varukoopia"), AppEnvironment::documentsFolder(),
-                           kFilter, db::backupFileName(m_env.now().date()));
+    QString name = m_prompts.saveFile(tr("Salvesta varukoopia"), AppEnvironment::documentsFolder(),
+                                      kFilter, db::backupFileName(m_env.now().date()));
     if (name.isEmpty())
         return;
     name = db::completeBackupName(name);
     if (QFileInfo::exists(name)) {
-        Teade(QStringLiteral("Fail ") + name + QStringLiteral(" juba eksisteerib!"));
+        Teade(tr("Fail %1 juba eksisteerib!").arg(name));
         return;
     }
     // A server register's backup is a register file written through the copy path.
@@ -88,9 +86,8 @@ void TfrmMain::aastavarukoopialt1Click() {
         restoreOnServer();
         return;
     }
-    if (!TeadeKys(
-            QStringLiteral("Olemasolev andmebaas kopeeritakse programmi kataloogi.\nKas jätkata?"),
-            QStringLiteral("Andmebaasi varukoopia taastamine"), true))
+    if (!TeadeKys(tr("Olemasolev andmebaas kopeeritakse programmi kataloogi.\nKas jätkata?"),
+                  tr("Andmebaasi varukoopia taastamine"), true))
         return;
     const QString chosen = chooseBackupFile();
     if (chosen.isEmpty())
@@ -98,8 +95,7 @@ void TfrmMain::aastavarukoopialt1Click() {
     // Registers live in the data folder: the program folder may not be the user's to write.
     const QString target = QDir(m_env.dataDir()).filePath(QFileInfo(chosen).fileName());
     if (QFileInfo::exists(target)) {
-        Teade(QStringLiteral("Fail ") + target + QStringLiteral(" juba eksisteerib!") + u'\n' +
-              QStringLiteral("Taastamine katkestatud."));
+        Teade(tr("Fail %1 juba eksisteerib!\nTaastamine katkestatud.").arg(target));
         return;
     }
     kuva(false);
@@ -120,8 +116,8 @@ void TfrmMain::aastavarukoopialt1Click() {
 }
 
 QString TfrmMain::chooseBackupFile() {
-    QString chosen = m_prompts.openFile(QStringLiteral("Vali andmebaasi fail"),
-                                        AppEnvironment::documentsFolder(), kFilter);
+    QString chosen =
+        m_prompts.openFile(tr("Vali andmebaasi fail"), AppEnvironment::documentsFolder(), kFilter);
     if (!chosen.isEmpty() && chosen.size() < 5)
         chosen += QStringLiteral(".kvx");
     return chosen;
@@ -129,9 +125,9 @@ QString TfrmMain::chooseBackupFile() {
 
 void TfrmMain::restoreOnServer() {
     // Nothing is copied into a folder: the server register's own tables take the backup's rows.
-    if (!TeadeKys(QStringLiteral("Serveris oleva andmebaasi andmed asendatakse varukoopia "
-                                 "andmetega.\nKas jätkata?"),
-                  QStringLiteral("Andmebaasi varukoopia taastamine"), true, UiPrompts::Default::No))
+    if (!TeadeKys(tr("Serveris oleva andmebaasi andmed asendatakse varukoopia andmetega.\nKas "
+                     "jätkata?"),
+                  tr("Andmebaasi varukoopia taastamine"), true, UiPrompts::Default::No))
         return;
     const QString chosen = chooseBackupFile();
     if (chosen.isEmpty())
@@ -145,7 +141,7 @@ void TfrmMain::restoreOnServer() {
 
 void TfrmMain::Kontrolliuuendusi1Click() {
     if (!isConnected()) {
-        Teade(QStringLiteral("Uuenduste kontrollimiseks avage eelnevalt andmebaas!"));
+        Teade(tr("Uuenduste kontrollimiseks avage eelnevalt andmebaas!"));
         return;
     }
     const QString organisation = Lahter(QStringLiteral("Ettevote FROM PV_Ettevote WHERE Rida=1"));
@@ -167,12 +163,11 @@ void TfrmMain::showSetup() {
 }
 
 void TfrmMain::Eemaldaprogrammarvutist1Click() {
-    const QString caption = QStringLiteral("Programmi kustutamine");
-    if (!TeadeKys(QStringLiteral("Kas soovid Tormiko Palviktarkvara arvutist eemaldada?"), caption,
-                  true, UiPrompts::Default::No) ||
-        !TeadeKys(QStringLiteral("Kustutades programmi arvutist, ei ole seda võimalik enam "
-                                 "kasutada.\nKas oled kindel, et soovid programmi arvutist "
-                                 "eemaldada?"),
+    const QString caption = tr("Programmi kustutamine");
+    if (!TeadeKys(tr("Kas soovid Tormiko Palviktarkvara arvutist eemaldada?"), caption, true,
+                  UiPrompts::Default::No) ||
+        !TeadeKys(tr("Kustutades programmi arvutist, ei ole seda võimalik enam kasutada.\nKas "
+                     "oled kindel, et soovid programmi arvutist eemaldada?"),
                   caption, false, UiPrompts::Default::No))
         return;
     const QString programDir = QDir(PrKataloog()).absolutePath();
@@ -181,22 +176,21 @@ void TfrmMain::Eemaldaprogrammarvutist1Click() {
     if (m_env.packaged()) {
         // The package manager owns these files (and root may even write them): it removes them.
         removeProgram = false;
-        TeadeInfo(QStringLiteral("Tormiko Palvik on paigaldatud paketihalduriga ja eemaldatakse "
-                                 "samuti paketihalduriga. Käivita terminalis käsk\n\n"
-                                 "sudo apt remove %1\n\n"
-                                 "Sinu töölaua- ja menüüotseteed eemaldatakse kohe; andmebaasid "
-                                 "ja seaded jäävad alles.")
+        TeadeInfo(tr("Tormiko Palvik on paigaldatud paketihalduriga ja eemaldatakse samuti "
+                     "paketihalduriga. Käivita terminalis käsk\n\nsudo apt remove %1\n\nSinu "
+                     "töölaua- ja menüüotseteed eemaldatakse kohe; andmebaasid ja seaded jäävad "
+                     "alles.")
                       .arg(m_env.packageName()));
     } else if (m_desktop.folderWritable && !m_desktop.folderWritable(programDir)) {
         removeProgram = false;
-        Teade(QStringLiteral("Programmi kataloogi %1 ei saa muuta.\n\nEemaldatakse otseteed ja "
-                             "failitüübi seos; programmi failid eemaldab arvuti haldur.")
+        Teade(tr("Programmi kataloogi %1 ei saa muuta.\n\nEemaldatakse otseteed ja failitüübi "
+                 "seos; programmi failid eemaldab arvuti haldur.")
                   .arg(shown));
     } else if (!desktop::holdsProgram(programDir)) {
         // Never the program's names in a folder that is not the program's own ("/", home).
         removeProgram = false;
-        Teade(QStringLiteral("Kataloogis %1 ei ole programmi faile, sealt ei kustutata midagi.\n\n"
-                             "Eemaldatakse otseteed ja failitüübi seos.")
+        Teade(tr("Kataloogis %1 ei ole programmi faile, sealt ei kustutata midagi.\n\n"
+                 "Eemaldatakse otseteed ja failitüübi seos.")
                   .arg(shown));
     }
     if (removeProgram) {
@@ -205,12 +199,12 @@ void TfrmMain::Eemaldaprogrammarvutist1Click() {
         QString why;
         const QString script = desktop::writeUninstallScript(desktop::uninstallScript(plan), &why);
         if (script.isEmpty()) {
-            Teade(QStringLiteral("Eemaldamist ei õnnestunud alustada.\n\n") + why);
+            Teade(tr("Eemaldamist ei õnnestunud alustada.\n\n%1").arg(why));
             return;
         }
         if (!m_desktop.startDetached(QStringLiteral("/bin/sh"), {script})) {
             QFile::remove(script);
-            Teade(QStringLiteral("Eemaldamist ei õnnestunud alustada."));
+            Teade(tr("Eemaldamist ei õnnestunud alustada."));
             return;
         }
     }

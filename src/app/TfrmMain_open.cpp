@@ -21,11 +21,13 @@
 namespace palvik::app {
 namespace {
 
-const QString kBadStructure = QStringLiteral("Vigane andmebaasi struktuur!");
-const QString kOpenCaption = QStringLiteral("Andmebaasi avamine");
-const QString kReadOnlyNotice = QStringLiteral(
-    "Andmebaasi faili ei saa muuta (kirjutuskaitse või ainult lugemiseks andmekandja).\n\n"
-    "Andmebaas avatakse ainult lugemiseks: muudatusi salvestada ei saa.");
+// Functions, not constants: a text is translated once the interface's language is installed.
+QString badStructure() {
+    return TfrmMain::tr("Vigane andmebaasi struktuur!");
+}
+QString openCaption() {
+    return TfrmMain::tr("Andmebaasi avamine");
+}
 
 } // namespace
 
@@ -39,11 +41,11 @@ bool addWritePermission(const QString& path) {
 bool TfrmMain::askServerPassword(const QString& uri, QString& password) {
     QInputDialog dialog(this);
     dialog.setObjectName(QStringLiteral("frmServeriParool"));
-    dialog.setWindowTitle(QStringLiteral("Sisselogimine"));
-    dialog.setLabelText(QStringLiteral("Andmebaasiserveri parool\n") + uri);
+    dialog.setWindowTitle(tr("Sisselogimine"));
+    dialog.setLabelText(tr("Andmebaasiserveri parool\n%1").arg(uri));
     dialog.setTextEchoMode(QLineEdit::Password);
-    dialog.setOkButtonText(QStringLiteral("OK"));
-    dialog.setCancelButtonText(QStringLiteral("Loobu"));
+    dialog.setOkButtonText(tr("OK"));
+    dialog.setCancelButtonText(tr("Loobu"));
     if (m_prompts.exec(dialog) != QDialog::Accepted)
         return false;
     password = dialog.textValue();
@@ -59,7 +61,7 @@ void TfrmMain::start() {
 
 bool TfrmMain::Yhenda(const QString& path, bool readOnly) {
     m_dbPath.clear();
-    showBusy(QStringLiteral("Andmebaasi avamine..."));
+    showBusy(tr("Andmebaasi avamine..."));
     QString detail;
     if (m_conn.Yhenda(path, &detail, readOnly)) {
         m_dbPath = path;
@@ -72,7 +74,7 @@ bool TfrmMain::Yhenda(const QString& path, bool readOnly) {
         hideBusy();
         QString password;
         if (askServerPassword(db::withoutPassword(path), password)) {
-            showBusy(QStringLiteral("Andmebaasi avamine..."));
+            showBusy(tr("Andmebaasi avamine..."));
             if (m_conn.Yhenda(path, &detail, readOnly, password)) {
                 m_dbPath = path;
                 return true;
@@ -85,19 +87,19 @@ bool TfrmMain::Yhenda(const QString& path, bool readOnly) {
     m_conn.close();
     hideBusy();
     const QString question =
-        QStringLiteral("Andmebaasiga ühendumine ei õnnestunud, kuna arvutisse\npole installeeritud "
-                       "Microsoft JET andmebaasimootorit.\n\nADO: #") +
-        detail + u'\n' + u'\n' +
-        QStringLiteral("Vajaliku uuenduse saad paigaldada programmi kodulehelt.") + u'\n' +
-        QStringLiteral("Kas soovid täiendust arvutisse paigaldada?");
-    if (TeadeKys(question, QStringLiteral("Tähelepanu"), true)) {
+        tr("Andmebaasiga ühendumine ei õnnestunud, kuna arvutisse\npole installeeritud "
+           "Microsoft JET andmebaasimootorit.\n\nADO: #%1\n\n"
+           "Vajaliku uuenduse saad paigaldada programmi kodulehelt.\n"
+           "Kas soovid täiendust arvutisse paigaldada?")
+            .arg(detail);
+    if (TeadeKys(question, tr("Tähelepanu"), true)) {
         Alusta(homePage() + QStringLiteral("?page=tugi_microsoft_jet"));
     }
     return false;
 }
 
 QString TfrmMain::chooseCandidate() {
-    const QString title = QStringLiteral("Vali andmebaasi fail");
+    const QString title = tr("Vali andmebaasi fail");
     const QString filter = QStringLiteral("Tormiko Palvik (*.kvx)");
     // The dialog starts where registers are made: a package's program folder holds none.
     auto inProgramFolder = [this](const QString& name) {
@@ -124,9 +126,8 @@ QString TfrmMain::chooseCandidate() {
         const QString path = server ? remembered : inProgramFolder(remembered);
         const QString org = m_env.store().IniGetStringValue(QStringLiteral("Andmebaas"),
                                                             QStringLiteral("Ettevote"), QString());
-        if (TeadeKys(QStringLiteral("Kas avada järgmine andmebaas: \n") + org + u'\n' + u'(' +
-                         path + u')',
-                     kOpenCaption, true))
+        if (TeadeKys(tr("Kas avada järgmine andmebaas: \n%1\n(%2)").arg(org, path), openCaption(),
+                     true))
             return path;
     }
     return m_prompts.openFile(title, m_env.dataDir(), filter);
@@ -183,7 +184,9 @@ void TfrmMain::openRegister(const QString& path, bool askLogin) {
     }
     if (m_conn.isReadOnly() && !m_readOnlyTold) {
         hideBusy();
-        Teade(kReadOnlyNotice);
+        Teade(tr("Andmebaasi faili ei saa muuta (kirjutuskaitse või ainult lugemiseks "
+                 "andmekandja).\n\nAndmebaas avatakse ainult lugemiseks: muudatusi salvestada ei "
+                 "saa."));
     }
     kuva(true);
 }
@@ -196,20 +199,20 @@ bool TfrmMain::checkOpened(bool askLogin) {
         if (dynamic_cast<const db::BusyCancelled*>(&e))
             return false;
         const auto* dbError = dynamic_cast<const db::DbError*>(&e);
-        Teade(dbError && dbError->isBusy() ? db::busyMessage() : kBadStructure);
+        Teade(dbError && dbError->isBusy() ? db::busyMessage() : badStructure());
         return false;
     };
     // Login. A foreign file or a broken one fails here, before anything is written to it.
     QString stored;
     try {
         if (!m_conn.isPalvikRegister())
-            throw db::DbError(kBadStructure);
+            throw db::DbError(badStructure());
         stored = Lahter(QStringLiteral("Aken FROM PV_Ettevote WHERE Rida=1"));
     } catch (const std::exception& e) {
         return refuse(e);
     }
     if (askLogin && stored != db::parool(QString())) {
-        showBusy(QStringLiteral("Sisselogimine..."));
+        showBusy(tr("Sisselogimine..."));
         TfrmSisestaParool login(this, m_conn, m_prompts);
         m_prompts.exec(login);
         if (!login.success()) {
@@ -244,7 +247,7 @@ bool TfrmMain::checkOpened(bool askLogin) {
     }
     if (!ok) {
         hideBusy();
-        Teade(kBadStructure);
+        Teade(badStructure());
         return false;
     }
     int marker = 0;
@@ -255,7 +258,7 @@ bool TfrmMain::checkOpened(bool askLogin) {
     }
     if (version > db::kStructureVersion || marker > db::kStructureVersion) {
         hideBusy();
-        Teade(QStringLiteral("Andmebaas on loodud programmi uuema versiooniga!"));
+        Teade(tr("Andmebaas on loodud programmi uuema versiooniga!"));
         return false;
     }
     const int current = marker > 0 ? marker : version;
@@ -283,8 +286,8 @@ bool TfrmMain::upgradeOlder(int from) {
     // The register stays usable for reading; the reason is told instead of the usual notice.
     const auto readOnly = [&](const QString& why) {
         hideBusy();
-        Teade(why + QStringLiteral("\n\nAndmebaas avatakse ainult lugemiseks: muudatusi salvestada "
-                                   "ei saa."));
+        Teade(tr("%1\n\nAndmebaas avatakse ainult lugemiseks: muudatusi salvestada ei saa.")
+                  .arg(why));
         m_readOnlyTold = true;
         m_conn.close();
         return Yhenda(path, true);
@@ -293,41 +296,41 @@ bool TfrmMain::upgradeOlder(int from) {
         db::Database& database = m_conn.database();
         if (!db::mayChangeStructure(database))
             return readOnly(
-                QStringLiteral("Andmebaas on programmi vanema versiooni struktuuriga (versioon "
-                               "%1). Struktuuri uuendab andmebaasi omanik (roll „%2“): palu tal "
-                               "andmebaas Palvikuga avada.")
+                tr("Andmebaas on programmi vanema versiooni struktuuriga (versioon %1). Struktuuri "
+                   "uuendab andmebaasi omanik (roll „%2“): palu tal andmebaas Palvikuga avada.")
                     .arg(from)
                     .arg(db::registerOwner(database)));
         QString copy;
         if (!m_conn.isServer()) {
             // As the backup command copies it: under the read lock, checked before it is named.
-            showBusy(QStringLiteral("Andmebaasist koopia tegemine..."));
+            showBusy(tr("Andmebaasist koopia tegemine..."));
             copy = db::upgradeCopyPath(path, from, m_env.now().date());
             if (!backupTo(QFileInfo(path).absoluteFilePath(), copy))
-                return readOnly(QStringLiteral("Andmebaasi struktuuri ei uuendatud: andmebaasist "
-                                               "ei õnnestunud koopiat teha."));
+                return readOnly(tr("Andmebaasi struktuuri ei uuendatud: andmebaasist ei õnnestunud "
+                                   "koopiat teha."));
         }
-        showBusy(QStringLiteral("Andmebaasi struktuuri uuendamine..."));
+        showBusy(tr("Andmebaasi struktuuri uuendamine..."));
         db::upgradeStructure(database);
         hideBusy();
-        QString told = QStringLiteral("Andmebaasi struktuur uuendati programmi praegusele "
-                                      "versioonile (versioon %1 → %2).")
-                           .arg(from)
-                           .arg(db::kStructureVersion);
-        if (!copy.isEmpty())
-            told += QStringLiteral("\n\nEnne uuendamist tehti andmebaasist koopia:\n") + copy;
-        TeadeInfo(told);
+        TeadeInfo(copy.isEmpty()
+                      ? tr("Andmebaasi struktuur uuendati programmi praegusele versioonile "
+                           "(versioon %1 → %2).")
+                            .arg(from)
+                            .arg(db::kStructureVersion)
+                      : tr("Andmebaasi struktuur uuendati programmi praegusele versioonile "
+                           "(versioon %1 → %2).\n\nEnne uuendamist tehti andmebaasist koopia:\n%3")
+                            .arg(from)
+                            .arg(db::kStructureVersion)
+                            .arg(copy));
         return true;
     } catch (const db::BusyCancelled&) {
-        return readOnly(QStringLiteral("Andmebaasi struktuuri ei uuendatud: andmebaas on "
-                                       "hõivatud."));
+        return readOnly(tr("Andmebaasi struktuuri ei uuendatud: andmebaas on hõivatud."));
     } catch (const db::DbError& e) {
-        return readOnly(QStringLiteral("Andmebaasi struktuuri uuendamine ebaõnnestus:\n") +
-                        e.message());
+        return readOnly(tr("Andmebaasi struktuuri uuendamine ebaõnnestus:\n%1").arg(e.message()));
     } catch (const db::FileError& e) {
-        return readOnly(QStringLiteral("Andmebaasi struktuuri ei uuendatud: andmebaasist ei "
-                                       "õnnestunud koopiat teha.\n") +
-                        e.message());
+        return readOnly(tr("Andmebaasi struktuuri ei uuendatud: andmebaasist ei õnnestunud "
+                           "koopiat teha.\n%1")
+                            .arg(e.message()));
     }
 }
 
@@ -358,11 +361,11 @@ void TfrmMain::kuva(bool connected) {
     if (connected) {
         QString org;
         guarded([&] { org = Lahter(QStringLiteral("Ettevote FROM PV_Ettevote WHERE Rida=1")); });
-        setWindowTitle(QStringLiteral("Tormiko Palvik. ") + org + u'.' +
-                       (isReadOnly() ? QStringLiteral(" (ainult lugemiseks)") : QString()));
+        setWindowTitle(isReadOnly() ? tr("Tormiko Palvik. %1. (ainult lugemiseks)").arg(org)
+                                    : tr("Tormiko Palvik. %1.").arg(org));
         if (settings::integer(m_env.store(), u"Yldine", u"Riistvara") == 1 && hasPage(tags::Vara) &&
             m_started) {
-            showBusy(QStringLiteral("Avatud andmebaas:\n") + org);
+            showBusy(tr("Avatud andmebaas:\n%1").arg(org));
             Riistvara2Click(tags::Vara);
         }
     } else {
@@ -376,11 +379,10 @@ void TfrmMain::kuva(bool connected) {
 
 bool TfrmMain::mayChangeRegister() {
     if (m_pages->count() > 0) {
-        Teade(QStringLiteral("Sulge eelnevat registri alamaknad!"));
+        Teade(tr("Sulge eelnevat registri alamaknad!"));
         return false;
     }
-    return !isConnected() ||
-           TeadeKys(QStringLiteral("Kas vahetada andmebaas?"), kOpenCaption, true);
+    return !isConnected() || TeadeKys(tr("Kas vahetada andmebaas?"), openCaption(), true);
 }
 
 void TfrmMain::Avaandmebaas1Click() {

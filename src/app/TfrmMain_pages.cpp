@@ -34,13 +34,13 @@ const struct {
 QString newRecordCaption(int tag)
 {
     switch (tag) {
-    case 11: return QStringLiteral("Uus vara");
-    case 13: return QStringLiteral("Uus asukoht");
-    case 15: return QStringLiteral("Uus klass");
-    case 17: return QStringLiteral("Uus tarkvara");
-    case 19: return QStringLiteral("Uus kasutaja");
-    case 21: return QStringLiteral("Uus osakond");
-    case 23: return QStringLiteral("Uus inventuur");
+    case 11: return TfrmMain::tr("Uus vara");
+    case 13: return TfrmMain::tr("Uus asukoht");
+    case 15: return TfrmMain::tr("Uus klass");
+    case 17: return TfrmMain::tr("Uus tarkvara");
+    case 19: return TfrmMain::tr("Uus kasutaja");
+    case 21: return TfrmMain::tr("Uus osakond");
+    case 23: return TfrmMain::tr("Uus inventuur");
     default: return QString();
     }
 }
@@ -50,17 +50,17 @@ QString newRecordCaption(int tag)
 QString TfrmMain::millineRegister(int tag, const QString& text)
 {
     switch (tag) {
-    case 10: return QStringLiteral("Vara");
-    case 11: return QStringLiteral("Seadme andmed");
-    case 12: return QStringLiteral("Asukohad");
-    case 14: return QStringLiteral("Klassid");
-    case 16: return QStringLiteral("Tarkvara");
-    case 18: return QStringLiteral("Kasutajad");
-    case 20: return QStringLiteral("Osakonnad");
-    case 22: return QStringLiteral("Inventuurid");
-    case tags::Logi: return QStringLiteral("Muudatuste logi");
-    case 23: return QStringLiteral("Inventuur");
-    case 94: return QStringLiteral("Statistika");
+    case 10: return tr("Vara");
+    case 11: return tr("Seadme andmed");
+    case 12: return tr("Asukohad");
+    case 14: return tr("Klassid");
+    case 16: return tr("Tarkvara");
+    case 18: return tr("Kasutajad");
+    case 20: return tr("Osakonnad");
+    case 22: return tr("Inventuurid");
+    case tags::Logi: return tr("Muudatuste logi");
+    case 23: return tr("Inventuur");
+    case 94: return tr("Statistika");
     default: return text;
     }
 }
@@ -103,13 +103,13 @@ QWidget* TfrmMain::UusLeht(int tag, int id)
     else if (tags::isEditor(tag))
         caption = id <= 0 ? newRecordCaption(tag) : QString();
     else if (tag == tags::Seaded)
-        caption = QStringLiteral("Seaded");
+        caption = tr("Seaded");
     else if (tag == tags::Programmist)
-        caption = QStringLiteral("Programmist");
+        caption = tr("Programmist");
     else if (tag == tags::Aruanne)
-        caption = QStringLiteral("Aruanne");
+        caption = tr("Aruanne");
     else if (tag == tags::Statistika)
-        caption = QStringLiteral("Statistika");
+        caption = tr("Statistika");
 
     QPointer<QWidget> opener = activePage();
     QWidget* page = factory->second(*this, id);
@@ -298,7 +298,7 @@ void TfrmMain::forwardCommand(int itemTag)
             continue;
         auto* button = qobject_cast<QAbstractButton*>(findOnPage(QLatin1String(f.button), f.inStrip));
         if (!button) {
-            m_prompts.error(QStringLiteral("Komponenti %1 ei leitud.").arg(QLatin1String(f.button)));
+            m_prompts.error(tr("Komponenti %1 ei leitud.").arg(QLatin1String(f.button)));
             return;
         }
         if (button->isEnabled())
@@ -311,7 +311,7 @@ void TfrmMain::Vrskenda1Click()
 {
     auto* item = qobject_cast<QAction*>(findOnPage(QStringLiteral("Vrskenda1"), false));
     if (!item) {
-        m_prompts.error(QStringLiteral("Komponenti Vrskenda1 ei leitud."));
+        m_prompts.error(tr("Komponenti %1 ei leitud.").arg(QStringLiteral("Vrskenda1")));
         return;
     }
     guarded([item] { item->trigger(); });
@@ -332,7 +332,7 @@ void TfrmMain::N11Click(int sortTag)
 {
     auto* item = qobject_cast<QAction*>(findOnPage(QStringLiteral("N11"), false));
     if (!item) {
-        m_prompts.error(QStringLiteral("Komponenti N11 ei leitud."));
+        m_prompts.error(tr("Komponenti %1 ei leitud.").arg(QStringLiteral("N11")));
         return;
     }
     item->setProperty("Tag", sortTag);

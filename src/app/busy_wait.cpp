@@ -108,7 +108,9 @@ bool BusyWaitWindow::waiting(int waitedMs, int timeoutMs) {
         m_fence = std::make_unique<EventFence>();
     if (!m_window && waitedMs >= kShowAfterMs) {
         m_window =
-            std::make_unique<TfrmOota>(m_owner, QStringLiteral("Andmebaas on hõivatud, ootan…"),
+            std::make_unique<TfrmOota>(m_owner,
+                                       QCoreApplication::translate("palvik::app::BusyWaitWindow",
+                                                                   "Andmebaas on hõivatud, ootan…"),
                                        timeoutMs, TfrmOota::Stop::Loobu);
         m_fence->setOpen(m_window.get());
         m_window->activateWindow();

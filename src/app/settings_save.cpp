@@ -4,6 +4,7 @@
 #include "connection.h"
 #include "sql_dialect.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QSaveFile>
 
@@ -34,10 +35,13 @@ void restoreFile(const QString& path, const std::optional<QByteArray>& contents)
 QString saveSettings(db::Connection& conn, const IniStore& store, const SettingsChange& change) {
     const QString name = change.organisation.trimmed();
     if (name.size() < 4)
-        return QStringLiteral("Ettevõtte nimi on liiga lühike!");
+        return QCoreApplication::translate("palvik::app::SettingsSave",
+                                           "Ettevõtte nimi on liiga lühike!");
     QString error;
     const auto failed = [&error] {
-        return QStringLiteral("Seadeid ei õnnestunud salvestada.\n\n") + error;
+        return QCoreApplication::translate("palvik::app::SettingsSave",
+                                           "Seadeid ei õnnestunud salvestada.\n\n%1")
+            .arg(error);
     };
     // An unchanged name is not written: a read-only register still takes its settings.
     if (name == change.loadedOrganisation.trimmed())
