@@ -5,6 +5,7 @@
 #include "list_model.h"
 #include "statistics.h"
 
+#include <QCoreApplication>
 #include <QIODevice>
 #include <QSaveFile>
 
@@ -13,6 +14,26 @@ namespace {
 
 // Characters gathered before they are encoded and handed to the device.
 constexpr qsizetype kFlushChars = 1 << 15;
+
+constexpr char kContext[] = "palvik::registers::csv::CsvExport";
+
+// Estonian, as the grid and the report find their columns; translated where shown.
+constexpr const char* kStocktakingTitles[] = {
+    QT_TRANSLATE_NOOP("palvik::registers::csv::CsvExport", "Jrk"),
+    QT_TRANSLATE_NOOP("palvik::registers::csv::CsvExport", "Olemas"),
+    QT_TRANSLATE_NOOP("palvik::registers::csv::CsvExport", "Klass"),
+    QT_TRANSLATE_NOOP("palvik::registers::csv::CsvExport", "Tootja"),
+    QT_TRANSLATE_NOOP("palvik::registers::csv::CsvExport", "Mudel"),
+    QT_TRANSLATE_NOOP("palvik::registers::csv::CsvExport", "Inventari nr"),
+    QT_TRANSLATE_NOOP("palvik::registers::csv::CsvExport", "Seerianumber"),
+    QT_TRANSLATE_NOOP("palvik::registers::csv::CsvExport", "Kasutaja"),
+    QT_TRANSLATE_NOOP("palvik::registers::csv::CsvExport", "Osakond"),
+    QT_TRANSLATE_NOOP("palvik::registers::csv::CsvExport", "Asukoht"),
+    QT_TRANSLATE_NOOP("palvik::registers::csv::CsvExport", "Parameetrid"),
+};
+
+constexpr const char* kYes = QT_TRANSLATE_NOOP("palvik::registers::csv::CsvExport", "jah");
+constexpr const char* kNo = QT_TRANSLATE_NOOP("palvik::registers::csv::CsvExport", "ei");
 
 } // namespace
 
@@ -111,15 +132,20 @@ void writeStatistics(Writer& out, const stats::Table& table) {
 }
 
 const QStringList& stocktakingTitles() {
-    static const QStringList titles = {
-        QStringLiteral("Jrk"),          QStringLiteral("Olemas"),
-        QStringLiteral("Klass"),        QStringLiteral("Tootja"),
-        QStringLiteral("Mudel"),        QStringLiteral("Inventari nr"),
-        QStringLiteral("Seerianumber"), QStringLiteral("Kasutaja"),
-        QStringLiteral("Osakond"),      QStringLiteral("Asukoht"),
-        QStringLiteral("Parameetrid"),
-    };
+    static const QStringList titles = [] {
+        QStringList out;
+        for (const char* t : kStocktakingTitles)
+            out << QString::fromUtf8(t);
+        return out;
+    }();
     return titles;
+}
+
+QStringList shownStocktakingTitles() {
+    QStringList out;
+    for (const char* t : kStocktakingTitles)
+        out << QCoreApplication::translate(kContext, t);
+    return out;
 }
 
 void writeStocktaking(Writer& out, const std::vector<QStringList>& rows,
@@ -128,8 +154,9 @@ void writeStocktaking(Writer& out, const std::vector<QStringList>& rows,
     for (size_t r = 0; r < rows.size(); ++r) {
         for (int c = 0; c < titles.size(); ++c) {
             if (c == 1)
-                out.field(presentFlags.value(qsizetype(r)) == u"1" ? QStringLiteral("jah")
-                                                                   : QStringLiteral("ei"));
+                out.field(presentFlags.value(qsizetype(r)) == u"1"
+                              ? QCoreApplication::translate(kContext, kYes)
+                              : QCoreApplication::translate(kContext, kNo));
             else
                 out.field(rows[r].value(c));
         }

@@ -70,14 +70,17 @@ void writeList(Writer& out, db::Database& db, const QString& listQuery,
 // Every row of the statistics grid: titles, groups, subtotals and the grand total.
 void writeStatistics(Writer& out, const stats::Table& table);
 
-// The titles of the stocktaking editor's asset grid.
+// The titles of the stocktaking editor's asset grid in Estonian, whatever the interface speaks:
+// what finds a column.
 const QStringList& stocktakingTitles();
+// The same titles in the interface's language, as the grid and a CSV file show them.
+QStringList shownStocktakingTitles();
 // The stocktaking editor's asset grid: 11 cells per row as shown, the second written as "jah"
-// when the row's present flag is "1", else "ei". `titles` are the grid's titles in the order it
-// shows them (its first two columns stay in place).
+// (in the interface's language) when the row's present flag is "1", else "ei". `titles` are the
+// grid's titles in the order it shows them (its first two columns stay in place).
 void writeStocktaking(Writer& out, const std::vector<QStringList>& rows,
                       const QStringList& presentFlags,
-                      const QStringList& titles = stocktakingTitles());
+                      const QStringList& titles = shownStocktakingTitles());
 
 } // namespace csv
 } // namespace palvik::registers
