@@ -17,6 +17,8 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QHeaderView>
 #include <QMenu>
 #include <QPushButton>
@@ -50,7 +52,7 @@ protected:
     }
 
     // A register with two assets of one class, the main window shown with the list pages.
-    app::TfrmMain& window() {
+    app::TfrmMain& window(const std::function<void(const app::IniStore&)>& settings = {}) {
         const QString path = makeRegister(QStringLiteral("keel.kvx"));
         run(path,
             "INSERT INTO PV_Klass (ID, Nimetus, Tarkvara, Aktiivne) VALUES (2, 'Arvuti', 1, 1)");
@@ -60,7 +62,7 @@ protected:
                                      "KasutajaID, TarkvaraKomplektID, Maha) VALUES (%1, 'HP', 'M', "
                                      "2, 1, 1, 1, 0)")
                           .arg(id));
-        app::TfrmMain& w = startedWithPages(path, {}, [](app::TfrmMain& main) {
+        app::TfrmMain& w = startedWithPages(path, settings, [](app::TfrmMain& main) {
             registers::registerListPages(main);
             registers::registerStatisticsPage(main);
         });
@@ -124,6 +126,35 @@ TEST_P(ListLanguage, TheAssetListsWordsAreTheTranslationFilesOwn) {
     ASSERT_FALSE(w.prompts().shown().isEmpty());
     EXPECT_EQ(w.prompts().shown().last().text,
               translated("Selle veeru järgi resatada ei saa!", kList));
+}
+
+// What the settings keep of a list (numbers) reads the same in every language, and the CSV file's
+// title row is the grid's, in the language.
+TEST_P(ListLanguage, TheStoredColumnChoiceHoldsAndTheCsvTitlesFollowTheLanguage) {
+    app::TfrmMain& w = window([](const app::IniStore& store) {
+        store.IniSetStringValue("Nimekiri10", "v1", "0");  // class hidden
+        store.IniSetIntegerValue("Nimekiri10", "j1", 3); // the model first
+        store.IniSetIntegerValue("Nimekiri10", "l3", 140);
+    });
+    auto* list = static_cast<registers::TframeSeade*>(w.UusLeht(10, 0));
+    ASSERT_NE(list, nullptr);
+    QApplication::processEvents();
+    const QHeaderView* header = list->DBGrid1()->horizontalHeader();
+    EXPECT_TRUE(header->isSectionHidden(0));
+    EXPECT_EQ(header->logicalIndex(0), 2);
+    EXPECT_EQ(header->sectionSize(2), 140);
+
+    const QString path = QDir(m_files.path()).filePath(QStringLiteral("vara.csv"));
+    w.prompts().fileNext(path);
+    w.prompts().answerNext(false); // do not open it
+    list->findChild<QPushButton*>(QStringLiteral("btnCSV"))->click();
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString title = QString::fromUtf8(file.readLine().mid(3)).trimmed();
+    EXPECT_TRUE(title.startsWith(u'"' + translated("Mudel", kCatalogue) + "\";\"" +
+                                 translated("Tootja", kCatalogue) + "\";\"" +
+                                 translated("Inventari number", kCatalogue) + u'"'))
+        << title.toStdString();
 }
 
 // A few rows of each kind, across the forms: the description carries the translated words and
