@@ -204,7 +204,7 @@ Figure save(const QString& registerPath, int runs, qint64 id) {
     sqlite3* rawDb = nullptr;
     const QByteArray name = copy.toUtf8();
     if (sqlite3_open_v2(name.constData(), &rawDb, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK ||
-        sqlfn::registerAll(rawDb) != SQLITE_OK) {
+        sqlfn::registerAll(rawDb) != SQLITE_OK || sqlfn::setPageCache(rawDb) != SQLITE_OK) {
         sqlite3_close(rawDb);
         throw db::DbError(QStringLiteral("cannot open ") + copy);
     }

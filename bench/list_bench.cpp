@@ -50,9 +50,11 @@ std::vector<registers::GridColumn> catalogueGrid(int tag) {
     return grid;
 }
 
+// The model as the list page sets it up for a grid of kScreenRows rows.
 std::unique_ptr<ListModel> allColumnsModel(db::Database& db, int tag) {
     auto model = std::make_unique<ListModel>(db, tag);
     model->setVisibleColumns(std::vector<bool>(registers::catalogue(tag).size(), true));
+    model->setFirstRows(kScreenRows);
     return model;
 }
 

@@ -47,6 +47,8 @@ void onlineBackup(const QString& from, const QString& to) {
                     nullptr);
     sqlfn::registerAll(src);
     sqlfn::registerAll(dst);
+    sqlfn::setPageCache(src);
+    sqlfn::setPageCache(dst);
     sqlite3_backup* b = sqlite3_backup_init(dst, "main", src, "main");
     const int rc = b ? sqlite3_backup_step(b, -1) : SQLITE_ERROR;
     sqlite3_backup_finish(b);
@@ -113,6 +115,7 @@ Figure reopen(const QString& path, int runs) {
     const double rawMs = measure(runs, [&] {
         sqlite3_open_v2(path.toUtf8().constData(), &raw, SQLITE_OPEN_READWRITE, nullptr);
         sqlfn::registerAll(raw);
+        sqlfn::setPageCache(raw);
         rawStep(raw, "SELECT * FROM PV_Vara WHERE Maha=0 LIMIT 64", -1, true);
         sqlite3_close(raw);
     });
@@ -154,6 +157,7 @@ Figure fromTemplate(int runs) {
             sqlite3_open_v2(target.toUtf8().constData(), &raw,
                             SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
             sqlfn::registerAll(raw);
+            sqlfn::setPageCache(raw);
             sqlite3_exec(raw, script.constData(), nullptr, nullptr, nullptr);
             sqlite3_close(raw);
         },

@@ -80,7 +80,7 @@ struct Copy {
             throw db::DbError(QStringLiteral("cannot copy ") + from);
         const QByteArray file = path.toUtf8();
         if (sqlite3_open_v2(file.constData(), &raw, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK ||
-            sqlfn::registerAll(raw) != SQLITE_OK)
+            sqlfn::registerAll(raw) != SQLITE_OK || sqlfn::setPageCache(raw) != SQLITE_OK)
             fail(raw);
     }
     ~Copy() { sqlite3_close(raw); }

@@ -84,7 +84,8 @@ int main(int argc, char** argv) {
             palvik::bench::useRawServer(path);
         else if (sqlite3_open_v2(name.constData(), &raw, SQLITE_OPEN_READWRITE, nullptr) !=
                      SQLITE_OK ||
-                 palvik::sqlfn::registerAll(raw) != SQLITE_OK) {
+                 palvik::sqlfn::registerAll(raw) != SQLITE_OK ||
+                 palvik::sqlfn::setPageCache(raw) != SQLITE_OK) {
             std::fprintf(stderr, "Cannot open %s: %s\n", name.constData(),
                          raw ? sqlite3_errmsg(raw) : "out of memory");
             sqlite3_close(raw);

@@ -244,7 +244,7 @@ Figure rebuild(const QString& path, int runs, const QString& name, bool editorKe
             const QByteArray file = copy.toUtf8();
             if (sqlite3_open_v2(file.constData(), &raw, SQLITE_OPEN_READWRITE, nullptr) !=
                     SQLITE_OK ||
-                sqlfn::registerAll(raw) != SQLITE_OK)
+                sqlfn::registerAll(raw) != SQLITE_OK || sqlfn::setPageCache(raw) != SQLITE_OK)
                 fail(raw);
         });
     closeRaw();

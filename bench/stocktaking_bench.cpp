@@ -6,6 +6,7 @@
 #include "app_environment.h"
 #include "checked_date_edit.h"
 #include "list_pages.h"
+#include "long_work.h"
 #include "scanner_panels.h"
 #include "send_assets.h"
 #include "sql_dialect.h"
@@ -13,7 +14,6 @@
 #include "stocktaking_load.h"
 #include "stocktaking_pages.h"
 #include "stocktaking_rows.h"
-#include "wait_progress.h"
 
 #include <QApplication>
 #include <QFile>
@@ -23,8 +23,11 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
+
+#include <malloc.h>
 
 namespace palvik::bench {
 namespace {
@@ -52,7 +55,7 @@ public:
         const QByteArray name = copy.toUtf8();
         if (sqlite3_open_v2(name.constData(), &m_raw, SQLITE_OPEN_READWRITE, nullptr) !=
                 SQLITE_OK ||
-            sqlfn::registerAll(m_raw) != SQLITE_OK)
+            sqlfn::registerAll(m_raw) != SQLITE_OK || sqlfn::setPageCache(m_raw) != SQLITE_OK)
             throw db::DbError(QStringLiteral("cannot open ") + copy);
         m_annual =
             m_main
@@ -74,6 +77,12 @@ public:
             m_runs, [&] { openPage(); }, [&] { closePage(); });
         std::fprintf(stderr, "stocktaking: %d rows in the 2012 annual stocktaking\n",
                      m_page->rows()->size());
+        closePage();
+        const std::size_t before = heapInUse();
+        openPage();
+        const double rows = std::max(1, m_page->rows()->size());
+        m_rowBytes = {QStringLiteral("stocktaking-bytes-per-row"),
+                      double(heapInUse() - before) / rows, double(m_page->rows()->bytes()) / rows};
         const QByteArray sql =
             jetToRaw(stocktaking::assetQueryHead() + QString::number(m_annual) + u';');
         f.rawMs = measure(m_runs, [&] { rawStep(m_raw, sql, -1, true); });
@@ -190,9 +199,9 @@ public:
         f.programMs = measure(
             m_runs,
             [&] {
-                stocktaking::WaitProgress wait(m_main.get(),
-                                               QStringLiteral("Vara lisamine inventuuri..."));
-                stocktaking::SendProgress progress{[&](int n) { wait.start(n); },
+                app::LongWork wait(m_main.get(), m_main->connection().database(),
+                                   QStringLiteral("Vara lisamine inventuuri..."));
+                stocktaking::SendProgress progress{[&](int n) { wait.setCount(n); },
                                                    [&](int i) { wait.step(i); }};
                 added = stocktaking::sendToStocktaking(m_main->connection(), m_store, {0, ids},
                                                        progress)
@@ -249,7 +258,15 @@ public:
         return f;
     }
 
+    // What the open page holds per row: the heap it takes (program column) and what its rows
+    // count as their own (raw column), in bytes.
+    Figure rowBytes() const { return m_rowBytes; }
+
 private:
+    static std::size_t heapInUse() {
+        const struct mallinfo2 m = mallinfo2();
+        return m.uordblks + m.hblkhd;
+    }
     void openPage() {
         m_page = static_cast<stocktaking::TframeInventuur*>(m_main->UusLeht(23, int(m_annual)));
         QApplication::processEvents();
@@ -273,6 +290,7 @@ private:
     qint64 m_annual = 0;
     qint64 m_store = 0;
     stocktaking::TframeInventuur* m_page = nullptr;
+    Figure m_rowBytes;
 };
 
 } // namespace
@@ -292,6 +310,7 @@ void runStocktaking(const QString& registerPath, int runs,
         }
     };
     guarded(QStringLiteral("stocktaking-open-2012"), [&] { return bench.open(); });
+    guarded(QStringLiteral("stocktaking-bytes-per-row"), [&] { return bench.rowBytes(); });
     guarded(QStringLiteral("stocktaking-resort"), [&] { return bench.resort(); });
     guarded(QStringLiteral("stocktaking-scan"), [&] { return bench.scan(); });
     guarded(QStringLiteral("stocktaking-csv"), [&] { return bench.csv(); });

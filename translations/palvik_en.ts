@@ -3196,6 +3196,18 @@ Error: #%1</translation>
         <source>Selle veeru järgi resatada ei saa!</source>
         <translation>The list cannot be sorted by this column!</translation>
     </message>
+    <message>
+        <source>Nimekirja lugemine...</source>
+        <translation>Reading the list...</translation>
+    </message>
+    <message>
+        <source>Nimekirja koostamine...</source>
+        <translation>Preparing the list...</translation>
+    </message>
+    <message>
+        <source>CSV faili kirjutamine...</source>
+        <translation>Writing the CSV file...</translation>
+    </message>
 </context>
 <context>
     <name>palvik::registers::TframeStatistika</name>
@@ -3210,6 +3222,14 @@ Error: #%1</translation>
     <message>
         <source>CSV fail</source>
         <translation>CSV file</translation>
+    </message>
+    <message>
+        <source>Statistika koostamine...</source>
+        <translation>Preparing the statistics...</translation>
+    </message>
+    <message>
+        <source>CSV faili kirjutamine...</source>
+        <translation>Writing the CSV file...</translation>
     </message>
 </context>
 <context>

@@ -3222,6 +3222,18 @@ Viga: #%1</source>
         <source>Selle veeru järgi resatada ei saa!</source>
         <translation>Сортировка по этому столбцу невозможна!</translation>
     </message>
+    <message>
+        <source>Nimekirja lugemine...</source>
+        <translation>Чтение списка...</translation>
+    </message>
+    <message>
+        <source>Nimekirja koostamine...</source>
+        <translation>Подготовка списка...</translation>
+    </message>
+    <message>
+        <source>CSV faili kirjutamine...</source>
+        <translation>Запись CSV-файла...</translation>
+    </message>
 </context>
 <context>
     <name>palvik::registers::TframeStatistika</name>
@@ -3236,6 +3248,14 @@ Viga: #%1</source>
     <message>
         <source>CSV fail</source>
         <translation>CSV-файл</translation>
+    </message>
+    <message>
+        <source>Statistika koostamine...</source>
+        <translation>Подготовка статистики...</translation>
+    </message>
+    <message>
+        <source>CSV faili kirjutamine...</source>
+        <translation>Запись CSV-файла...</translation>
     </message>
 </context>
 <context>

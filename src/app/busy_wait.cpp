@@ -58,10 +58,21 @@ EventFence::EventFence(QWidget* open) : m_open(open) {
 
 EventFence::~EventFence() {
     qApp->removeEventFilter(this);
+    for (auto& [receiver, event] : m_kept)
+        if (receiver)
+            QCoreApplication::postEvent(receiver, event.release());
+}
+
+void EventFence::setKeeping(std::function<bool(QObject*, QEvent*)> picks,
+                            std::function<void()> picked) {
+    m_picks = std::move(picks);
+    m_picked = std::move(picked);
 }
 
 bool EventFence::isOpen(QObject* watched) const {
     const QWidget* modal = QApplication::activeModalWidget();
+    if (modal && modal == m_closedModal)
+        modal = nullptr;
     for (const QWidget* allowed : {static_cast<const QWidget*>(m_open.data()), modal}) {
         if (!allowed)
             continue;
@@ -79,6 +90,11 @@ bool EventFence::eventFilter(QObject* watched, QEvent* event) {
     // window drops it, and a close is refused.
     if (!startsCommands(event->type()) || isOpen(watched))
         return false;
+    if (event->type() != QEvent::Timer && m_picks && m_picks(watched, event)) {
+        m_kept.emplace_back(watched, std::unique_ptr<QEvent>(event->clone()));
+        if (m_picked)
+            m_picked();
+    }
     event->ignore();
     return true;
 }

@@ -5,6 +5,8 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
+#include <vector>
 
 class QWidget;
 
@@ -20,6 +22,11 @@ public:
     explicit EventFence(QWidget* open = nullptr);
     ~EventFence() override;
     void setOpen(QWidget* open) { m_open = open; }
+    // The modal window under which the work runs gets nothing either (one shown meanwhile does).
+    void setClosedModal(QWidget* modal) { m_closedModal = modal; }
+    // Input that `picks` chooses is kept instead of dropped, `picked` is told, and the input is
+    // handed to its receiver again once the fence is gone.
+    void setKeeping(std::function<bool(QObject*, QEvent*)> picks, std::function<void()> picked);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -28,6 +35,10 @@ private:
     bool isOpen(QObject* watched) const;
 
     QPointer<QWidget> m_open;
+    QPointer<QWidget> m_closedModal;
+    std::function<bool(QObject*, QEvent*)> m_picks;
+    std::function<void()> m_picked;
+    std::vector<std::pair<QPointer<QObject>, std::unique_ptr<QEvent>>> m_kept;
 };
 
 // The wait for a register that another program holds: after a moment the wait window

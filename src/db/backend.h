@@ -34,6 +34,8 @@ public:
     virtual bool isNull(int i) const = 0;
     virtual qint64 integer(int i) const = 0;
     virtual QString text(int i) const = 0;
+    virtual bool isText(int i) const = 0;
+    virtual QByteArrayView utf8(int i) const = 0;
 
 protected:
     bool isAttached() const { return m_owner != nullptr; }
@@ -59,6 +61,8 @@ public:
     virtual void setBusyTimeout(int ms) = 0;
     // Called while a statement waits for a lock; set once the register is open, lives as long.
     virtual void setBusyWait(const BusyWait* wait) = 0;
+    // Called while a statement runs long; set once the register is open, lives as long.
+    virtual void setLongStatementWait(const LongStatementWait* wait) = 0;
     // Starts a write transaction that holds the register's write lock.
     virtual void begin(const BusyRetry* retry) = 0;
     virtual void commit(const BusyRetry* retry) = 0;

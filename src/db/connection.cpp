@@ -7,6 +7,7 @@
 #include <libpq-fe.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace palvik::db {
@@ -88,25 +89,23 @@ int Connection::UusNr(const QString& tableWord) {
 }
 
 void Connection::InventuurMuuda(qint64 assetId) {
-    // Prepared once per connection: the rebuild runs this for every asset.
-    Statement& latest = m_db.cached(QStringLiteral(
-        "SELECT Max(PV_Inventuur.KuupAlgus) AS Expr1 FROM PV_Inventuur INNER JOIN PV_Inventuur_Abi "
-        "ON PV_Inventuur.ID = PV_Inventuur_Abi.InventuurID WHERE PV_Inventuur_Abi.VaraID=?"));
-    latest.bind(1, assetId);
+    // Prepared once per connection: the rebuild and a whole list's send run this for every
+    // asset. The two reads of the summary are one statement, so one step per asset fetches both.
+    Statement& summary = m_db.cached(QStringLiteral(
+        "SELECT Count(VaraID), (SELECT Max(PV_Inventuur.KuupAlgus) AS Expr1 FROM PV_Inventuur "
+        "INNER JOIN PV_Inventuur_Abi ON PV_Inventuur.ID = PV_Inventuur_Abi.InventuurID WHERE "
+        "PV_Inventuur_Abi.VaraID=?1) FROM PV_Inventuur_Abi WHERE VaraID=?1"));
+    summary.bind(1, assetId);
+    qint64 n = 0;
     qint64 start = 0;
-    if (latest.step()) {
+    if (summary.step()) {
+        n = summary.integer(0);
         bool ok = false;
-        start = latest.isNull(0) ? 0 : latest.value(0).toLongLong(&ok);
+        start = summary.isNull(1) ? 0 : summary.value(1).toLongLong(&ok);
         if (!ok)
             start = 0;
     }
-    latest.reset();
-
-    Statement& count =
-        m_db.cached(QStringLiteral("SELECT Count(VaraID) FROM PV_Inventuur_Abi WHERE VaraID=?"));
-    count.bind(1, assetId);
-    const qint64 n = count.step() ? count.integer(0) : 0;
-    count.reset();
+    summary.reset();
 
     Statement& update = m_db.cached(
         QStringLiteral("UPDATE PV_Vara SET InventuurArv=?, Kuup_Inventuur=? WHERE ID=?"));
@@ -115,6 +114,28 @@ void Connection::InventuurMuuda(qint64 assetId) {
     update.bind(3, assetId);
     update.step();
     update.reset();
+}
+
+void Connection::InventuurMuuda(const std::vector<qint64>& assetIds) {
+    constexpr size_t kBatch = 64;
+    const auto text = [](size_t n) {
+        return QStringLiteral(
+                   "UPDATE PV_Vara SET InventuurArv=(SELECT Count(VaraID) FROM PV_Inventuur_Abi "
+                   "WHERE PV_Inventuur_Abi.VaraID=PV_Vara.ID), Kuup_Inventuur=IFNULL((SELECT "
+                   "Max(PV_Inventuur.KuupAlgus) FROM PV_Inventuur INNER JOIN PV_Inventuur_Abi ON "
+                   "PV_Inventuur.ID = PV_Inventuur_Abi.InventuurID WHERE "
+                   "PV_Inventuur_Abi.VaraID=PV_Vara.ID), 0) WHERE ID IN (") +
+               QStringLiteral("?, ").repeated(qsizetype(n)).chopped(2) + u')';
+    };
+    for (size_t from = 0; from < assetIds.size(); from += kBatch) {
+        const size_t n = std::min(kBatch, assetIds.size() - from);
+        Statement rest;
+        Statement& update = n == kBatch ? m_db.cached(text(n)) : (rest = m_db.prepare(text(n)));
+        for (size_t k = 0; k < n; ++k)
+            update.bind(int(k + 1), assetIds[from + k]);
+        update.step();
+        update.reset();
+    }
 }
 
 bool Connection::isPalvikRegister() {

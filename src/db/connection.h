@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <vector>
+
 namespace palvik::db {
 
 // The program's one register connection and the small set of operations every page uses.
@@ -43,6 +45,9 @@ public:
     int UusNr(const QString& tableWord);
     // Recomputes the asset's stocktaking count and latest stocktaking start.
     void InventuurMuuda(qint64 assetId);
+    // The same for many assets, in one statement for up to 64 of them: a whole list's send pays
+    // no statement per asset.
+    void InventuurMuuda(const std::vector<qint64>& assetIds);
 
     // True when the register carries Palvik's marker: a file its application id, a server
     // database the row "Struktuur" of PV_Meta and no value beyond its column's declared width.

@@ -26,6 +26,8 @@ bool DbError::isConnectionLost() const {
 
 BusyCancelled::BusyCancelled() : DbError(busyMessage(), detail::kCodeBusy) {}
 
+InUse::InUse() : DbError(busyMessage(), detail::kCodeBusy) {}
+
 QString busyMessage() {
     return QStringLiteral("Andmebaas on hõivatud: seda kasutab praegu teine programm.");
 }
@@ -192,6 +194,14 @@ QString Statement::text(int i) const {
     return m_impl->text(i);
 }
 
+bool Statement::isText(int i) const {
+    return m_impl->isText(i);
+}
+
+QByteArrayView Statement::utf8(int i) const {
+    return m_impl->utf8(i);
+}
+
 Database::Database() : m_busyTimeoutMs(kBusyTimeoutMs) {
     m_guardedWait.waiting = [this](int waitedMs, int timeoutMs) {
         if (!m_wait.waiting)
@@ -205,11 +215,19 @@ Database::Database() : m_busyTimeoutMs(kBusyTimeoutMs) {
         if (m_wait.ended)
             m_wait.ended();
     };
+    m_guardedLong.running = [this](int runMs) {
+        if (!m_long.running || m_inWait)
+            return true;
+        m_inWait = true;
+        const bool goOn = m_long.running(runMs);
+        m_inWait = false;
+        return goOn;
+    };
 }
 
 void Database::refuseDuringWait() const {
     if (m_inWait)
-        throw DbError(busyMessage(), detail::kCodeBusy);
+        throw InUse();
 }
 
 Database::~Database() {
@@ -248,6 +266,7 @@ bool Database::open(const QString& path, OpenMode mode, QString* error, const QS
     }
     m_backend = std::move(opened.backend);
     m_backend->setBusyWait(&m_guardedWait);
+    m_backend->setLongStatementWait(&m_guardedLong);
     m_path = path;
     m_lastError.clear();
     return true;

@@ -2,6 +2,7 @@
 
 #include "sql_dialect.h"
 
+#include <QByteArrayView>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -41,10 +42,18 @@ private:
     int m_code;
 };
 
-// The register was busy and the user chose not to wait any longer; already told, nothing written.
+// The user chose not to wait any longer, for another program's lock or for a statement that ran
+// long; already told (or replaced by what the user did), nothing written.
 class BusyCancelled : public DbError {
 public:
     BusyCancelled();
+};
+
+// A statement asked for while the connection is in the middle of another one (a repaint during a
+// wait): the engine cannot be entered again; asked again later, it runs.
+class InUse : public DbError {
+public:
+    InUse();
 };
 
 // Shown when another program holds the register's lock.
@@ -78,6 +87,15 @@ struct BusyWait {
     std::function<void()> ended;
 };
 
+// Keeps the program answering while a single statement runs long (a statistics run, a sort of a
+// million assets): once it has run kLongStatementMs, `running` is called again and again with
+// the time it has run, at most every few tens of milliseconds; false stops the statement
+// (BusyCancelled). No statement of the connection is let in meanwhile (InUse).
+inline constexpr int kLongStatementMs = 200;
+struct LongStatementWait {
+    std::function<bool(int runMs)> running;
+};
+
 struct ResultSet {
     QStringList columns;
     std::vector<QVariantList> rows;
@@ -104,6 +122,11 @@ public:
     bool isNull(int i) const;
     qint64 integer(int i) const;
     QString text(int i) const;
+    // The value of column i is text (not a number, not Null).
+    bool isText(int i) const;
+    // The text of column i as UTF-8, without a copy: valid until the next step or reset; empty
+    // (and null) for Null.
+    QByteArrayView utf8(int i) const;
 
 private:
     friend class Database;
@@ -141,6 +164,8 @@ public:
     void setBusyTimeout(int ms);
     void setBusyRetry(BusyRetry retry) { m_retry = std::move(retry); }
     void setBusyWait(BusyWait wait) { m_wait = std::move(wait); }
+    void setLongStatementWait(LongStatementWait wait) { m_long = std::move(wait); }
+    const LongStatementWait& longStatementWait() const { return m_long; }
     int busyTimeout() const { return m_busyTimeoutMs; }
     // The SQLite connection of a register file, for tests and benchmarks; null on a server.
     sqlite3* handle() const;
@@ -190,6 +215,8 @@ private:
     // What the engine calls: m_wait, with no statement of this connection let in meanwhile (the
     // engine is in the middle of one).
     BusyWait m_guardedWait;
+    LongStatementWait m_long;
+    LongStatementWait m_guardedLong;
     bool m_inWait = false;
     std::map<QString, std::unique_ptr<Statement>> m_cache;
 };

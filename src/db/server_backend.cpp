@@ -21,7 +21,7 @@ namespace {
 
 // Type OIDs of the values the register's statements give.
 constexpr Oid kBool = 16, kInt8 = 20, kInt2 = 21, kInt4 = 23, kOid = 26, kFloat4 = 700,
-              kFloat8 = 701, kNumeric = 1700;
+              kFloat8 = 701, kNumeric = 1700, kText = 25, kBpchar = 1042, kVarchar = 1043;
 
 // Statement names are dropped on the server in batches, not one round trip each.
 constexpr size_t kDeallocateBatch = 64;
@@ -148,6 +148,8 @@ public:
     bool isNull(int i) const override { return PQgetisnull(rows(), m_row, i) != 0; }
     qint64 integer(int i) const override;
     QString text(int i) const override;
+    bool isText(int i) const override;
+    QByteArrayView utf8(int i) const override;
 
 private:
     void letGo() noexcept override;
@@ -227,6 +229,9 @@ public:
     }
 
     void setBusyWait(const BusyWait* wait) override { m_answers.setHook(wait); }
+    void setLongStatementWait(const LongStatementWait* wait) override {
+        m_answers.setLongHook(wait);
+    }
 
     // The next result of `conn`; a wait for another program's lock keeps the program answering.
     PGresult* nextResult(PGconn* conn, bool& gaveUp) {
@@ -1078,6 +1083,28 @@ QString ServerStatement::text(int i) const {
     if (PQftype(m_result, i) == kBool)
         return QString(QChar(PQgetvalue(m_result, m_row, i)[0] == 't' ? u'1' : u'0'));
     return QString::fromUtf8(PQgetvalue(m_result, m_row, i), PQgetlength(m_result, m_row, i));
+}
+
+bool ServerStatement::isText(int i) const {
+    if (PQgetisnull(rows(), m_row, i))
+        return false;
+    switch (PQftype(m_result, i)) {
+    case kText:
+    case kVarchar:
+    case kBpchar:
+        return true;
+    default:
+        return false;
+    }
+}
+
+QByteArrayView ServerStatement::utf8(int i) const {
+    if (PQgetisnull(rows(), m_row, i))
+        return {};
+    const char* v = PQgetvalue(m_result, m_row, i);
+    if (PQftype(m_result, i) == kBool)
+        return v[0] == 't' ? QByteArrayView("1") : QByteArrayView("0"); // as text() gives it
+    return QByteArrayView(v, PQgetlength(m_result, m_row, i));
 }
 
 } // namespace

@@ -38,28 +38,35 @@ void AnswerWait::await(PGconn* conn, bool lockOnly, int timeoutMs, bool& gaveUp)
     bool told = false;
     bool locked = lockOnly;
     qint64 nextLook = kLockLookMs;
+    const auto cancel = [&] {
+        gaveUp = true;
+        if (PGcancel* c = PQgetCancel(conn)) {
+            char error[256];
+            PQcancel(c, error, sizeof error);
+            PQfreeCancel(c);
+        }
+    };
     while (PQisBusy(conn)) {
         pollfd p{PQsocket(conn), POLLIN, 0};
         if (::poll(&p, 1, kAnswerPollMs) != 0 && !PQconsumeInput(conn))
             break; // broken: PQgetResult tells
-        if (!PQisBusy(conn) || gaveUp || !m_wait || !m_wait->waiting)
+        if (!PQisBusy(conn) || gaveUp)
             continue;
         const qint64 waited = since.elapsed();
-        if (!locked && waited >= nextLook) {
+        if (m_wait && m_wait->waiting && !locked && waited >= nextLook) {
             locked = waitsForLock(conn);
             nextLook = waited + kLockLookMs;
         }
-        if (!locked)
+        if (!locked || !m_wait || !m_wait->waiting) {
+            // A long command: the program keeps answering while the server works.
+            if (m_long && m_long->running && waited >= kLongStatementMs &&
+                !m_long->running(int(waited)))
+                cancel();
             continue;
-        told = true;
-        if (!m_wait->waiting(int(waited), timeoutMs)) {
-            gaveUp = true;
-            if (PGcancel* c = PQgetCancel(conn)) {
-                char error[256];
-                PQcancel(c, error, sizeof error);
-                PQfreeCancel(c);
-            }
         }
+        told = true;
+        if (!m_wait->waiting(int(waited), timeoutMs))
+            cancel();
     }
     if (told && m_wait->ended)
         m_wait->ended();

@@ -14,7 +14,8 @@ PGconn* connectTo(const QByteArray& uri, const QByteArray& password);
 
 // While the server keeps a command waiting for another program's lock, the hook keeps the
 // program answering; a user who gives up cancels the command on the server. A slow command that
-// waits for no lock is waited for as before, without the hook.
+// waits for no lock keeps it answering through the long statement's hook, which may cancel it
+// too.
 class AnswerWait {
 public:
     AnswerWait(const QByteArray& uri, const QByteArray& password)
@@ -24,6 +25,7 @@ public:
     AnswerWait& operator=(const AnswerWait&) = delete;
 
     void setHook(const BusyWait* wait) { m_wait = wait; }
+    void setLongHook(const LongStatementWait* wait) { m_long = wait; }
     // Until `conn` has its next answer ready. `lockOnly`: the command does nothing but wait for
     // a lock. `gaveUp` is set when the user gave up; the answer then tells the cancel.
     void await(PGconn* conn, bool lockOnly, int timeoutMs, bool& gaveUp);
@@ -37,6 +39,7 @@ private:
     QByteArray m_password;
     PGconn* m_watcher = nullptr;
     const BusyWait* m_wait = nullptr;
+    const LongStatementWait* m_long = nullptr;
 };
 
 } // namespace palvik::db::detail

@@ -22,6 +22,9 @@ enum class Engine { Sqlite, Postgres };
 // divides in floating point and gives Null for a zero divisor, ORDER BY puts Nulls where SQLite
 // does, `?` becomes `$n`, the Jet column types become the server's, and quoted names are folded
 // to lower case as the server folds plain ones.
+//
+// On both engines the asset conditions that test related rows are first put in a form that gives
+// the same rows without reading all of them first (rewriteSubqueryConditions, sql_rewrite.h).
 QString translateJet(const QString& sql, Engine engine = Engine::Sqlite);
 // The same, also giving the number of `?` parameters of the statement and the names given with
 // AS as they are spelt (the server gives them back in lower case).

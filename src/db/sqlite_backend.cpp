@@ -60,11 +60,55 @@ struct LockWait {
     }
 };
 
+// A statement that runs long: SQLite's progress handler looks at the clock every few thousand
+// steps of its machine and, past kLongStatementMs, lets the hook keep the program answering.
+struct LongRun {
+    // Virtual machine steps between two looks: a look costs a clock read, a million steps about
+    // a hundredth of a second.
+    static constexpr int kSteps = 4000;
+    static constexpr int kEveryMs = 30;
+
+    const LongStatementWait* hook = nullptr;
+    QElapsedTimer since; // running while a call into SQLite is under way
+    qint64 lastCall = 0;
+    bool gaveUp = false;
+
+    static int handler(void* self) {
+        auto* r = static_cast<LongRun*>(self);
+        if (!r->hook || !r->hook->running || !r->since.isValid())
+            return 0;
+        const qint64 ms = r->since.elapsed();
+        if (ms < kLongStatementMs || ms - r->lastCall < kEveryMs)
+            return 0;
+        r->lastCall = ms;
+        if (r->hook->running(int(ms)))
+            return 0;
+        r->gaveUp = true;
+        return 1; // SQLite stops the statement: SQLITE_INTERRUPT
+    }
+};
+
+// Times one call into SQLite for LongRun.
+class RunClock {
+public:
+    explicit RunClock(LongRun* run) : m_run(run) {
+        m_run->since.start();
+        m_run->lastCall = 0;
+        m_run->gaveUp = false;
+    }
+    ~RunClock() { m_run->since.invalidate(); }
+    RunClock(const RunClock&) = delete;
+    RunClock& operator=(const RunClock&) = delete;
+
+private:
+    LongRun* m_run;
+};
+
 class SqliteStatement : public StatementBackend {
 public:
     SqliteStatement(Backend& owner, sqlite3* db, const QString& jetSql, const BusyRetry* retry,
-                    LockWait* wait)
-        : StatementBackend(owner), m_db(db), m_retry(retry), m_wait(wait) {
+                    LockWait* wait, LongRun* run)
+        : StatementBackend(owner), m_db(db), m_retry(retry), m_wait(wait), m_run(run) {
         const QByteArray sql = translateJet(jetSql).toUtf8();
         const char* tail = nullptr;
         // Preparing reads the schema, so it too can find the register held by another program.
@@ -125,8 +169,16 @@ public:
         checkAttached();
         for (;;) {
             m_wait->gaveUp = false;
-            const int rc = sqlite3_step(m_stmt);
+            int rc;
+            {
+                const RunClock clock(m_run);
+                rc = sqlite3_step(m_stmt);
+            }
             m_wait->finish();
+            if (rc == SQLITE_INTERRUPT && m_run->gaveUp) {
+                sqlite3_reset(m_stmt);
+                throw BusyCancelled();
+            }
             if (rc == SQLITE_ROW) {
                 m_stepped = true;
                 return true;
@@ -168,6 +220,14 @@ public:
         return t ? QString::fromUtf8(t, sqlite3_column_bytes(m_stmt, i)) : QString();
     }
 
+    bool isText(int i) const override { return sqlite3_column_type(live(), i) == SQLITE_TEXT; }
+
+    QByteArrayView utf8(int i) const override {
+        checkAttached();
+        const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(m_stmt, i));
+        return t ? QByteArrayView(t, sqlite3_column_bytes(m_stmt, i)) : QByteArrayView();
+    }
+
     QVariant value(int i) const override {
         switch (sqlite3_column_type(live(), i)) {
         case SQLITE_INTEGER:
@@ -190,6 +250,7 @@ private:
         sqlite3_finalize(std::exchange(m_stmt, nullptr));
         m_db = nullptr;
         m_wait = nullptr;
+        m_run = nullptr;
     }
 
     sqlite3_stmt* live() const {
@@ -211,6 +272,7 @@ private:
     sqlite3_stmt* m_stmt = nullptr;
     const BusyRetry* m_retry = nullptr;
     LockWait* m_wait = nullptr;
+    LongRun* m_run = nullptr;
     bool m_stepped = false; // a row has been delivered since the last reset
 };
 
@@ -219,6 +281,7 @@ public:
     SqliteBackend(sqlite3* db, int busyTimeoutMs) : m_db(db) {
         m_wait.timeoutMs = busyTimeoutMs;
         sqlite3_busy_handler(m_db, &LockWait::handler, &m_wait);
+        sqlite3_progress_handler(m_db, LongRun::kSteps, &LongRun::handler, &m_run);
     }
     ~SqliteBackend() override {
         detachStatements();
@@ -231,18 +294,22 @@ public:
     // SQLite always hands rows over as it finds them.
     std::unique_ptr<StatementBackend> prepare(const QString& jetSql, const BusyRetry* retry,
                                               bool) override {
-        return std::make_unique<SqliteStatement>(*this, m_db, jetSql, retry, &m_wait);
+        return std::make_unique<SqliteStatement>(*this, m_db, jetSql, retry, &m_wait, &m_run);
     }
 
     void executeNative(const QString& sql) override {
         char* error = nullptr;
         m_wait.gaveUp = false;
-        const int rc = sqlite3_exec(m_db, sql.toUtf8().constData(), nullptr, nullptr, &error);
+        int rc;
+        {
+            const RunClock clock(&m_run);
+            rc = sqlite3_exec(m_db, sql.toUtf8().constData(), nullptr, nullptr, &error);
+        }
         m_wait.finish();
         if (rc != SQLITE_OK) {
             const QString message = QString::fromUtf8(error ? error : "");
             sqlite3_free(error);
-            if (m_wait.gaveUp)
+            if (m_wait.gaveUp || (rc == SQLITE_INTERRUPT && m_run.gaveUp))
                 throw BusyCancelled();
             throw DbError(message, sqlite3_errcode(m_db));
         }
@@ -251,6 +318,7 @@ public:
     bool isReadOnly() const override { return sqlite3_db_readonly(m_db, "main") == 1; }
     void setBusyTimeout(int ms) override { m_wait.timeoutMs = ms; }
     void setBusyWait(const BusyWait* wait) override { m_wait.hook = wait; }
+    void setLongStatementWait(const LongStatementWait* wait) override { m_run.hook = wait; }
 
     void begin(const BusyRetry* retry) override { run(QStringLiteral("BEGIN IMMEDIATE"), retry); }
 
@@ -283,13 +351,14 @@ public:
 
 private:
     void run(const QString& sql, const BusyRetry* retry) {
-        SqliteStatement st(*this, m_db, sql, retry, &m_wait);
+        SqliteStatement st(*this, m_db, sql, retry, &m_wait, &m_run);
         while (st.step()) {
         }
     }
 
     sqlite3* m_db;
     LockWait m_wait;
+    LongRun m_run;
 };
 
 } // namespace
@@ -323,6 +392,7 @@ Opened openSqlite(const QString& path, Database::OpenMode mode, int busyTimeoutM
         return out;
     }
     sqlite3_extended_result_codes(db, 0);
+    palvik::sqlfn::setPageCache(db);
     out.backend = std::make_unique<SqliteBackend>(db, busyTimeoutMs);
     return out;
 }

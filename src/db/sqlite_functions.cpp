@@ -370,6 +370,11 @@ const char* collatorVersion()
     return version.c_str();
 }
 
+int setPageCache(sqlite3* db)
+{
+    return sqlite3_exec(db, "PRAGMA cache_size=-65536", nullptr, nullptr, nullptr);
+}
+
 int registerAll(sqlite3* db)
 {
     constexpr int flags = SQLITE_UTF8 | SQLITE_DETERMINISTIC;

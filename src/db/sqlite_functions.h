@@ -15,6 +15,12 @@ inline constexpr const char* kCollationName = "ET";
 // Returns an SQLite result code.
 int registerAll(sqlite3* db);
 
+// Gives a register file's connection its page cache: a register of a million assets is close to a
+// gigabyte, and with SQLite's default 2 MB a list, a statistics run or a stocktaking of it reads
+// its pages again and again, and a long write transaction spills to the file before its end.
+// 64 MB at most, taken as used. Returns an SQLite result code.
+int setPageCache(sqlite3* db);
+
 // Compares two UTF-16 texts as the ET collation orders them: negative, 0 or positive. For code
 // that must tell groups apart exactly as the engine grouped and ordered them.
 int compareEt(const char16_t* a, int lenA, const char16_t* b, int lenB);

@@ -3,13 +3,12 @@
 
 #include "TfrmMain.h"
 #include "file_copy.h"
+#include "long_work.h"
 #include "plan_rows_model.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -18,7 +17,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStackedWidget>
@@ -31,9 +29,6 @@ namespace {
 
 // Rows shown on the file page as they will be read.
 constexpr int kPreviewRows = 20;
-// The progress bar moves at most this often: repainting it for each of 100,000 rows would cost
-// more than the work.
-constexpr qint64 kProgressMs = 50;
 
 const char* const kStepNames[] = {
     QT_TRANSLATE_NOOP("palvik::import::TfrmImport", "1. Fail"),
@@ -73,15 +68,6 @@ TfrmImport::TfrmImport(app::TfrmMain& main, std::optional<Target> target, QWidge
     m_pages->addWidget(buildCheckPage());
     m_pages->addWidget(buildReportPage());
     layout->addWidget(m_pages, 1);
-
-    auto* progress = new QHBoxLayout;
-    lblTegevus = named(new QLabel(this), "lblTegevus");
-    ProgressBar1 = named(new QProgressBar(this), "ProgressBar1");
-    progress->addWidget(lblTegevus);
-    progress->addWidget(ProgressBar1, 1);
-    layout->addLayout(progress);
-    lblTegevus->hide();
-    ProgressBar1->hide();
 
     auto* buttons = new QHBoxLayout;
     const auto button = [&](const char* name, const QString& caption) {
@@ -308,38 +294,11 @@ void TfrmImport::btnTagasiClick() {
 
 void TfrmImport::withProgress(const QString& text,
                               const std::function<void(const Progress&)>& work) {
-    lblTegevus->setText(text);
-    lblTegevus->show();
-    ProgressBar1->setValue(0);
-    ProgressBar1->show();
-    for (QPushButton* b : {btnTagasi, btnEdasi, btnImpordi, btnSulge, btnValiFail})
-        b->setEnabled(false);
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    QElapsedTimer shown;
-    shown.start();
-    const auto restore = [&] {
-        QApplication::restoreOverrideCursor();
-        lblTegevus->hide();
-        ProgressBar1->hide();
-        btnSulge->setEnabled(true);
-        btnValiFail->setEnabled(true);
-        btnTagasi->setEnabled(true);
-        btnEdasi->setEnabled(true);
-    };
-    try {
-        work([&](int done, int total) {
-            if (done != total && shown.elapsed() < kProgressMs)
-                return;
-            shown.restart();
-            ProgressBar1->setMaximum(std::max(total, 1));
-            ProgressBar1->setValue(done);
-            QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-        });
-    } catch (...) {
-        restore();
-        throw;
-    }
-    restore();
+    app::LongWork wait(this, m_main.connection().database(), text);
+    work([&](int done, int total) {
+        wait.setCount(std::max(total, 1));
+        wait.step(done);
+    });
 }
 
 } // namespace palvik::import

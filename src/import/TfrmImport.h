@@ -12,7 +12,6 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
-class QProgressBar;
 class QPushButton;
 class QRadioButton;
 class QStackedWidget;
@@ -79,7 +78,7 @@ private:
     void showCheck();
     // The plan's rows (or only those left out) in a grid of the page.
     void showRows(QTableView* view, PlanRowsModel*& model, bool leftOutOnly, bool done);
-    // Runs long work with the progress bar; `work` gets the progress callback.
+    // Runs long work under the wait window; `work` gets the progress callback.
     void withProgress(const QString& text, const std::function<void(const Progress&)>& work);
 
     app::TfrmMain& m_main;
@@ -114,8 +113,6 @@ private:
     QPlainTextEdit* txtAruanne = nullptr;
     QTableView* sgAruanne = nullptr;
     PlanRowsModel* m_report = nullptr;
-    QLabel* lblTegevus = nullptr;
-    QProgressBar* ProgressBar1 = nullptr;
     QPushButton* btnTagasi = nullptr;
     QPushButton* btnEdasi = nullptr;
     QPushButton* btnImpordi = nullptr;

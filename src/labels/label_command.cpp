@@ -6,7 +6,7 @@
 #include "TfrmMain.h"
 #include "column_catalogue.h"
 #include "label_source.h"
-#include "report_wait.h"
+#include "long_work.h"
 
 #include <optional>
 
@@ -41,9 +41,13 @@ void openLabels(app::TfrmMain& main, QWidget* page) {
             main.Teade(QStringLiteral("Kleebiseid tühjast päringust koostada ei saa!"));
             return;
         }
-        reports::ReportWait wait(&main, kWaitText);
+        app::LongWork wait(&main, db, kWaitText, listed);
         job.emplace(listAssets(db, list->model()->query(),
-                               [&](int read) { wait.step(read, std::max(listed, read)); }),
+                               [&](int read) {
+                                   if (read > listed)
+                                       wait.setCount(read);
+                                   wait.step(read);
+                               }),
                     organisationName(db));
     } else if (auto* editor = qobject_cast<editors::TframeSeade2*>(page)) {
         std::vector<LabelAsset> asset = assetById(db, editor->recordNr());

@@ -6,11 +6,13 @@
 #include "csv_save.h"
 #include "eliding_header.h"
 #include "kustuta.h"
+#include "long_work.h"
 #include "read_only_grid.h"
 #include "settings_keys.h"
 #include "strip_button.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -82,6 +84,20 @@ TframeSeade::TframeSeade(app::TfrmMain& main, int tag, QWidget* parent)
             if (row >= 0)
                 selectRow(row);
         }
+    });
+    // The rest of a long list is read in slices from the event loop; a slice that runs long
+    // shows the wait, and typing a new condition meanwhile stops it.
+    m_model->setReadWrapper([this](const std::function<void()>& read) {
+        bool interrupted = false;
+        {
+            app::LongWork wait(&m_main, m_main.connection().database(),
+                               tr("Nimekirja lugemine..."));
+            wait.setInterruptedBy([this](QObject*, QEvent* e) { return isConditionInput(e); });
+            read();
+            interrupted = wait.interrupted();
+        }
+        if (interrupted)
+            runAgainLater();
     });
     connect(m_model, &ListModel::readFailed, this, [this](const QString& message) {
         m_grid->setProperty("Tag", 1); // incomplete: read again on the next focus
@@ -222,8 +238,7 @@ void TframeSeade::buildMenu()
 
     add("Veerud2", tr("Veerud"), QKeySequence(), "btnVeerud");
     add("Statistika2", tr("Statistika"), QKeySequence(), "btnStatistika");
-    add("Saadainventuuri2", tr("Saada inventuuri"), QKeySequence(Qt::CTRL | Qt::Key_I),
-        "btnInventuur");
+    add("Saadainventuuri2", tr("Saada inventuuri"), QKeySequence(Qt::CTRL | Qt::Key_I), "btnInventuur");
     add("Ttakasiskanneriga2", tr("Tööta käsiskänneriga"), QKeySequence(Qt::CTRL | Qt::Key_K),
         "btnScan");
     QAction* refresh = add("Vrskenda1", tr("Värskenda"), QKeySequence(Qt::Key_F5), nullptr);
@@ -334,16 +349,66 @@ void TframeSeade::readSortAndRun()
     runQuery();
 }
 
+bool TframeSeade::isConditionInput(QEvent* event) const
+{
+    QWidget* target = nullptr;
+    switch (event->type()) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+        target = QApplication::focusWidget();
+        break;
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+        target = QApplication::widgetAt(
+            static_cast<QMouseEvent*>(event)->globalPosition().toPoint());
+        break;
+    default:
+        return false;
+    }
+    return target && m_panel1->isAncestorOf(target);
+}
+
+void TframeSeade::runAgainLater()
+{
+    // Queued behind the input that stopped the run, which may run the list itself.
+    const int run = m_runs;
+    QMetaObject::invokeMethod(
+        this,
+        [this, run] {
+            if (m_runs == run)
+                runQuery();
+        },
+        Qt::QueuedConnection);
+}
+
 void TframeSeade::runQuery()
 {
+    ++m_runs;
     const qint64 previous = currentId();
+    // The rows the grid shows at once; a grid not laid out yet takes a chunk.
+    const int rowHeight = std::max(1, m_grid->verticalHeader()->defaultSectionSize());
+    m_model->setFirstRows(m_grid->isVisible() ? m_grid->viewport()->height() / rowHeight + 1
+                                              : ListModel::kChunk);
+    bool interrupted = false;
     try {
-        m_model->run(m_query, m_main.KuupNr(), m_main.env().nimekirjapikkus3());
+        app::LongWork wait(&m_main, m_main.connection().database(),
+                           tr("Nimekirja koostamine..."));
+        wait.setInterruptedBy([this](QObject*, QEvent* e) { return isConditionInput(e); });
+        try {
+            m_model->run(m_query, m_main.KuupNr(), m_main.env().nimekirjapikkus3());
+        } catch (const db::BusyCancelled&) {
+            interrupted = wait.interrupted();
+            throw;
+        }
     } catch (const db::BusyCancelled&) {
         updateRowCount();
     } catch (const db::DbError& e) {
         m_main.prompts().error(e.message());
         updateRowCount();
+    }
+    if (interrupted) {
+        runAgainLater();
+        return;
     }
     selectId(previous);
 }
@@ -469,8 +534,12 @@ void TframeSeade::btnCSVClick() {
     // One pass over the list query, not through the grid: the current row stays where it is.
     const auto columns = visibleListColumns(*m_grid, *m_model);
     const QString query = m_model->query().text();
+    const int rows = m_model->isComplete() ? m_model->rowCount() : 0;
     saveCsv(m_main, [&](csv::Writer& out) {
-        csv::writeList(out, m_main.connection().database(), query, columns);
+        app::LongWork wait(&m_main, m_main.connection().database(),
+                           tr("CSV faili kirjutamine..."), rows);
+        csv::writeList(out, m_main.connection().database(), query, columns,
+                       [&wait](int row) { wait.step(row); });
     });
 }
 

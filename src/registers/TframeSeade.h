@@ -80,6 +80,11 @@ private:
     void buildColumns();
     void readSortAndRun();
     void runQuery();
+    // After a run that input into the condition form stopped: the list is run again, unless that
+    // input ran it meanwhile.
+    void runAgainLater();
+    // Input that replaces a running list: a key or a click in the condition form.
+    bool isConditionInput(QEvent* event) const;
     void updateRowCount();
     void columnMoved();
     void columnResized(int column, int width);
@@ -99,6 +104,7 @@ private:
     bool m_layingOut = false;
     qint64 m_selectWhenRead = 0;
     int m_autoRow = -1; // the row the page last made current itself
+    int m_runs = 0;
 
     QWidget* m_panel1;
     QTableView* m_grid;

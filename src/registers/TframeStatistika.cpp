@@ -4,6 +4,7 @@
 #include "TframeSeade.h"
 #include "TfrmMain.h"
 #include "csv_save.h"
+#include "long_work.h"
 #include "read_only_grid.h"
 #include "statistics_chart.h"
 #include "statistics_model.h"
@@ -177,6 +178,7 @@ void TframeStatistika::buildTable() {
     stats::Table table;
     bool built = false;
     m_main.guarded([&] {
+        app::LongWork wait(&m_main, m_main.connection().database(), tr("Statistika koostamine..."));
         table = stats::build(m_main.connection().database(), codes, m_main.KuupNr(), m_paring);
         built = true;
     });
@@ -233,7 +235,11 @@ bool TframeStatistika::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TframeStatistika::btnCSVClick() {
-    saveCsv(m_main, [this](csv::Writer& out) { csv::writeStatistics(out, m_model->table()); });
+    saveCsv(m_main, [this](csv::Writer& out) {
+        app::LongWork wait(&m_main, m_main.connection().database(), tr("CSV faili kirjutamine..."),
+                           m_model->table().rowCount());
+        csv::writeStatistics(out, m_model->table(), [&wait](int row) { wait.step(row); });
+    });
 }
 
 void registerStatisticsPage(app::TfrmMain& main) {

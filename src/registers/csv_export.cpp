@@ -8,12 +8,34 @@
 #include <QCoreApplication>
 #include <QIODevice>
 #include <QSaveFile>
+#include <QUtf8StringView>
+
+#include <charconv>
+#include <cstring>
+#include <optional>
 
 namespace palvik::registers::csv {
 namespace {
 
-// Characters gathered before they are encoded and handed to the device.
-constexpr qsizetype kFlushChars = 1 << 15;
+// Bytes gathered before they are handed to the device: the file is written in the background
+// while the next ones are gathered, so a large list's file costs little beyond reading the list.
+constexpr qsizetype kFlushBytes = 1 << 20;
+
+// A text value as the list shows it (trimmed) when it can be written as the engine gave it:
+// valid UTF-8 whose ends are no blanks beyond ASCII. Nothing otherwise.
+std::optional<QByteArrayView> plainUtf8(QByteArrayView text) {
+    const auto blank = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
+    while (!text.isEmpty() && blank(text.front()))
+        text = text.sliced(1);
+    while (!text.isEmpty() && blank(text.back()))
+        text.chop(1);
+    if (!text.isEmpty() && (uchar(text.front()) >= 0x80 || uchar(text.back()) >= 0x80))
+        return std::nullopt; // perhaps a no-break space
+    for (char c : text)
+        if (uchar(c) >= 0x80)
+            return QUtf8StringView(text).isValidUtf8() ? std::optional(text) : std::nullopt;
+    return text;
+}
 
 constexpr char kContext[] = "palvik::registers::csv::CsvExport";
 
@@ -37,32 +59,67 @@ constexpr const char* kNo = QT_TRANSLATE_NOOP("palvik::registers::csv::CsvExport
 
 } // namespace
 
-Writer::Writer(QIODevice& out) : m_out(out) {
-    m_pending.reserve(kFlushChars + 1024);
-    m_pending += QChar(0xFEFF); // the byte-order mark, EF BB BF in UTF-8
+Writer::Writer(QIODevice& out) : m_out(out), m_buffer(kFlushBytes + 4096) {
+    put("\xEF\xBB\xBF"); // the byte-order mark
 }
 
-Writer::~Writer() = default;
+Writer::~Writer() {
+    if (m_written.valid())
+        m_written.wait(); // the device outlives no write of ours
+}
 
-void Writer::field(const QString& text) {
-    if (m_lineStarted)
-        m_pending += u';';
-    m_lineStarted = true;
-    m_pending += u'"';
-    if (text.contains(u'"')) {
-        QString doubled = text;
-        doubled.replace(QStringLiteral("\""), QStringLiteral("\"\""));
-        m_pending += doubled;
-    } else {
-        m_pending += text;
+void Writer::field(QStringView text) {
+    fieldUtf8(text.toUtf8());
+}
+
+char* Writer::room(qsizetype bytes) {
+    if (m_buffer.size() - m_used < size_t(bytes)) {
+        flush();
+        if (m_buffer.size() < size_t(bytes))
+            m_buffer.resize(size_t(bytes));
     }
-    m_pending += u'"';
+    return m_buffer.data() + m_used;
+}
+
+void Writer::put(QByteArrayView bytes) {
+    char* at = room(bytes.size());
+    std::memcpy(at, bytes.data(), size_t(bytes.size()));
+    m_used += size_t(bytes.size());
+}
+
+void Writer::fieldUtf8(QByteArrayView text) {
+    // Written straight into the buffer, with room for the separator, the quotes and every byte
+    // doubled: two million cells pay no append of their own per byte.
+    char* const start = room(2 * text.size() + 3);
+    char* at = start;
+    if (m_lineStarted)
+        *at++ = ';';
+    m_lineStarted = true;
+    *at++ = '"';
+    if (text.contains('"')) {
+        for (char c : text) {
+            if (c == '"')
+                *at++ = '"';
+            *at++ = c;
+        }
+    } else if (!text.isEmpty()) {
+        std::memcpy(at, text.data(), size_t(text.size()));
+        at += text.size();
+    }
+    *at++ = '"';
+    m_used += size_t(at - start);
+}
+
+void Writer::fieldNumber(qint64 n) {
+    char digits[24];
+    const auto end = std::to_chars(digits, digits + sizeof digits, n).ptr;
+    fieldUtf8(QByteArrayView(digits, end - digits));
 }
 
 void Writer::endRow() {
-    m_pending += QStringLiteral("\r\n");
+    put("\r\n");
     m_lineStarted = false;
-    if (m_pending.size() >= kFlushChars)
+    if (m_used >= size_t(kFlushBytes))
         flush();
 }
 
@@ -73,21 +130,38 @@ void Writer::row(const QStringList& fields) {
 }
 
 void Writer::flush() {
-    if (m_pending.isEmpty())
+    awaitWrite();
+    if (m_used == 0)
         return;
-    const QByteArray bytes = m_pending.toUtf8();
-    m_pending.clear();
-    // A short write is no error yet: the next one fails with the system's reason (disk full).
-    for (qint64 done = 0; done < bytes.size();) {
-        const qint64 put = m_out.write(bytes.constData() + done, bytes.size() - done);
-        if (put <= 0)
-            throw db::FileError(m_out.errorString());
-        done += put;
-    }
+    std::swap(m_buffer, m_writing);
+    const qint64 size = qint64(m_used);
+    m_used = 0;
+    if (m_buffer.size() < m_writing.size())
+        m_buffer.resize(m_writing.size());
+    m_written = std::async(std::launch::async, [this, size]() -> std::optional<QString> {
+        // A short write is no error yet: the next one fails with the system's reason (disk
+        // full).
+        for (qint64 done = 0; done < size;) {
+            const qint64 put = m_out.write(m_writing.data() + done, size - done);
+            if (put <= 0)
+                return m_out.errorString();
+            done += put;
+        }
+        return std::nullopt;
+    });
+}
+
+void Writer::awaitWrite() {
+    if (!m_written.valid())
+        return;
+    const std::optional<QString> failure = m_written.get();
+    if (failure)
+        throw db::FileError(*failure);
 }
 
 void Writer::finish() {
     flush();
+    awaitWrite();
 }
 
 void writeFile(const QString& path, const std::function<void(Writer&)>& body) {
@@ -110,21 +184,43 @@ void writeFile(const QString& path, const std::function<void(Writer&)>& body) {
 }
 
 void writeList(Writer& out, db::Database& db, const QString& listQuery,
-               const std::vector<ListColumn>& columns) {
+               const std::vector<ListColumn>& columns, const std::function<void(int)>& progress) {
     for (const ListColumn& c : columns)
         out.field(c.title);
     out.endRow();
     db::Statement st = db.prepare(listQuery);
-    while (st.step()) {
-        for (const ListColumn& c : columns)
-            out.field(cellText(c.kind, st.value(c.resultColumn)));
+    for (int row = 0; st.step(); ++row) {
+        if (progress && row % 256 == 0)
+            progress(row);
+        for (const ListColumn& c : columns) {
+            // Text goes out as the engine gives it, without a string of its own per cell.
+            const std::optional<QByteArrayView> text =
+                st.isText(c.resultColumn) ? plainUtf8(st.utf8(c.resultColumn)) : std::nullopt;
+            if (text) {
+                out.fieldUtf8(*text);
+                continue;
+            }
+            if (st.isNull(c.resultColumn)) {
+                out.fieldUtf8({});
+                continue;
+            }
+            // A whole number is written as it is shown, without a string between.
+            const QVariant value = st.value(c.resultColumn);
+            if (value.typeId() == QMetaType::LongLong)
+                out.fieldNumber(value.toLongLong());
+            else
+                out.field(cellText(c.kind, value));
+        }
         out.endRow();
     }
 }
 
-void writeStatistics(Writer& out, const stats::Table& table) {
+void writeStatistics(Writer& out, const stats::Table& table,
+                     const std::function<void(int)>& progress) {
     out.row(table.titles);
     for (int r = 0; r < table.rowCount(); ++r) {
+        if (progress && r % 256 == 0)
+            progress(r);
         for (int c = 0; c < table.titles.size(); ++c)
             out.field(table.cell(r, c));
         out.endRow();
@@ -148,20 +244,32 @@ QStringList shownStocktakingTitles() {
     return out;
 }
 
-void writeStocktaking(Writer& out, const std::vector<QStringList>& rows,
-                      const QStringList& presentFlags, const QStringList& titles) {
+void writeStocktakingRows(Writer& out, const StocktakingRows& rows, const QStringList& titles) {
+    const QByteArray yes = QCoreApplication::translate(kContext, kYes).toUtf8();
+    const QByteArray no = QCoreApplication::translate(kContext, kNo).toUtf8();
     out.row(titles);
-    for (size_t r = 0; r < rows.size(); ++r) {
+    QString scratch;
+    for (int r = 0; r < rows.count; ++r) {
         for (int c = 0; c < titles.size(); ++c) {
             if (c == 1)
-                out.field(presentFlags.value(qsizetype(r)) == u"1"
-                              ? QCoreApplication::translate(kContext, kYes)
-                              : QCoreApplication::translate(kContext, kNo));
+                out.fieldUtf8(rows.present(r) ? yes : no);
             else
-                out.field(rows[r].value(c));
+                out.field(rows.cell(r, c, scratch));
         }
         out.endRow();
     }
+}
+
+void writeStocktaking(Writer& out, const std::vector<QStringList>& rows,
+                      const QStringList& presentFlags, const QStringList& titles) {
+    const StocktakingRows source{
+        int(rows.size()),
+        [&rows](int r, int c, QString& scratch) {
+            scratch = rows[size_t(r)].value(c);
+            return QStringView(scratch);
+        },
+        [&presentFlags](int r) { return presentFlags.value(qsizetype(r)) == u"1"; }};
+    writeStocktakingRows(out, source, titles);
 }
 
 } // namespace palvik::registers::csv

@@ -3,6 +3,7 @@
 #include "connection.h"
 #include "database.h"
 
+#include <QElapsedTimer>
 #include <QStringList>
 
 #include <algorithm>
@@ -67,7 +68,7 @@ void ListModel::run(const ListQuery& query, int dateFormatNr, int kommPikk)
     try {
         m_pending = std::make_unique<db::Statement>(
             m_db.prepareStepwise(m_query.orderedIds(m_idHead)));
-        more = readIds(m_ids, kChunk);
+        more = readIds(m_ids, m_firstRows);
         if (!m_ids.empty())
             loadChunk(0); // the first screen, and a check that the whole query runs
     } catch (...) {
@@ -84,26 +85,42 @@ void ListModel::run(const ListQuery& query, int dateFormatNr, int kommPikk)
         emit complete();
 }
 
-bool ListModel::readIds(std::vector<qint64>& into, int limit)
+bool ListModel::readIds(std::vector<qint64>& into, int limit, int ms)
 {
+    QElapsedTimer clock;
+    clock.start();
     for (int n = 0; n < limit; ++n) {
         if (!m_pending->step()) {
             m_pending.reset();
             return false;
         }
         into.push_back(m_pending->integer(0));
+        if (ms > 0 && n % 256 == 255 && clock.elapsed() >= ms)
+            break;
     }
     return true;
 }
 
 void ListModel::continueReading()
 {
+    if (m_readWrapper)
+        m_readWrapper([this] { readSlice(); });
+    else
+        readSlice();
+}
+
+void ListModel::readSlice()
+{
     if (!m_pending)
         return;
     std::vector<qint64> slice;
     bool more = false;
+    bool cancelled = false;
     try {
-        more = readIds(slice, kIdSlice);
+        more = readIds(slice, kIdSlice, kSliceMs);
+    } catch (const db::BusyCancelled&) {
+        m_pending.reset(); // the user went on; what is read stays, the list is run again
+        cancelled = true;
     } catch (const db::DbError& e) {
         m_lastError = e.message(); // the list keeps the rows read so far
         m_pending.reset();
@@ -111,13 +128,16 @@ void ListModel::continueReading()
     }
     if (!slice.empty()) {
         const int first = static_cast<int>(m_ids.size());
+        // The chunk read while the list ended at `first` lacks the rows that follow now.
+        if (first % kChunk != 0 && m_chunks.erase(first / kChunk) > 0)
+            m_recent.remove(first / kChunk);
         beginInsertRows({}, first, first + static_cast<int>(slice.size()) - 1);
         m_ids.insert(m_ids.end(), slice.begin(), slice.end());
         endInsertRows();
     }
     if (more) {
         m_reader->start();
-    } else {
+    } else if (!cancelled) {
         m_pending.reset();
         emit complete();
     }
@@ -127,7 +147,7 @@ void ListModel::fetchAll()
 {
     m_reader->stop();
     while (m_pending)
-        continueReading();
+        readSlice();
     m_reader->stop();
 }
 
@@ -233,6 +253,17 @@ const ListModel::Row* ListModel::rowAt(int row) const
             return nullptr; // told once; tried again at the next run
         try {
             loadChunk(chunk);
+        } catch (const db::InUse&) {
+            // Painted while the connection is in the middle of a statement: asked again after
+            // it (a timer waits for the wait's end).
+            QTimer::singleShot(0, const_cast<ListModel*>(this), [this, chunk] {
+                const int first = chunk * kChunk;
+                const int last = std::min(first + kChunk, rowCount()) - 1;
+                if (first <= last)
+                    emit const_cast<ListModel*>(this)->dataChanged(
+                        index(first, 0), index(last, columnCount() - 1));
+            });
+            return nullptr;
         } catch (const db::DbError& e) {
             // A view cannot take an exception: the cells stay empty and the page is told later.
             m_lastError = e.message();

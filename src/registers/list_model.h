@@ -7,6 +7,8 @@
 #include <QFont>
 #include <QTimer>
 
+#include <algorithm>
+#include <functional>
 #include <list>
 #include <memory>
 #include <unordered_map>
@@ -35,17 +37,29 @@ public:
     static constexpr int kChunk = 64;
     static constexpr int kChunksKept = 256;
     static constexpr int kIdSlice = 16384;
+    // A slice of IDs read from the event loop ends after this long, so that the program keeps
+    // answering while a condition that few assets meet is read.
+    static constexpr int kSliceMs = 40;
 
     ListModel(db::Database& db, int tag, QObject* parent = nullptr);
     ~ListModel() override;
 
     // One model column per catalogue entry; hidden entries have no value.
     void setVisibleColumns(const std::vector<bool>& visible);
+    // How many IDs a run reads before it returns: the rows the view shows at once (at most a
+    // chunk). A list whose condition matches few assets then finds its first screen sooner.
+    void setFirstRows(int rows) { m_firstRows = std::clamp(rows, 1, kChunk); }
     // Runs the query; throws db::DbError when the engine rejects it (the model is then empty).
     void run(const ListQuery& query, int dateFormatNr, int kommPikk);
     void clear();
     // Reads the remaining IDs now, for callers that must find a row or know the count.
     void fetchAll();
+    // Runs each slice of IDs read from the event loop: the page puts its wait around it. A slice
+    // that ends with db::BusyCancelled (the user went on) stops the reading quietly.
+    void setReadWrapper(std::function<void(const std::function<void()>& read)> wrapper)
+    {
+        m_readWrapper = std::move(wrapper);
+    }
     bool isComplete() const { return !m_pending; }
     void setMarkedColumn(int column) { m_marked = column; emit headerDataChanged(Qt::Horizontal, 0, columnCount() - 1); }
 
@@ -74,8 +88,10 @@ signals:
     void readFailed(const QString& message);
 
 private:
-    // Reads up to `limit` more IDs from the pending statement; false when it ended.
-    bool readIds(std::vector<qint64>& into, int limit);
+    // Reads up to `limit` more IDs from the pending statement, for at most `ms` when given;
+    // false when it ended.
+    bool readIds(std::vector<qint64>& into, int limit, int ms = 0);
+    void readSlice();
     void continueReading();
     void stopReading();
     using Row = std::vector<QVariant>;
@@ -92,7 +108,9 @@ private:
     std::vector<qint64> m_ids;
     std::unique_ptr<db::Statement> m_pending; // the ID query while it is still being read
     QTimer* m_reader;
+    std::function<void(const std::function<void()>&)> m_readWrapper;
     int m_marked = -1;
+    int m_firstRows = kChunk;
     mutable std::unordered_map<int, std::vector<Row>> m_chunks;
     mutable std::list<int> m_recent; // most recent first
     mutable std::unordered_set<int> m_failed;

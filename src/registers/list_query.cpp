@@ -126,12 +126,10 @@ QString ListQuery::orderedIds(const QString& idHead) const {
 }
 
 QString ListQuery::rowsOf(const QString& idList) const {
-    // The ID list must drive the plan: without statistics SQLite prefers an index of the
-    // condition (Maha) and reads the whole list for one chunk. A unary plus hides the condition
-    // from the planner; it still filters.
+    // The IDs were chosen by the condition already; evaluating it again would double the cost of
+    // a sub-query condition. A row changed since its ID was read shows its current values.
     ListQuery q = *this;
-    if (!q.parWhere2.isEmpty())
-        q.parWhere2 = QStringLiteral(" +(") + parWhere2 + u')';
+    q.parWhere2.clear();
     const QString ids = u' ' + mainTable(tag) + QStringLiteral(".ID IN (") + idList + u')';
     return q.parSelect + q.filter(ids) + u';';
 }

@@ -49,7 +49,8 @@ struct ListQuery {
     QString idQuery() const;
     // The list's IDs in list order: head without columns, same conditions and order.
     QString orderedIds(const QString& idHead) const;
-    // The list's rows whose ID is in `ids` (no order; the caller places them).
+    // The rows whose ID is in `ids`, joined as the list joins them but without the condition,
+    // which chose the IDs (no order; the caller places them).
     QString rowsOf(const QString& idList) const;
 
 private:

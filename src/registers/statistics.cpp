@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <string>
 
 namespace palvik::registers::stats {
 namespace {
@@ -216,13 +217,13 @@ QString Table::cell(int row, int column) const {
     const int k = levels();
     if (column == k)
         return QString::number(counts[size_t(row)]);
-    const QString& text = cells[size_t(row) * size_t(k) + size_t(column)];
+    const quint32 text = cells[size_t(row) * size_t(k) + size_t(column)];
     // A subtotal row holds its group's value; the label is made when it is shown.
-    if (kinds[size_t(row)] == RowKind::Subtotal && !text.isNull())
+    if (kinds[size_t(row)] == RowKind::Subtotal && text != 0)
         return QCoreApplication::translate(
                    kContext, QT_TRANSLATE_NOOP("palvik::registers::stats::Statistics", "%1 kokku"))
-            .arg(text);
-    return text;
+            .arg(texts[text]);
+    return texts[text];
 }
 
 QStringList Table::row(int r) const {
@@ -308,6 +309,9 @@ Table walk(const QStringList& titles, std::vector<QString> values, std::vector<q
     Table table;
     table.titles = titles;
     table.titles << totalTitle();
+    // The cells name the values by their place in `values`, which the table then keeps: texts
+    // are neither copied nor counted per cell.
+    const auto textOf = [k](size_t row, size_t level) { return quint32(row * k + level + 1); };
     table.cells.reserve(n * k * 2);
     table.counts.reserve(n * 2);
     table.kinds.reserve(n * 2);
@@ -326,7 +330,7 @@ Table walk(const QStringList& titles, std::vector<QString> values, std::vector<q
             if (firstChanged > j)
                 continue;
             const auto cells = addRow(RowKind::Subtotal, subtotal[j]);
-            cells[std::ptrdiff_t(j)] = value(previous, j);
+            cells[std::ptrdiff_t(j)] = textOf(previous, j);
             subtotal[j] = 0;
         }
     };
@@ -338,7 +342,7 @@ Table walk(const QStringList& titles, std::vector<QString> values, std::vector<q
         const auto cells = addRow(RowKind::Group, count);
         for (size_t i = 0; i < k; ++i)
             if (i >= 2 || firstChanged <= i)
-                cells[std::ptrdiff_t(i)] = value(r, i);
+                cells[std::ptrdiff_t(i)] = textOf(r, i);
         for (size_t j = 0; j < k; ++j)
             subtotal[j] += count;
         total += count;
@@ -351,8 +355,14 @@ Table walk(const QStringList& titles, std::vector<QString> values, std::vector<q
     if (n > 0)
         closeGroups(n - 1, 0);
     const auto last = addRow(RowKind::Total, total);
-    if (k > 0)
-        last[0] = text(QT_TRANSLATE_NOOP("palvik::registers::stats::Statistics", "Kõik kokku"));
+    values.resize(n * k); // the rows merged away
+    values.insert(values.begin(), QString());
+    if (k > 0) {
+        last[0] = quint32(values.size());
+        values.push_back(
+            text(QT_TRANSLATE_NOOP("palvik::registers::stats::Statistics", "Kõik kokku")));
+    }
+    table.texts = std::move(values);
     return table;
 }
 
@@ -367,9 +377,28 @@ Table build(db::Database& db, const std::vector<int>& codes, int dateFormatNr,
     std::vector<qint64> counts;
     if (!idQuery.isEmpty() && k > 0) {
         db::Statement st = db.prepare(statisticsQuery(codes, dateFormatNr, idQuery));
+        // The rows come grouped, so a level's text mostly repeats the row before: it is shared
+        // with that row's instead of being decoded again.
+        std::vector<std::string> last(static_cast<size_t>(k), std::string());
+        std::vector<bool> known(size_t(k), false);
         while (st.step()) {
-            for (int i = 0; i < k; ++i)
-                values.push_back(shownValue(db::fieldText(st.value(i))));
+            for (int i = 0; i < k; ++i) {
+                if (!st.isText(i)) {
+                    known[size_t(i)] = false;
+                    values.push_back(shownValue(db::fieldText(st.value(i))));
+                    continue;
+                }
+                const QByteArrayView utf8 = st.utf8(i);
+                std::string& before = last[size_t(i)];
+                if (known[size_t(i)] && utf8 == QByteArrayView(before.data(), before.size())) {
+                    QString same = values[values.size() - size_t(k)];
+                    values.push_back(std::move(same));
+                    continue;
+                }
+                before.assign(utf8.data(), size_t(utf8.size()));
+                known[size_t(i)] = true;
+                values.push_back(shownValue(QString::fromUtf8(utf8)));
+            }
             counts.push_back(st.integer(k));
         }
     }

@@ -48,10 +48,11 @@ enum class RowKind { Group, Subtotal, Total };
 
 // The statistics grid: titles (one per level and "Kokku"), then rows of one cell per level and
 // the count last. Kept flat: a five-level table of a large register has a few hundred thousand
-// rows, whose repeated values share their text.
+// rows; a cell is the number of its text in `texts`, 0 for an empty cell.
 struct Table {
     QStringList titles;
-    std::vector<QString> cells; // levels() per row; a subtotal row holds its group's value
+    std::vector<QString> texts{QString()};
+    std::vector<quint32> cells; // levels() per row; a subtotal row holds its group's value
     std::vector<qint64> counts;
     std::vector<RowKind> kinds;
     // The first level's groups with their counts, in grid order.

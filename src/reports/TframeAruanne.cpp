@@ -7,7 +7,7 @@
 #include "encodings.h"
 #include "link_style.h"
 #include "report_builder.h"
-#include "report_wait.h"
+#include "long_work.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
@@ -302,11 +302,11 @@ void TframeAruanne::SpeedButton1Click() {
     style.dateFormatNr = m_main.KuupNr();
     std::optional<ReportDocument> doc;
     m_main.guarded([&] {
-        ReportWait wait(&m_main, QStringLiteral("Aruande koostamine..."));
-        const int total = std::max(1, m_inputs.rowCountHint);
+        app::LongWork wait(&m_main, m_main.connection().database(),
+                           QStringLiteral("Aruande koostamine..."), std::max(1, m_inputs.rowCountHint));
         try {
             doc = buildReport(m_main.connection().database(), m_inputs, o, style,
-                              [&](int done) { wait.step(done, total); });
+                              [&](int done) { wait.step(done); });
         } catch (const RecordGone&) {
             m_main.Teade(QStringLiteral("Kirje on juba kustutatud!"));
         }

@@ -2,7 +2,7 @@
 
 #include "TfrmMain.h"
 #include "report_layout.h"
-#include "report_wait.h"
+#include "long_work.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -129,8 +129,12 @@ bool TfrmAruanne::paint(QPrinter* target) {
     const bool updates = preview && preview->updatesEnabled();
     if (preview)
         preview->setUpdatesEnabled(false);
-    ReportWait wait(&m_main, m_waitText);
-    const bool ok = m_render(*target, [&](int page, int pages) { wait.step(page, pages); }) &&
+    app::LongWork wait(&m_main, m_main.connection().database(), m_waitText);
+    const bool ok = m_render(*target,
+                             [&](int page, int pages) {
+                                 wait.setCount(pages);
+                                 wait.step(page);
+                             }) &&
                     target->printerState() != QPrinter::Error;
     if (preview)
         preview->setUpdatesEnabled(updates);

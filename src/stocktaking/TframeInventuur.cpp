@@ -10,7 +10,7 @@
 #include "stocktaking_load.h"
 #include "stocktaking_rows.h"
 #include "strip_button.h"
-#include "wait_progress.h"
+#include "long_work.h"
 
 #include <QAbstractItemView>
 #include <QCheckBox>
@@ -250,7 +250,13 @@ void TframeInventuur::Algus(qint64 id) {
             txtNimetus->setText(header->name);
             comboTeostaja->setEditText(header->executor);
             txtKommentaar->setText(header->comment);
-            m_rows->setRows(loadRows(m_main.connection().database(), id));
+            app::LongWork wait(&m_main, m_main.connection().database(),
+                               QStringLiteral("Inventuuri avamine..."));
+            m_rows->setRows(loadRows(m_main.connection().database(), id,
+                                     [&wait](int row, int rows) {
+                                         wait.setCount(rows);
+                                         wait.step(row);
+                                     }));
         }
         showGrid(m_rows->size() > 0);
         Uuenda();
@@ -396,9 +402,10 @@ void TframeInventuur::btnSalvestaClick() {
         return;
     }
     m_main.guarded([&] {
-        WaitProgress wait(&m_main, QStringLiteral("Inventuuri uuendamine..."));
+        app::LongWork wait(&m_main, m_main.connection().database(),
+                           QStringLiteral("Inventuuri uuendamine..."));
         SaveProgress progress;
-        progress.started = [&](int count) { wait.start(count); };
+        progress.started = [&](int count) { wait.setCount(count); };
         progress.progress = [&](int index) { wait.step(index); };
         const SaveOutcome out = saveStocktaking(m_main.connection(), e, progress);
         wait.close();
@@ -421,15 +428,17 @@ void TframeInventuur::btnCSVClick() {
             order.push_back(columnAt(p));
             titles << m_rows->headerData(order.back(), Qt::Horizontal, Qt::DisplayRole).toString();
         }
-        std::vector<QStringList> cells;
-        cells.reserve(size_t(m_rows->size()));
-        for (int r = 0; r < m_rows->size(); ++r) {
-            QStringList line;
-            for (int c : order)
-                line << (c == 1 ? QString() : m_rows->cell(r, c));
-            cells.push_back(std::move(line));
-        }
-        registers::csv::writeStocktaking(out, cells, m_rows->presentFlags(), titles);
+        const registers::csv::StocktakingRows rows{
+            m_rows->size(),
+            [&](int r, int position, QString& scratch) -> QStringView {
+                const int c = order[size_t(position)];
+                if (c >= kFirstText)
+                    return m_rows->text(r, c);
+                scratch = c == 1 ? QString() : m_rows->cell(r, c);
+                return scratch;
+            },
+            [&](int r) { return m_rows->isPresent(r); }};
+        registers::csv::writeStocktakingRows(out, rows, titles);
     });
 }
 

@@ -4,7 +4,7 @@
 #include "TfrmMain.h"
 #include "list_model.h"
 #include "send_assets.h"
-#include "wait_progress.h"
+#include "long_work.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -145,10 +145,11 @@ void TfrmSaadaInventuuri::btnOKClick() {
     else
         what.assetId = paring->property("Tag").toLongLong();
     m_main.guarded([&] {
-        WaitProgress wait(this, QStringLiteral("Vara lisamine inventuuri..."));
+        app::LongWork wait(this, m_main.connection().database(),
+                           QStringLiteral("Vara lisamine inventuuri..."));
         SendProgress progress;
         if (all) {
-            progress.started = [&](int count) { wait.start(count); };
+            progress.started = [&](int count) { wait.setCount(count); };
             progress.progress = [&](int index) { wait.step(index); };
         }
         const SendOutcome out = sendToStocktaking(m_main.connection(), stocktaking, what, progress);

@@ -234,7 +234,7 @@ void TframeInventuur::btnVaraClick() {
     if (!btnVara->isEnabled() || row < 0)
         return;
     m_sg->setFocus();
-    const qint64 asset = m_rows->row(row).assetId;
+    const qint64 asset = m_rows->assetId(row);
     m_main.guarded([&] { m_main.UusLeht(kAssetEditor, static_cast<int>(asset)); });
 }
 

@@ -11,7 +11,7 @@ bool isBlankCode(const QString& code) {
     return code.trimmed().isEmpty();
 }
 
-bool sameIgnoringAsciiCase(const QString& a, const QString& b) {
+bool sameIgnoringAsciiCase(QStringView a, QStringView b) {
     if (a.size() != b.size())
         return false;
     // Compared in place: a scan goes through every row of a large stocktaking.

@@ -13,7 +13,7 @@ class StocktakingModel;
 // blank, and such a code would find them.
 bool isBlankCode(const QString& code);
 // Equal but for the case of the ASCII letters.
-bool sameIgnoringAsciiCase(const QString& a, const QString& b);
+bool sameIgnoringAsciiCase(QStringView a, QStringView b);
 
 // The stocktaking panel's options.
 struct ScanOptions {

@@ -4,7 +4,14 @@
 #include "encodings.h"
 #include "sql_dialect.h"
 
+#include <unordered_set>
+
 namespace palvik::stocktaking {
+namespace {
+
+constexpr qsizetype kBatch = 64;
+
+} // namespace
 
 std::vector<OpenStocktaking> openStocktakings(db::Connection& conn, int dateFormatNr) {
     std::vector<OpenStocktaking> out;
@@ -57,26 +64,48 @@ SendOutcome sendToStocktaking(db::Connection& conn, qint64 stocktakingId, const 
     out.considered = int(assets.size());
     if (progress.started)
         progress.started(out.considered);
-    db::Statement present = db.prepare(QStringLiteral(
-        "SELECT VaraID FROM PV_Inventuur_Abi WHERE VaraID=? AND InventuurID=? LIMIT 1"));
-    db::Statement insert = db.prepare(QStringLiteral(
-        "INSERT INTO PV_Inventuur_Abi (VaraID, InventuurID, Olemas) VALUES (?, ?, 0)"));
+    // The stocktaking's assets read once, under the write lock: a look-up per asset of a long
+    // list costs more than the insert itself.
+    std::unordered_set<qint64> held;
+    db::Statement present =
+        db.prepare(QStringLiteral("SELECT VaraID FROM PV_Inventuur_Abi WHERE InventuurID=") + id);
+    while (present.step())
+        if (!present.isNull(0))
+            held.insert(present.integer(0));
+    // New rows go in kBatch to a statement. An asset's summary counts its own rows only, so it
+    // is recounted once its batch is in.
+    std::vector<qint64> batch;
+    const auto insertBatch = [&] {
+        const auto values = [](qsizetype n) {
+            return QStringLiteral("INSERT INTO PV_Inventuur_Abi (VaraID, InventuurID, Olemas) "
+                                  "VALUES ") +
+                   QStringLiteral("(?, ?, 0), ").repeated(n).chopped(2);
+        };
+        db::Statement rest;
+        db::Statement& insert = qsizetype(batch.size()) == kBatch
+                                    ? db.cached(values(kBatch))
+                                    : (rest = db.prepare(values(qsizetype(batch.size()))));
+        for (size_t k = 0; k < batch.size(); ++k) {
+            insert.bind(int(2 * k + 1), batch[k]);
+            insert.bind(int(2 * k + 2), stocktakingId);
+        }
+        insert.step();
+        insert.reset();
+        conn.InventuurMuuda(batch);
+        out.added += int(batch.size());
+        batch.clear();
+    };
     for (int i = 0; i < assets.size(); ++i) {
         if (progress.progress)
             progress.progress(i);
-        present.bind(1, assets[i]);
-        present.bind(2, stocktakingId);
-        const bool already = present.step();
-        present.reset();
-        if (already)
+        if (!held.insert(assets[i]).second)
             continue;
-        insert.bind(1, assets[i]);
-        insert.bind(2, stocktakingId);
-        insert.step();
-        insert.reset();
-        ++out.added;
-        conn.InventuurMuuda(assets[i]);
+        batch.push_back(assets[i]);
+        if (qsizetype(batch.size()) == kBatch)
+            insertBatch();
     }
+    if (!batch.empty())
+        insertBatch();
     tx.commit();
     return out;
 }

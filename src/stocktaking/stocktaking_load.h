@@ -1,10 +1,11 @@
 #pragma once
 
-#include "stocktaking_rows.h"
+#include "stocktaking_store.h"
 
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -31,8 +32,10 @@ std::optional<StocktakingHeader> loadHeader(db::Connection& conn, qint64 id);
 // The assets of a stocktaking: this text, the record number as the editor holds it (a copy's
 // negative number finds no rows) and ";".
 QString assetQueryHead();
-// The rows in the order the register returns them, presence as read in both flags.
-std::vector<StocktakingRow> loadRows(db::Database& db, qint64 recordNr);
+// The rows in the order the register returns them, presence as read in both flags. `progress`
+// hears now and then of the row read and of how many there are at most.
+RowStore loadRows(db::Database& db, qint64 recordNr,
+                  const std::function<void(int row, int rows)>& progress = {});
 
 // The executors already used, for the editor's drop-down list.
 QStringList executors(db::Connection& conn);

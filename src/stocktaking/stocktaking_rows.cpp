@@ -6,29 +6,6 @@
 #include <numeric>
 
 namespace palvik::stocktaking {
-namespace {
-
-// UTF-16 units reordered so that surrogates (code points above U+FFFF) sort after U+E000..U+FFFF.
-int codePointWeight(char16_t u) {
-    if (u >= 0xD800 && u <= 0xDFFF)
-        return u + 0x2000;
-    if (u >= 0xE000)
-        return u - 0x800;
-    return u;
-}
-
-} // namespace
-
-int codePointCompare(QStringView a, QStringView b) {
-    const qsizetype n = std::min(a.size(), b.size());
-    for (qsizetype i = 0; i < n; ++i) {
-        const char16_t x = a[i].unicode();
-        const char16_t y = b[i].unicode();
-        if (x != y)
-            return codePointWeight(x) < codePointWeight(y) ? -1 : 1;
-    }
-    return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
-}
 
 QString asciiLower(const QString& text) {
     QString out = text;
@@ -40,10 +17,22 @@ QString asciiLower(const QString& text) {
 
 StocktakingModel::StocktakingModel(QObject* parent) : QAbstractTableModel(parent) {}
 
-void StocktakingModel::setRows(std::vector<StocktakingRow> rows) {
+void StocktakingModel::setRows(RowStore rows) {
     beginResetModel();
     m_rows = std::move(rows);
     endResetModel();
+}
+
+void StocktakingModel::setRows(const std::vector<StocktakingRow>& rows) {
+    RowStore store;
+    store.reserve(int(rows.size()));
+    for (const StocktakingRow& r : rows) {
+        std::array<QStringView, kTexts> texts;
+        for (int i = 0; i < kTexts; ++i)
+            texts[size_t(i)] = r.cells[size_t(i)];
+        store.append(r.assetId, texts, r.present);
+    }
+    setRows(std::move(store));
 }
 
 int StocktakingModel::rowCount(const QModelIndex& parent) const {
@@ -55,12 +44,11 @@ int StocktakingModel::columnCount(const QModelIndex& parent) const {
 }
 
 QString StocktakingModel::cell(int r, int column) const {
-    const StocktakingRow& x = row(r);
     if (column == 0)
         return QString::number(r + 1) + u'.';
     if (column == 1)
-        return x.present;
-    return x.cells[size_t(column - kFirstText)];
+        return present(r);
+    return text(r, column).toString();
 }
 
 QVariant StocktakingModel::data(const QModelIndex& index, int role) const {
@@ -72,7 +60,7 @@ QVariant StocktakingModel::data(const QModelIndex& index, int role) const {
     if (c == 1 && role == Qt::CheckStateRole)
         return isPresent(index.row()) ? Qt::Checked : Qt::Unchecked;
     if (c == 1 && role == PresenceRole)
-        return row(index.row()).present;
+        return present(index.row());
     return {};
 }
 
@@ -92,34 +80,34 @@ int StocktakingModel::textColumn(const QString& title) const {
 }
 
 void StocktakingModel::setPresent(int r, const QString& present) {
-    if (m_rows[size_t(r)].present == present)
+    if (this->present(r) == present)
         return;
-    m_rows[size_t(r)].present = present;
+    m_rows.setPresent(r, present);
     emit dataChanged(index(r, 1), index(r, 1));
 }
 
 void StocktakingModel::toggle(int r) {
-    setPresent(r, row(r).present == u"0" ? QStringLiteral("1") : QStringLiteral("0"));
+    setPresent(r, present(r) == u"0" ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
 void StocktakingModel::markAll() {
-    if (m_rows.empty())
+    if (size() == 0)
         return;
-    const QString value = presentCount() != size() ? QStringLiteral("1") : QStringLiteral("0");
-    for (StocktakingRow& x : m_rows)
-        x.present = value;
+    m_rows.setAllPresent(presentCount() != size() ? u"1" : u"0");
     emit dataChanged(index(0, 1), index(size() - 1, 1));
 }
 
 int StocktakingModel::presentCount() const {
-    return int(std::count_if(m_rows.begin(), m_rows.end(),
-                             [](const StocktakingRow& x) { return x.present == u"1"; }));
+    int n = 0;
+    for (int r = 0; r < size(); ++r)
+        n += isPresent(r) ? 1 : 0;
+    return n;
 }
 
 qint64 StocktakingModel::takeRow(int r) {
-    const qint64 id = row(r).assetId;
+    const qint64 id = assetId(r);
     beginRemoveRows({}, r, r);
-    m_rows.erase(m_rows.begin() + r);
+    m_rows.remove(r);
     endRemoveRows();
     // The running numbers below have moved up.
     if (r < size())
@@ -128,50 +116,39 @@ qint64 StocktakingModel::takeRow(int r) {
 }
 
 void StocktakingModel::sortBy(int column, bool descending) {
-    if (column < 1 || column >= kColumns || m_rows.size() < 2)
+    if (column < 1 || column >= kColumns || size() < 2)
         return;
-    std::vector<int> order(m_rows.size());
-    std::iota(order.begin(), order.end(), 0);
-    const auto key = [&](int r) -> const QString& {
-        return column == 1 ? m_rows[size_t(r)].present
-                           : m_rows[size_t(r)].cells[size_t(column - 2)];
-    };
-    std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
-        const int c = codePointCompare(key(a), key(b));
-        return descending ? c > 0 : c < 0;
-    });
+    const std::vector<int> order = m_rows.order(column - kFirstText, descending);
 
     emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
-    std::vector<int> newRowOf(m_rows.size());
-    std::vector<StocktakingRow> sorted;
-    sorted.reserve(m_rows.size());
-    for (size_t i = 0; i < order.size(); ++i) {
-        newRowOf[size_t(order[i])] = int(i);
-        sorted.push_back(std::move(m_rows[size_t(order[i])]));
-    }
-    m_rows = std::move(sorted);
+    m_rows.reorder(order);
     const QModelIndexList before = persistentIndexList();
-    QModelIndexList after;
-    after.reserve(before.size());
-    for (const QModelIndex& i : before)
-        after << index(newRowOf[size_t(i.row())], i.column());
-    changePersistentIndexList(before, after);
+    if (!before.isEmpty()) {
+        std::vector<int> newRowOf(order.size());
+        for (size_t i = 0; i < order.size(); ++i)
+            newRowOf[size_t(order[i])] = int(i);
+        QModelIndexList after;
+        after.reserve(before.size());
+        for (const QModelIndex& i : before)
+            after << index(newRowOf[size_t(i.row())], i.column());
+        changePersistentIndexList(before, after);
+    }
     emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
 }
 
 std::vector<PresenceChange> StocktakingModel::changes() const {
     std::vector<PresenceChange> out;
-    for (const StocktakingRow& x : m_rows)
-        if (x.present != x.loaded)
-            out.push_back({x.assetId, x.present});
+    for (int r = 0; r < size(); ++r)
+        if (present(r) != loaded(r))
+            out.push_back({assetId(r), present(r)});
     return out;
 }
 
 QStringList StocktakingModel::presentFlags() const {
     QStringList out;
     out.reserve(size());
-    for (const StocktakingRow& x : m_rows)
-        out << x.present;
+    for (int r = 0; r < size(); ++r)
+        out << present(r);
     return out;
 }
 
@@ -191,14 +168,14 @@ QVariant RowFieldModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.column() != 0 ||
         (role != Qt::DisplayRole && role != Qt::EditRole))
         return QIdentityProxyModel::data(index, role);
-    const StocktakingRow& x = m_rows->row(index.row());
+    const int r = index.row();
     switch (m_field) {
     case Field::AssetId:
-        return QString::number(x.assetId);
+        return QString::number(m_rows->assetId(r));
     case Field::Present:
-        return x.present;
+        return m_rows->present(r);
     case Field::Loaded:
-        return x.loaded;
+        return m_rows->loaded(r);
     }
     return {};
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "stocktaking_store.h"
+
 #include <QAbstractTableModel>
 #include <QIdentityProxyModel>
 #include <QString>
@@ -14,12 +16,11 @@ namespace palvik::stocktaking {
 inline constexpr int kColumns = 11;
 inline constexpr int kFirstText = 2;
 
-// One asset of a stocktaking as its editor shows it.
+// One asset of a stocktaking as its editor shows it, as a plain value (rows built by hand).
 struct StocktakingRow {
     qint64 assetId = 0;
     std::array<QString, 9> cells; // grid columns 2 to 10
     QString present;              // "1" present, "0" missing (any other text counts as missing)
-    QString loaded;               // the presence as read, to find what a save must write
 };
 
 struct PresenceChange {
@@ -28,14 +29,12 @@ struct PresenceChange {
     bool operator==(const PresenceChange&) const = default;
 };
 
-// Text order of the sort: by code point, case-sensitive.
-int codePointCompare(QStringView a, QStringView b);
 // Lower case of the ASCII letters only, as the search and the scanner compare.
 QString asciiLower(const QString& text);
 
 // The rows of the stocktaking editor's grid. Each row carries its texts, its asset and both
-// presence flags, so that nothing parallel to the rows can drift from them when rows are
-// sorted or removed.
+// presence flags (as read and as marked), so that nothing parallel to the rows can drift from
+// them when rows are sorted or removed.
 class StocktakingModel : public QAbstractTableModel {
     Q_OBJECT
 public:
@@ -44,9 +43,14 @@ public:
 
     explicit StocktakingModel(QObject* parent = nullptr);
 
-    void setRows(std::vector<StocktakingRow> rows);
-    const StocktakingRow& row(int r) const { return m_rows[size_t(r)]; }
-    int size() const { return int(m_rows.size()); }
+    void setRows(RowStore rows);
+    void setRows(const std::vector<StocktakingRow>& rows);
+    int size() const { return m_rows.size(); }
+    qint64 assetId(int r) const { return m_rows.assetId(r); }
+    const QString& present(int r) const { return m_rows.present(r); }
+    const QString& loaded(int r) const { return m_rows.loaded(r); }
+    // What the rows hold in memory.
+    std::size_t bytes() const { return m_rows.bytes(); }
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -55,14 +59,12 @@ public:
 
     // The sort key and search text of a cell: the presence flag for column 1.
     QString cell(int r, int column) const;
-    // A text of columns 2 to 10, without a copy.
-    const QString& text(int r, int column) const {
-        return row(r).cells[size_t(column - kFirstText)];
-    }
+    // A text of columns 2 to 10, without a copy; valid while the rows stay.
+    QStringView text(int r, int column) const { return m_rows.text(r, column - kFirstText); }
     // The model column carrying a title among columns 2 to 10; -1 when none does.
     int textColumn(const QString& title) const;
 
-    bool isPresent(int r) const { return row(r).present == u"1"; }
+    bool isPresent(int r) const { return present(r) == u"1"; }
     void setPresent(int r, const QString& present);
     // "0" becomes "1", anything else "0".
     void toggle(int r);
@@ -80,7 +82,7 @@ public:
     QStringList presentFlags() const;
 
 private:
-    std::vector<StocktakingRow> m_rows;
+    RowStore m_rows;
 };
 
 // One field of every row as a one-column list (asset ID, presence, presence as read): the hidden

@@ -36,8 +36,9 @@ TEST(Schema, NewRegisterHoldsExactlyTheFirstRows)
     EXPECT_EQ(c.structureVersion(), db::kStructureVersion);
     // A file keeps the ICU version its text indexes were built with; the server keeps its
     // collation's version itself.
-    if (!test::onServer())
+    if (!test::onServer()) {
         EXPECT_EQ(c.Lahter("Vaartus FROM PV_Meta WHERE Nimi='ICU'").isEmpty(), false);
+    }
 }
 
 TEST(Schema, CreationStopsLoudlyAndLeavesNoHalfStructure)

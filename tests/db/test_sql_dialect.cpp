@@ -1,5 +1,6 @@
 #include "database.h"
 #include "sql_dialect.h"
+#include "sql_rewrite.h"
 
 #include <gtest/gtest.h>
 
@@ -278,4 +279,68 @@ TEST(SqlDialect, NoTextBecomesACommentOrAnOpenQuoteForEitherEngine) {
         }
     }
     EXPECT_GT(translated, 1000) << "the text refused is not the only text";
+}
+
+// A related-rows test of the asset conditions is put in a form whose rows are the same and that
+// the engine can test per listed row; any other use of the same text is left as it stands.
+TEST(SqlDialect, RelatedRowConditionsAreTestedPerListedRow) {
+    using palvik::db::rewriteSubqueryConditions;
+    const QString exists = QStringLiteral(
+        "EXISTS (SELECT VaraID FROM PV_Fail WHERE PV_Fail.Nimi LIKE '%a%' AND "
+        "PV_Fail.VaraID=PV_Vara.ID)");
+    const QString in = QStringLiteral("PV_Vara.ID IN (SELECT DISTINCT PV_Vara.ID FROM PV_Vara WHERE ");
+    const QString head = QStringLiteral("SELECT PV_Vara.ID FROM PV_Klass, PV_Vara WHERE "
+                                        "PV_Vara.KlassID=PV_Klass.ID AND ");
+    const QString rewritten = "(PV_Vara.ID IS NOT NULL AND " + exists + ")";
+    const QString negated = "(PV_Vara.ID IS NOT NULL AND NOT " + exists + ")";
+    const struct {
+        const char* name;
+        QString jet;
+        QString expected;
+    } cases[] = {
+        {"a term after the joins", head + in + exists + ";) AND Maha=0;",
+         head + rewritten + " AND Maha=0;"},
+        {"negated, first term, no semicolon", "SELECT ID FROM PV_Vara WHERE " + in + "NOT " + exists + ")",
+         "SELECT ID FROM PV_Vara WHERE " + negated},
+        {"two of them, any case",
+         head + in + exists + ";) AND pv_vara.id in(select distinct PV_VARA.ID from pv_vara where " +
+             exists + ";) ORDER BY PV_Vara.ID;",
+         head + rewritten + " AND (pv_vara.ID IS NOT NULL AND " + exists + ") ORDER BY PV_Vara.ID;"},
+        {"inside the ID query that statistics reads",
+         "SELECT count(PV_Vara.ID) FROM PV_Vara WHERE PV_Vara.ID IN(" + head + in + exists +
+             ";);) GROUP BY 1;",
+         "SELECT count(PV_Vara.ID) FROM PV_Vara WHERE PV_Vara.ID IN(" + head + rewritten +
+             ";) GROUP BY 1;"},
+        {"joined by OR", head + "Maha=1 OR " + in + exists + ")", head + "Maha=1 OR " + rewritten},
+        // A Null where the IN has no answer and false are not alike under NOT or a comparison.
+        {"negated from outside", head + "NOT " + in + exists + ")", {}},
+        {"negated group", head + "NOT (Maha=0 AND " + in + exists + "))", {}},
+        {"compared", head + in + exists + ") = 0", {}},
+        {"a value, not a term", "SELECT IIf(" + in + exists + "), 1, 0) FROM PV_Vara", {}},
+        {"after BETWEEN", head + "Maha BETWEEN 0 AND " + in + exists + ")", {}},
+        {"in a join condition", "SELECT 1 FROM PV_Vara INNER JOIN PV_Fail ON PV_Fail.VaraID=1 AND " +
+             in + exists + ")", {}},
+        {"another table inside",
+         head + "PV_Vara.ID IN (SELECT DISTINCT PV_Vara.ID FROM PV_Fail WHERE " + exists + ")", {}},
+        {"more than the test inside", head + in + exists + " AND Maha=0)", {}},
+        {"a literal", "SELECT '" + QString(in + exists + ")").replace("'", "''") + "'", {}},
+        // Names the dropped FROM gave their meaning keep it; the test's own tables' stay theirs.
+        {"names of the asset inside",
+         head + in + "EXISTS (SELECT ID FROM PV_Hooldus WHERE Tyyp='x' AND Maha=0 AND "
+                     "PV_Hooldus.VaraID=PV_Vara.ID AND Mid(Nimi, 1, 1) = 'a' AND Tootja=VaraID))",
+         head + "(PV_Vara.ID IS NOT NULL AND EXISTS (SELECT PV_Vara.ID FROM PV_Hooldus WHERE "
+                "Tyyp='x' AND PV_Vara.Maha=0 AND PV_Hooldus.VaraID=PV_Vara.ID AND Mid(PV_Vara.Nimi, "
+                "1, 1) = 'a' AND PV_Vara.Tootja=VaraID))"},
+        {"a sub-query inside the test",
+         head + in + "EXISTS (SELECT VaraID FROM PV_Fail WHERE VaraID IN (SELECT ID FROM PV_Klass)))",
+         {}},
+        {"an alias inside the test",
+         head + in + "EXISTS (SELECT F.VaraID FROM PV_Fail AS F WHERE F.VaraID=PV_Vara.ID))", {}},
+        {"a table the register does not have",
+         head + in + "EXISTS (SELECT VaraID FROM Muu WHERE Muu.VaraID=PV_Vara.ID))", {}},
+    };
+    for (const auto& c : cases) {
+        const QString expected = c.expected.isNull() ? c.jet : c.expected;
+        EXPECT_EQ(rewriteSubqueryConditions(c.jet).toStdString(), expected.toStdString()) << c.name;
+    }
 }

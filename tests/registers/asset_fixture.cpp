@@ -2,6 +2,7 @@
 
 #include "column_catalogue.h"
 #include "database.h"
+#include "list_model.h"
 #include "sql_dialect.h"
 
 namespace palvik::test {
@@ -122,6 +123,36 @@ std::vector<int> listedIds(db::Database& db, int tag, const QString& condition)
     for (const QVariantList& row : db.query(listQuery(tag, all, 1, 2, condition).text()).rows)
         ids.push_back(row[0].toInt());
     return ids;
+}
+
+std::vector<QStringList> shownRows(db::Database& db, int tag, const QString& condition)
+{
+    const std::vector<bool> all(registers::catalogue(tag).size(), true);
+    registers::ListModel model(db, tag);
+    model.setVisibleColumns(all);
+    model.run(listQuery(tag, all, 1, 2, condition), 1, 2);
+    model.fetchAll();
+    std::vector<QStringList> rows;
+    for (int r = 0; r < model.rowCount(); ++r) {
+        QStringList row{QString::number(model.idAt(r))};
+        for (int c = 0; c < model.columnCount(); ++c)
+            row << model.index(r, c).data(Qt::EditRole).toString();
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+std::vector<QStringList> queriedRows(db::Database& db, int tag, const QString& condition)
+{
+    const std::vector<bool> all(registers::catalogue(tag).size(), true);
+    std::vector<QStringList> rows;
+    for (const QVariantList& values : db.query(listQuery(tag, all, 1, 2, condition).text()).rows) {
+        QStringList row;
+        for (const QVariant& v : values)
+            row << v.toString();
+        rows.push_back(row);
+    }
+    return rows;
 }
 
 } // namespace palvik::test

@@ -2,6 +2,8 @@
 
 #include "list_query.h"
 
+#include <QStringList>
+
 #include <vector>
 
 namespace palvik::db {
@@ -25,5 +27,9 @@ registers::ListQuery listQuery(int tag, const std::vector<bool>& shown, int date
                                int kommPikk, const QString& condition);
 // The IDs of that list with every column shown.
 std::vector<int> listedIds(db::Database& db, int tag, const QString& condition);
+// That list's rows, each its ID and the text of every cell: as its grid's model shows them (IDs
+// read by the ID query, values by the chunk queries), and as the whole list query reads them.
+std::vector<QStringList> shownRows(db::Database& db, int tag, const QString& condition);
+std::vector<QStringList> queriedRows(db::Database& db, int tag, const QString& condition);
 
 } // namespace palvik::test

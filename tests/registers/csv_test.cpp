@@ -152,6 +152,42 @@ TEST(CsvList, ValuesAsTheGridShowsThemInGridOrder) {
     }
 }
 
+// A text is written as the grid shows it, also where the file takes the engine's bytes: trimmed
+// of blanks beyond ASCII too, its quotes doubled, bytes that are no UTF-8 as the grid reads them.
+TEST(CsvList, TextsAreWrittenAsTheGridShowsThem) {
+    test::TempRegister reg;
+    db::Database& db = reg.db();
+    db.execute("INSERT INTO PV_TarkvaraKomplekt (ID, Programmid, Pr) VALUES (1, ' ', ' ')");
+    QStringList makers = {" HP ", QString::fromUtf8("Dell\u00A0"), QString::fromUtf8("\u2003Äpple"),
+                          "\tLenovo\r\n", QString::fromUtf8("Šõäöüž"), "24\" \"x\"", " ",
+                          QString::fromUtf8("a\u00A0b")};
+    for (int i = 0; i < makers.size(); ++i)
+        db.execute(QStringLiteral("INSERT INTO PV_Vara (ID, Tootja, KlassID, AsukohtID, "
+                                  "KasutajaID, TarkvaraKomplektID, Maha) VALUES (%1, %2, 1, 1, 1, "
+                                  "1, 0)")
+                       .arg(i + 1)
+                       .arg(db::quoted(makers[i])));
+    if (db.engine() == db::Engine::Sqlite) { // a server holds no text that is not UTF-8
+        db.execute("INSERT INTO PV_Vara (ID, Tootja, KlassID, AsukohtID, KasutajaID, "
+                   "TarkvaraKomplektID, Maha) VALUES (99, CAST(X'41C342' AS TEXT), 1, 1, 1, 1, 0)");
+        makers << QString::fromUtf8("A\uFFFDB");
+    }
+    std::vector<bool> visible(registers::catalogue(registers::kTagVara).size(), false);
+    visible[1] = true;
+    const auto head = registers::queryHead(registers::kTagVara, visible, 1, 2);
+    registers::ListQuery q;
+    q.tag = registers::kTagVara;
+    q.parSelect = head.selectFrom;
+    q.parWhere1 = head.joins;
+    const QByteArray out = written([&](csv::Writer& w) {
+        csv::writeList(w, db, q.text(), {{"Tootja", 1, registers::ColumnKind::Text}});
+    });
+    QByteArray expected = "\xEF\xBB\xBF\"Tootja\"\r\n";
+    for (const QString& m : makers)
+        expected += '"' + m.trimmed().replace("\"", "\"\"").toUtf8() + "\"\r\n";
+    EXPECT_EQ(out, expected);
+}
+
 TEST(CsvFile, NothingHalfWrittenIsLeftBehind) {
     QTemporaryDir dir;
     const QString target = dir.filePath("nimekiri.csv");

@@ -8,6 +8,8 @@
 #include "temp_register.h"
 
 #include <QAbstractItemModelTester>
+#include <QApplication>
+#include <QKeyEvent>
 #include <QHeaderView>
 #include <QMenu>
 #include <QLineEdit>
@@ -19,6 +21,8 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QToolTip>
+
+#include <functional>
 
 using namespace palvik;
 using registers::TframeSeade;
@@ -727,29 +731,46 @@ TEST_F(ListPage, ANarrowTitleEndsInAnEllipsisAndShowsWhollyAsItsTip)
     header->setStyle(nullptr);
 }
 
-TEST(ListModel, PassesTheModelTesterOverSeveralChunks)
+namespace {
+
+// Assets 1 to `count` of the register's first class, location and user, model "M", their maker
+// given by `maker`.
+void addAssets(db::Database& d, int count, const std::function<QString(int)>& maker)
 {
-    test::TempRegister reg;
-    reg.db().execute("INSERT INTO PV_TarkvaraKomplekt (ID, Programmid, Pr) VALUES (1, ' ', ' ')");
-    {
-        db::Transaction tx(reg.db());
-        for (int i = 1; i <= 700; ++i)
-            reg.db().execute(QStringLiteral("INSERT INTO PV_Vara (ID, Tootja, KlassID, AsukohtID, KasutajaID, "
-                                            "TarkvaraKomplektID, Maha) VALUES (%1, 'T%2', 1, 1, 1, 1, 0)")
-                                 .arg(i)
-                                 .arg(1000 - i));
-        tx.commit();
-    }
-    registers::ListModel model(reg.db(), 10);
-    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
-    std::vector<bool> visible(28, false);
-    visible[1] = true;
-    model.setVisibleColumns(visible);
+    d.execute("INSERT INTO PV_TarkvaraKomplekt (ID, Programmid, Pr) VALUES (1, ' ', ' ')");
+    db::Transaction tx(d);
+    for (int i = 1; i <= count; ++i)
+        d.execute(QStringLiteral("INSERT INTO PV_Vara (ID, Tootja, Mudel, KlassID, AsukohtID, "
+                                 "KasutajaID, TarkvaraKomplektID, Maha) VALUES (%1, %2, 'M', 1, 1, "
+                                 "1, 1, 0)")
+                      .arg(i)
+                      .arg(db::quoted(maker(i))));
+    tx.commit();
+}
+
+// The asset list with these columns, as the list page asks for it.
+registers::ListQuery assetQuery(const std::vector<bool>& visible)
+{
     registers::ListQuery q;
     q.tag = 10;
     const auto head = registers::queryHead(10, visible, 1, 2);
     q.parSelect = head.selectFrom;
     q.parWhere1 = head.joins;
+    return q;
+}
+
+} // namespace
+
+TEST(ListModel, PassesTheModelTesterOverSeveralChunks)
+{
+    test::TempRegister reg;
+    addAssets(reg.db(), 700, [](int i) { return QStringLiteral("T%1").arg(1000 - i); });
+    registers::ListModel model(reg.db(), 10);
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    std::vector<bool> visible(28, false);
+    visible[1] = true;
+    model.setVisibleColumns(visible);
+    registers::ListQuery q = assetQuery(visible);
     q.parSort = "Tootja ASC";
     int completions = 0;
     QObject::connect(&model, &registers::ListModel::complete, [&] { ++completions; });
@@ -772,4 +793,70 @@ TEST(ListModel, PassesTheModelTesterOverSeveralChunks)
     model.run(q, 1, 2);
     EXPECT_EQ(model.rowOfId(1), 699);
     EXPECT_TRUE(model.isComplete());
+
+    // A first screen of a few rows: its chunk is read again once the rows after it are there.
+    model.setFirstRows(10);
+    model.run(q, 1, 2);
+    EXPECT_EQ(model.rowCount(), 10);
+    EXPECT_EQ(model.index(9, 1).data().toString(), "T309");
+    model.fetchAll();
+    EXPECT_EQ(model.index(30, 1).data().toString(), "T330");
+    EXPECT_EQ(model.index(63, 1).data().toString(), "T363");
+}
+
+// A chunk is read by the IDs the condition chose: a row changed since then shows its current
+// values, even when the condition no longer holds for it.
+TEST(ListModel, ARowChangedAfterItsIdWasReadShowsItsCurrentValues)
+{
+    test::TempRegister reg;
+    addAssets(reg.db(), 200, [](int i) { return QStringLiteral("T%1").arg(i); });
+    std::vector<bool> visible(28, false);
+    visible[1] = visible[2] = true;
+    registers::ListModel model(reg.db(), 10);
+    model.setVisibleColumns(visible);
+    registers::ListQuery q = assetQuery(visible);
+    q.parWhere2 = " Mudel='M' AND Maha=0";
+    model.run(q, 1, 2);
+    model.fetchAll();
+    ASSERT_EQ(model.rowCount(), 200);
+    // Rows 100 and 150 lie in chunks not read yet.
+    reg.db().execute("UPDATE PV_Vara SET Tootja='Uus', Mudel='X' WHERE ID=100");
+    reg.db().execute("UPDATE PV_Vara SET Maha=1 WHERE ID=150");
+    EXPECT_EQ(model.index(99, 1).data().toString(), "Uus");
+    EXPECT_EQ(model.index(99, 2).data().toString(), "X");
+    EXPECT_EQ(model.index(149, 1).data().toString(), "T150");
+    EXPECT_EQ(model.index(100, 1).data().toString(), "T101");
+    // A new run applies the condition again.
+    model.run(q, 1, 2);
+    model.fetchAll();
+    EXPECT_EQ(model.rowCount(), 198);
+}
+
+// A list that runs long is given up when the user types into its condition form meanwhile: the
+// run stops at once (the condition here would take hours) and the list runs the new condition.
+TEST_F(ListPage, TypingANewConditionReplacesARunningList)
+{
+    open();
+    TframeSeade* places = page(12);
+    auto* edit = places->findChild<QLineEdit*>("txtAsu");
+    ASSERT_NE(edit, nullptr);
+    m_win->show();
+    QApplication::setActiveWindow(m_win.get());
+    edit->setFocus();
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), edit);
+    // Typed while the list runs: the key waits in the queue for the run's wait to take it.
+    QCoreApplication::postEvent(edit, new QKeyEvent(QEvent::KeyPress, Qt::Key_K, Qt::NoModifier,
+                                                    "K"));
+    const QString endless = QStringLiteral(
+        " (SELECT Count(*) FROM PV_Vara a, PV_Vara b, PV_Vara c, PV_Vara d, PV_Vara e, PV_Vara f, "
+        "PV_Vara g, PV_Vara h, PV_Vara i, PV_Vara j, PV_Vara k, PV_Vara l, PV_Vara m, PV_Vara n, "
+        "PV_Vara o, PV_Vara p, PV_Vara q, PV_Vara r) > 0");
+    places->setCondition(endless, QString());
+    // The key reaches the form once the run has given up, and runs the list it asks for.
+    QTest::qWait(50);
+    EXPECT_EQ(edit->text(), "K");
+    EXPECT_EQ(places->parWhere2(), " Asukoht LIKE '%K%'");
+    EXPECT_EQ(column(places, 1), QStringList({"Kontor"}));
+    EXPECT_TRUE(m_win->prompts().shown().isEmpty());
 }

@@ -83,7 +83,7 @@ stocktaking::TframeInventuur* StocktakingPageTest::page() const {
 QList<qint64> StocktakingPageTest::rowIds() const {
     QList<qint64> out;
     for (int r = 0; r < page()->rows()->size(); ++r)
-        out << page()->rows()->row(r).assetId;
+        out << page()->rows()->assetId(r);
     return out;
 }
 

@@ -12,8 +12,11 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <map>
 #include <memory>
+#include <numeric>
+#include <random>
 
 #include <gtest/gtest.h>
 
@@ -29,14 +32,13 @@ StocktakingRow row(qint64 id, const QString& klass, const QString& maker, const 
     r.assetId = id;
     r.cells = {klass, maker, QStringLiteral("M%1").arg(id), inventory, serial, {}, {}, {}, {}};
     r.present = present;
-    r.loaded = present;
     return r;
 }
 
 QList<qint64> ids(const StocktakingModel& m) {
     QList<qint64> out;
     for (int r = 0; r < m.size(); ++r)
-        out << m.row(r).assetId;
+        out << m.assetId(r);
     return out;
 }
 
@@ -98,6 +100,71 @@ TEST(StocktakingRows, SortIsStableByCodePointAndTheListsFollowTheRows) {
     m.toggle(0);
     m.toggle(4);
     EXPECT_TRUE(m.changes().empty()); // toggled twice: nothing to write
+}
+
+// The compact rows give back what went in, trimmed when read from the engine's UTF-8, and sort
+// as a stable sort by code point does, for shared and own texts and the flag, both ways; rows
+// beyond one block of texts and removed rows leave the others intact.
+TEST(StocktakingRows, CompactRowsKeepTheirTextsAndSortByCodePoint) {
+    const QStringList words = {"arvuti", "Arvuti", "Ärvuti", "arvuti ", "", "Z",
+                               QString::fromUtf8("\xF0\x9F\x96\xA5"), QString(QChar(0xFFFD)),
+                               "Mari Mets", "a\"b"};
+    std::mt19937 random(20120115);
+    const auto word = [&] { return words[qsizetype(random() % words.size())]; };
+    const int n = 3000;
+    std::vector<std::array<QString, 9>> expected(n);
+    std::vector<QString> flags(n);
+    stocktaking::RowStore store;
+    for (int r = 0; r < n; ++r) {
+        std::array<QByteArray, 9> utf8;
+        std::array<QByteArrayView, 9> views;
+        for (int i = 0; i < 9; ++i) {
+            // Long parameters: the own texts fill more than one block.
+            QString text = i == 8 ? QString(120, QChar(u'p')) + word() : word();
+            if (i == 3)
+                text = QStringLiteral("  INV-%1\t").arg(n - r);
+            utf8[size_t(i)] = text.toUtf8();
+            views[size_t(i)] = utf8[size_t(i)];
+            expected[size_t(r)][size_t(i)] = text.trimmed();
+        }
+        flags[size_t(r)] = r % 7 == 0 ? QStringLiteral("2") : QString::number(random() % 2);
+        store.appendUtf8(r, views, flags[size_t(r)]);
+    }
+    ASSERT_EQ(store.size(), n);
+    for (int r = 0; r < n; r += 97) {
+        EXPECT_EQ(store.present(r), flags[size_t(r)]);
+        for (int i = 0; i < 9; ++i)
+            EXPECT_EQ(store.text(r, i), expected[size_t(r)][size_t(i)]) << r << " " << i;
+    }
+    for (int text = -1; text < 9; ++text) {
+        for (bool descending : {false, true}) {
+            std::vector<int> reference(size_t(store.size()));
+            std::iota(reference.begin(), reference.end(), 0);
+            const auto key = [&](int r) {
+                return text < 0 ? store.present(r) : expected[size_t(r)][size_t(text)];
+            };
+            std::stable_sort(reference.begin(), reference.end(), [&](int a, int b) {
+                const int c = stocktaking::codePointCompare(key(a), key(b));
+                return descending ? c > 0 : c < 0;
+            });
+            EXPECT_EQ(store.order(text, descending), reference) << text << " " << descending;
+        }
+    }
+    // Reordered and with rows taken out, every row keeps its own texts and flags.
+    std::vector<int> order = store.order(1, true);
+    store.reorder(order);
+    store.remove(0);
+    store.remove(store.size() - 1);
+    order.erase(order.begin());
+    order.pop_back();
+    ASSERT_EQ(store.size(), int(order.size()));
+    for (int r = 0; r < store.size(); ++r) {
+        const int was = order[size_t(r)];
+        ASSERT_EQ(store.assetId(r), was);
+        ASSERT_EQ(store.loaded(r), flags[size_t(was)]);
+        for (int i = 0; i < 9; ++i)
+            ASSERT_EQ(store.text(r, i), expected[size_t(was)][size_t(i)]) << r << " " << i;
+    }
 }
 
 TEST(StocktakingRows, ToggleAndMarkAll) {
@@ -241,17 +308,20 @@ TEST(StocktakingLoad, HeaderRowsAndExecutors) {
     EXPECT_EQ(header->comment, "Pooleli");
     EXPECT_FALSE(stocktaking::loadHeader(reg.conn(), 9));
 
-    const auto rows = stocktaking::loadRows(reg.db(), 2);
-    ASSERT_EQ(rows.size(), 5u);
-    std::map<qint64, StocktakingRow> byId;
-    for (const StocktakingRow& r : rows)
-        byId[r.assetId] = r;
-    EXPECT_EQ(byId[6].cells, (std::array<QString, 9>{"Monitor", "LG", "24\"", "K'7", "SN-6",
-                                                     "Mari Mets", "IT", "Kontor", "P6"}));
-    EXPECT_EQ(byId[4].cells[3], ""); // a blank number shows empty
-    EXPECT_EQ(byId[5].present, "1");
-    EXPECT_EQ(byId[5].loaded, "1");
-    EXPECT_TRUE(stocktaking::loadRows(reg.db(), -2).empty()); // a copy starts without assets
+    const stocktaking::RowStore rows = stocktaking::loadRows(reg.db(), 2);
+    ASSERT_EQ(rows.size(), 5);
+    std::map<qint64, int> byId;
+    for (int r = 0; r < rows.size(); ++r)
+        byId[rows.assetId(r)] = r;
+    std::array<QString, 9> six;
+    for (int i = 0; i < 9; ++i)
+        six[size_t(i)] = rows.text(byId[6], i).toString();
+    EXPECT_EQ(six, (std::array<QString, 9>{"Monitor", "LG", "24\"", "K'7", "SN-6", "Mari Mets",
+                                           "IT", "Kontor", "P6"}));
+    EXPECT_EQ(rows.text(byId[4], 3), u""); // a blank number shows empty
+    EXPECT_EQ(rows.present(byId[5]), "1");
+    EXPECT_EQ(rows.loaded(byId[5]), "1");
+    EXPECT_EQ(stocktaking::loadRows(reg.db(), -2).size(), 0); // a copy starts without assets
     EXPECT_EQ(stocktaking::executors(reg.conn()),
               QStringList({"Kertu Kask", "Komisjon", "Ülo Männik"}));
     // No blank entry for a stocktaking without one, and a name stored with a blank is one name.

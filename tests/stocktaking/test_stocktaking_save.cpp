@@ -236,6 +236,34 @@ TEST_F(StocktakingLogic, SendingAddsWhatIsMissingAndRecountsIt) {
     EXPECT_EQ(value("InventuurArv & '|' & Kuup_Inventuur FROM PV_Vara WHERE ID=7"), "2|20130128");
 }
 
+// A long list goes in batches: every asset not yet in is added once, the last ones too, an ID
+// listed twice once, and each is recounted.
+TEST_F(StocktakingLogic, ALongListIsAddedWholeAndOnce) {
+    {
+        db::Transaction tx(reg.db());
+        for (int id = 100; id < 300; ++id)
+            reg.db().execute(QStringLiteral("INSERT INTO PV_Vara (ID, Tootja, Maha) VALUES (%1, "
+                                            "'T', 0)")
+                                 .arg(id));
+        tx.commit();
+    }
+    // 3 and 5 are in stocktaking 2 already, asset 150 is listed twice.
+    const auto out = stocktaking::sendToStocktaking(
+        reg.conn(), 2,
+        {0, "SELECT ID FROM PV_Vara WHERE ID = 3 OR ID >= 100 UNION ALL SELECT 5 UNION ALL "
+            "SELECT 150;"});
+    EXPECT_EQ(out.considered, 203);
+    EXPECT_EQ(out.added, 200);
+    EXPECT_EQ(value("Count(*) FROM PV_Inventuur_Abi WHERE InventuurID=2 AND VaraID>=100"), "200");
+    EXPECT_EQ(value("Count(*) FROM (SELECT VaraID FROM PV_Inventuur_Abi WHERE InventuurID=2 "
+                    "GROUP BY VaraID HAVING Count(*)>1) AS d"),
+              "0");
+    EXPECT_EQ(value("Count(*) FROM PV_Vara WHERE ID>=100 AND InventuurArv=1 AND "
+                    "Kuup_Inventuur=20130114"),
+              "200");
+    EXPECT_EQ(value("Olemas FROM PV_Inventuur_Abi WHERE InventuurID=2 AND VaraID=299"), "0");
+}
+
 TEST_F(StocktakingLogic, SendingToAStocktakingGoneOrClosedOrFailingAddsNothing) {
     const auto all = stocktaking::AssetsToSend{0, "SELECT ID FROM PV_Vara;"};
     reg.db().execute("UPDATE PV_Inventuur SET KuupLopp=20130130 WHERE ID=3");

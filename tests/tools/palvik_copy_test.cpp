@@ -318,9 +318,10 @@ TEST_F(PalvikCopy, APasswordOnTheCommandLineIsWarnedAboutAndNeverRepeated) {
         EXPECT_FALSE(r.out.contains("S3kr1t")) << qPrintable(r.out);
     }
     EXPECT_EQ(run(QStringLiteral("palvik-copy"), {m_source, targets[0]}).exitCode, 1);
-    if (onServer())
+    if (onServer()) {
         EXPECT_EQ(run(QStringLiteral("palvik-copy"), {m_source, targets[1], "--replace"}).exitCode,
                   0);
+    }
 }
 
 // The register is checked in the first schema of the search path; a replace must drop what it

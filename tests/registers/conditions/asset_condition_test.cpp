@@ -182,7 +182,34 @@ TEST_F(AssetConditions, EachRowGivesItsTextAndSelectsItsAssets) {
             EXPECT_EQ(t.description, c.description);
         }
         EXPECT_EQ(listed(t.sql), c.ids) << t.sql.toStdString();
+        // The grid reads the values of the chosen IDs without the condition: the same rows.
+        EXPECT_EQ(palvik::test::shownRows(m_reg.db(), kTagVara, t.sql),
+                  palvik::test::queriedRows(m_reg.db(), kTagVara, t.sql));
     }
+}
+
+// The related-row tests give the rows of their sub-query: an asset without an ID is in none,
+// whether the test is negated or not.
+TEST_F(AssetConditions, AnAssetWithoutAnIdMeetsNoRelatedRowTest) {
+    m_reg.db().execute("INSERT INTO PV_Vara (ID, Tootja, KlassID, AsukohtID, KasutajaID, "
+                       "TarkvaraKomplektID, Maha) VALUES (NULL, 'Ilma', 2, 1, 1, 1, 0)");
+    const ConditionForm& form = assetConditionForm();
+    const struct {
+        const char* name;
+        std::vector<Setting> settings;
+        std::vector<int> ids;
+    } related[] = {
+        {"no parameter contains USB", {set("Edit1", 4, "USB"), box("CheckBox1", G)}, {2, 3}},
+        {"software not installed", {set("Edit38", 7, "Reader"), box("CheckBox1", G)}, {3}},
+        {"no file named so", {set("Edit21", 7, "Arve.pdf"), box("CheckBox1", G)}, {2, 3}},
+    };
+    for (const auto& c : related) {
+        SCOPED_TRACE(c.name);
+        const QString sql = buildCondition(form, valuesFor(form, c.settings), 1).sql;
+        EXPECT_EQ(listed(sql), c.ids) << sql.toStdString();
+    }
+    // Without a condition it is listed (its ID reads as 0).
+    EXPECT_EQ(listed(" Tootja='Ilma'"), std::vector<int>{0});
 }
 
 TEST(AssetConditionForm, MoneyIsReadExactlyOrRefused) {

@@ -145,6 +145,8 @@ TEST_F(ConditionEngine, ConditionsSelectTheExpectedRecords) {
         const ConditionText t = buildCondition(form, valuesFor(form, c.settings), 1);
         ASSERT_FALSE(t.sql.isEmpty());
         EXPECT_EQ(listed(c.tag, t.sql), c.ids) << t.sql.toStdString();
+        EXPECT_EQ(palvik::test::shownRows(m_reg.db(), c.tag, t.sql),
+                  palvik::test::queriedRows(m_reg.db(), c.tag, t.sql));
     }
 }
 
