@@ -3,6 +3,7 @@
 #include "TframeSeade2.h"
 #include "TfrmMain.h"
 #include "app_environment.h"
+#include "asset_changes.h"
 #include "asset_lists.h"
 #include "asset_save.h"
 #include "bench_timing.h"
@@ -187,7 +188,14 @@ Figure duplicateCheck(db::Connection& conn, sqlite3* rawDb, int runs, qint64 id)
     return f;
 }
 
-Figure save(const QString& registerPath, int runs, qint64 id) {
+// A model and a parameter that differ from the stored ones in every run, so that each save has
+// change-log rows to write, as a user's save has.
+void changeForRun(editors::AssetRecord& r, int run) {
+    r.general.mudel = QStringLiteral("ThinkPad T430 #%1").arg(run);
+    r.parameters.front().vaartus = QStringLiteral("Väärtus %1").arg(run);
+}
+
+Figure save(const QString& registerPath, int runs, qint64 id, Figure& logPart) {
     Figure f{QStringLiteral("asset-save-full")};
     QTemporaryDir dir;
     const QString copy = dir.filePath(QStringLiteral("save.kvx"));
@@ -196,10 +204,21 @@ Figure save(const QString& registerPath, int runs, qint64 id) {
     db::Connection conn;
     if (!conn.Yhenda(copy))
         throw db::DbError(QStringLiteral("cannot open ") + copy);
-    const editors::AssetRecord r = fullAsset(conn, id);
+    editors::AssetRecord r = fullAsset(conn, id);
+    int run = 0;
     f.programMs = measure(runs, [&] {
+        changeForRun(r, ++run);
         if (!editors::saveAsset(conn, r, 20991231).saved)
             throw db::DbError(QStringLiteral("the asset was not saved"));
+    });
+    // What the change log adds to that save: the stored values read before it, the comparison
+    // and the rows written; rolled back.
+    logPart.programMs = measure(runs, [&] {
+        changeForRun(r, ++run);
+        db::Transaction tx(conn.database());
+        const auto before = editors::storedBefore(conn, r);
+        db::writeLog(conn.database(),
+                     editors::assetChanges(conn, before ? &*before : nullptr, r, id));
     });
     sqlite3* rawDb = nullptr;
     const QByteArray name = copy.toUtf8();
@@ -292,7 +311,11 @@ void runAssetEditor(const QString& registerPath, sqlite3* rawDb, int runs,
             [&] { return movementRow(rawDb, runs * 4, page); });
     guarded(QStringLiteral("asset-duplicate-check"),
             [&] { return duplicateCheck(w.connection(), rawDb, runs, id); });
-    guarded(QStringLiteral("asset-save-full"), [&] { return save(registerPath, runs, id); });
+    Figure logPart{QStringLiteral("asset-save-log-part")};
+    guarded(QStringLiteral("asset-save-full"), [&] { return save(registerPath, runs, id, logPart); });
+    report(logPart);
+    if (logPart.programMs > 0)
+        std::fprintf(stderr, "asset-save-full: its change log takes %.1f ms\n", logPart.programMs);
 }
 
 } // namespace palvik::bench

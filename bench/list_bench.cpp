@@ -58,7 +58,17 @@ std::unique_ptr<ListModel> allColumnsModel(db::Database& db, int tag) {
     return model;
 }
 
-// What the view asks for when it paints rows [first, first + count).
+QByteArray finalSql(const ListQuery& q) {
+    return bench::rawSql(q.text());
+}
+
+// The asset form's condition with one row set, as the form hands it to the list.
+QString assetCondition(const char* input, int comparison, const QString& text) {
+    return formCondition(registers::assetConditionForm(), input, comparison, text);
+}
+
+} // namespace
+
 void readRows(const ListModel& model, int first, int count) {
     const int end = std::min(first + count, model.rowCount());
     std::size_t sum = 0;
@@ -68,13 +78,8 @@ void readRows(const ListModel& model, int first, int count) {
     g_sink = g_sink + sum;
 }
 
-QByteArray finalSql(const ListQuery& q) {
-    return bench::rawSql(q.text());
-}
-
-// The asset form's condition with one row set, as the form hands it to the list.
-QString assetCondition(const char* input, int comparison, const QString& text) {
-    const registers::ConditionForm& form = registers::assetConditionForm();
+QString formCondition(const registers::ConditionForm& form, const char* input, int comparison,
+                      const QString& text) {
     auto values = registers::initialValues(form);
     for (size_t i = 0; i < form.rows.size(); ++i) {
         if (qstrcmp(form.rows[i].inputName, input) == 0) {
@@ -84,8 +89,6 @@ QString assetCondition(const char* input, int comparison, const QString& text) {
     }
     return registers::buildCondition(form, values, kDateFormat).sql;
 }
-
-} // namespace
 
 double peakRssMb() {
     QFile f(QStringLiteral("/proc/self/status"));

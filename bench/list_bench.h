@@ -12,6 +12,10 @@ struct sqlite3;
 namespace palvik::db {
 class Database;
 }
+namespace palvik::registers {
+struct ConditionForm;
+class ListModel;
+}
 
 namespace palvik::bench {
 
@@ -50,6 +54,14 @@ private:
     sqlite3* m_raw;
     int m_runs;
 };
+
+// What the view asks for when it paints rows [first, first + count): every column's text.
+void readRows(const registers::ListModel& model, int first, int count);
+
+// The form's condition with the row of `input` set, as the form hands it to the list (date
+// format 1).
+QString formCondition(const registers::ConditionForm& form, const char* input, int comparison,
+                      const QString& text);
 
 // Peak resident memory of this process in MB (VmHWM); 0 when unknown.
 double peakRssMb();

@@ -1,8 +1,9 @@
 // palvik-bench REGISTER.kvx|URI [--runs N] [--only GROUP]: list, statistics, CSV, report and
 // register file timings beside the same SQL run straight through SQLite's C API (or libpq for a
 // server register), tab separated. GROUP (reports, report-columns, labels, lists, statistics,
-// sets, editor, master, stocktaking, files, import) runs one group alone.
+// sets, editor, master, stocktaking, files, import, changelog) runs one group alone.
 #include "asset_editor_bench.h"
+#include "change_log_bench.h"
 #include "bench_timing.h"
 #include "import_bench.h"
 #include "connection.h"
@@ -31,7 +32,7 @@ namespace {
 int usage() {
     std::fputs("Usage: palvik-bench REGISTER.kvx|postgresql://... [--runs N] [--only GROUP]\n"
                "GROUP: reports, report-columns, labels, lists, statistics, sets, editor, "
-               "master, stocktaking, files, import\n",
+               "master, stocktaking, files, import, changelog\n",
                stderr);
     return 2;
 }
@@ -50,7 +51,7 @@ int main(int argc, char** argv) {
     QString only;
     const QStringList groups = {"reports", "report-columns", "labels", "lists",
                                 "statistics", "sets", "editor", "master",
-                                "stocktaking", "files", "import"};
+                                "stocktaking", "files", "import", "changelog"};
     for (qsizetype i = 0; i < args.size(); ++i) {
         bool ok = true;
         if (args[i] == QLatin1String("--runs") && i + 1 < args.size())
@@ -126,6 +127,8 @@ int main(int argc, char** argv) {
                 palvik::bench::runStocktaking(path, runs, print);
             if (wanted("files"))
                 palvik::bench::runMaintenance(path, runs, print);
+            if (wanted("changelog"))
+                palvik::bench::runChangeLog(path, runs, print);
         }
         const double rss = palvik::bench::peakRssMb();
         print({QStringLiteral("peak-rss-mb"), rss, rss});

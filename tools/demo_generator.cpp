@@ -1,6 +1,8 @@
 #include "demo_generator.h"
 
+#include "change_texts.h"
 #include "database.h"
+#include "demo_history.h"
 #include "demo_random.h"
 #include "demo_vocabulary.h"
 #include "encodings.h"
@@ -134,10 +136,13 @@ struct Move {
     QString basis;
 };
 
+// The day the register was started: its first rows were entered then.
+const QDate kStarted(2004, 1, 5);
+
 class DemoWriter {
 public:
     DemoWriter(db::Database& db, const DemoOptions& options)
-        : m_db(db), m_rng(options.seed), m_options(options) {}
+        : m_db(db), m_rng(options.seed), m_options(options), m_history(options.seed) {}
 
     DemoSummary write();
 
@@ -164,6 +169,10 @@ private:
     Rng m_rng;
     DemoOptions m_options;
     DemoSummary m_summary;
+    DemoHistory m_history;
+    std::map<int, QString> m_places;   // location ID -> path
+    std::map<int, QString> m_names;    // user ID -> name
+    std::vector<int> m_stocktakingRows; // by stocktaking index
     std::vector<Room> m_rooms;
     std::vector<int> m_cityIds; // location ID of each city's own row
     std::vector<User> m_users;
@@ -206,6 +215,15 @@ DemoSummary DemoWriter::write() {
         writeAsset(id);
     writeSoftwareSets();
     writeLicences();
+    for (size_t s = 0; s < std::size(kStocktakings); ++s) {
+        const Stocktaking& st = kStocktakings[s];
+        if (st.filled)
+            m_history.stocktakingFilled(st.start, int(s) + 1, text(st.name),
+                                        m_stocktakingRows[s]);
+        if (st.end.isValid())
+            m_history.stocktakingEnded(st.end, int(s) + 1, text(st.name));
+    }
+    m_summary.logRows = m_history.write(m_db);
     tx.commit();
     m_summary.assets = assets;
     m_summary.users = static_cast<int>(m_users.size()) + 1;
@@ -217,8 +235,10 @@ void DemoWriter::writeDepartments() {
     db::Statement st =
         m_db.prepare(QStringLiteral("INSERT INTO PV_Osakond (ID, Osakonna_nimi) VALUES (?, ?)"));
     int id = 2;
-    for (const DepartmentDef& d : demoDepartments())
+    for (const DepartmentDef& d : demoDepartments()) {
+        m_history.added(kStarted, QStringLiteral("Osakond"), id, text(d.name));
         run(st, {id++, text(d.name)});
+    }
 }
 
 void DemoWriter::writeLocations(int rooms) {
@@ -227,9 +247,14 @@ void DemoWriter::writeLocations(int rooms) {
     const auto cities = demoCities();
     QSet<QString> paths;
     int nextId = 2;
+    m_places[kKontor] = QStringLiteral("Kontor");
     const auto addPath = [&](const QString& path, bool active) {
         paths.insert(path);
         run(st, {nextId, path, active ? 1 : 0});
+        m_places[nextId] = path;
+        m_history.added(kStarted, QStringLiteral("Asukoht"), nextId, path,
+                        editors::changes::described({{QStringLiteral("Aktiivne"),
+                                                      editors::changes::yesNo(active)}}));
         return nextId++;
     };
     m_cityIds.assign(cities.size(), 0);
@@ -259,12 +284,21 @@ void DemoWriter::writeUsers(int users) {
         "VALUES (?, ?, ?, ?, ?, ?)"));
     const auto departments = demoDepartments();
     QSet<QString> names;
+    m_names[kReserv] = QStringLiteral("Reserv");
     const auto add = [&](const QString& name, int department, const char* job, bool active) {
         names.insert(name);
         const User user{static_cast<int>(m_users.size()) + 2, department,
                         m_rng.below(m_rooms.size())};
-        run(st, {user.id, name, personalCode(m_rng), department + 2, text(job), active ? 1 : 0});
+        const QString code = personalCode(m_rng);
+        run(st, {user.id, name, code, department + 2, text(job), active ? 1 : 0});
         m_users.push_back(user);
+        m_names[user.id] = name;
+        m_history.added(kStarted, QStringLiteral("Kasutaja"), user.id, name,
+                        editors::changes::described(
+                            {{QStringLiteral("Isikukood"), code},
+                             {QStringLiteral("Osakond"), text(departments[department].name)},
+                             {QStringLiteral("Amet"), text(job)},
+                             {QStringLiteral("Aktiivne"), editors::changes::yesNo(active)}}));
     };
     for (const StaffDef& s : keyStaff())
         add(text(s.name), s.department, s.job, true);
@@ -293,8 +327,15 @@ void DemoWriter::writeClasses() {
         // The first class is the register's own row 1.
         const int id = m_classIds.empty() ? kUngroupedClass : nextId++;
         m_classIds.push_back(id);
-        if (id != kUngroupedClass)
-            run(cls, {id, text(c.name), c.plan != SoftwarePlan::None ? 1 : 0, c.active ? 1 : 0});
+        if (id != kUngroupedClass) {
+            const bool software = c.plan != SoftwarePlan::None;
+            run(cls, {id, text(c.name), software ? 1 : 0, c.active ? 1 : 0});
+            m_history.added(kStarted, QStringLiteral("Klass"), id, text(c.name),
+                            editors::changes::described(
+                                {{QStringLiteral("Tarkvara arvestus"),
+                                  editors::changes::yesNo(software)},
+                                 {QStringLiteral("Aktiivne"), editors::changes::yesNo(c.active)}}));
+        }
         int jrk = 1;
         for (const char* p : c.parameters)
             run(param, {id, jrk++, text(p)});
@@ -305,8 +346,13 @@ void DemoWriter::writeSoftwareTitles() {
     db::Statement st = m_db.prepare(QStringLiteral("INSERT INTO PV_Tarkvara (ID, Nimi, Litsentse, "
                                                    "Kommentaar, Aktiivne) VALUES (?, ?, 0, ?, ?)"));
     int id = 1;
-    for (const SoftwareDef& s : demoSoftware())
+    for (const SoftwareDef& s : demoSoftware()) {
+        m_history.added(kStarted, QStringLiteral("Tarkvara"), id, text(s.name),
+                        editors::changes::described(
+                            {{QStringLiteral("Kommentaar"), text(s.comment).trimmed()},
+                             {QStringLiteral("Aktiivne"), editors::changes::yesNo(s.active)}}));
         run(st, {id++, text(s.name), storedText(text(s.comment)), s.active ? 1 : 0});
+    }
     // Software-set texts list titles in the register's own name order.
     m_titleRank.assign(id, 0);
     m_nonOemUse.assign(id, 0);
@@ -321,9 +367,17 @@ void DemoWriter::writeStocktakings() {
         QStringLiteral("INSERT INTO PV_Inventuur (ID, InvNimi, KuupAlgus, KuupLopp, Teostaja, "
                        "Markmed) VALUES (?, ?, ?, ?, ?, ?)"));
     int id = 1;
-    for (const Stocktaking& s : kStocktakings)
+    for (const Stocktaking& s : kStocktakings) {
+        m_history.added(s.start, QStringLiteral("Inventuur"), id, text(s.name),
+                        editors::changes::described(
+                            {{QStringLiteral("Alguskuupäev"),
+                              editors::changes::dateText(stored(s.start))},
+                             {QStringLiteral("Teostaja"), text(s.performer)},
+                             {QStringLiteral("Kommentaar"), text(s.notes).trimmed()}}));
         run(st,
             {id++, text(s.name), stored(s.start), stored(s.end), text(s.performer), text(s.notes)});
+    }
+    m_stocktakingRows.assign(std::size(kStocktakings), 0);
 }
 
 std::vector<std::pair<int, bool>> DemoWriter::chooseSoftware(const ClassDef& cls,
@@ -484,6 +538,7 @@ int DemoWriter::stocktakings(int id, const QDate& bought, const QDate& writtenOf
             (writtenOff.isValid() && writtenOff <= st.start) || (st.city >= 0 && st.city != city))
             continue;
         run(m_stock, {static_cast<int>(s) + 1, id, m_rng.percent(st.presentPercent) ? 1 : 0});
+        ++m_stocktakingRows[s];
         ++count;
         if (!latest->isValid() || st.start > *latest)
             *latest = st.start;
@@ -598,40 +653,75 @@ void DemoWriter::writeAsset(int id) {
                  .arg(id % 250 + 1);
     }
     const bool off = writtenOff.isValid();
+    // Drawn in the order the row lists them, so that a seed gives the register it always gave.
+    const QString seller = text(m_rng.pick(cls.sellers));
+    const QString reason = off ? text(m_rng.pick(writeOffReasons())) : QStringLiteral(" ");
+    const QString offDocument = off ? QStringLiteral("Mahakandmise akt nr %1/%2")
+                                          .arg(m_rng.between(1, 40))
+                                          .arg(writtenOff.year())
+                                    : QStringLiteral(" ");
+    const QString disposalDocument =
+        disposed.isValid()
+            ? QStringLiteral("Jäätmete üleandmise akt nr %1").arg(m_rng.between(100, 999))
+            : QStringLiteral(" ");
+    const QString notes =
+        m_rng.percent(8) ? text(m_rng.pick(assetNotes())) : QStringLiteral(" ");
+    const QString inventoryNumber = QStringLiteral("INV-") + padded(number, 6);
+    const QString currency = kroon ? QStringLiteral("EEK") : QStringLiteral("EUR");
     run(m_asset, {id,
                   text(model.maker),
                   text(model.model),
-                  QStringLiteral("INV-") + padded(number, 6),
+                  inventoryNumber,
                   serial,
                   m_classIds[classIndex],
                   document,
-                  text(m_rng.pick(cls.sellers)),
+                  seller,
                   stored(bought),
                   stored(warranty),
                   price,
                   off ? 1 : 0,
                   stored(writtenOff),
-                  off ? text(m_rng.pick(writeOffReasons())) : QStringLiteral(" "),
-                  off ? QStringLiteral("Mahakandmise akt nr %1/%2")
-                            .arg(m_rng.between(1, 40))
-                            .arg(writtenOff.year())
-                      : QStringLiteral(" "),
+                  reason,
+                  offDocument,
                   disposed.isValid() ? 1 : 0,
                   stored(disposed),
-                  disposed.isValid()
-                      ? QStringLiteral("Jäätmete üleandmise akt nr %1").arg(m_rng.between(100, 999))
-                      : QStringLiteral(" "),
+                  disposalDocument,
                   ip,
                   host,
-                  m_rng.percent(8) ? text(m_rng.pick(assetNotes())) : QStringLiteral(" "),
+                  notes,
                   current.user,
                   current.room,
                   summary.left(250),
-                  kroon ? QStringLiteral("EEK") : QStringLiteral("EUR"),
+                  currency,
                   setId,
                   static_cast<int>(titles.size()),
                   held,
                   stored(latest)});
+
+    // As the asset editor's saves would have logged it: added, moved, written off, disposed.
+    using editors::changes::dateText;
+    m_history.assetAdded(
+        bought, id, inventoryNumber,
+        editors::changes::described({{QStringLiteral("Klass"), text(cls.name)},
+                                     {QStringLiteral("Tootja"), text(model.maker)},
+                                     {QStringLiteral("Mudel"), text(model.model)},
+                                     {QStringLiteral("Seerianumber"), serial},
+                                     {QStringLiteral("Ostudokument"), document.trimmed()},
+                                     {QStringLiteral("Müüja"), seller},
+                                     {QStringLiteral("Soetusmaksumus"), db::moneyText(price)},
+                                     {QStringLiteral("Valuuta"), currency},
+                                     {QStringLiteral("Ostukuupäev"), dateText(stored(bought))},
+                                     {QStringLiteral("Garantiiaeg"), dateText(stored(warranty))},
+                                     {QStringLiteral("Asukoht"), m_places[moves.front().room]},
+                                     {QStringLiteral("Kasutaja"), m_names[moves.front().user]}}));
+    for (size_t k = 1; k < moves.size(); ++k)
+        m_history.assetMoved(moves[k].date, id, inventoryNumber, m_places[moves[k - 1].room],
+                             m_names[moves[k - 1].user], m_places[moves[k].room],
+                             m_names[moves[k].user], moves[k].basis);
+    if (off)
+        m_history.assetWrittenOff(writtenOff, id, inventoryNumber, reason);
+    if (disposed.isValid())
+        m_history.assetDisposed(disposed, id, inventoryNumber);
 }
 
 } // namespace

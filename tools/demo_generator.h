@@ -16,10 +16,12 @@ struct DemoSummary {
     int locations = 0;
     int softwareSets = 0;
     int stocktakingRows = 0;
+    int logRows = 0;
 };
 
 // Creates a new register at `path` (which must not exist) filled with realistic data, with every
-// derived column as the program keeps it. The same options give the same file.
+// derived column as the program keeps it and a change log of how it came to be. The same options
+// give the same file.
 // Throws palvik::db::DbError when the file cannot be written.
 DemoSummary writeDemoRegister(const QString& path, const DemoOptions& options);
 

@@ -57,9 +57,9 @@ int main(int argc, char** argv) {
     try {
         const auto s = palvik::tools::writeDemoRegister(out, options);
         std::printf("%s: %d vara, %d kasutajat, %d asukohta, %d tarkvarakomplekti, "
-                    "%d inventuuririda (%.1f s)\n",
+                    "%d inventuuririda, %d logirida (%.1f s)\n",
                     qPrintable(palvik::db::withoutPassword(out)), s.assets, s.users, s.locations,
-                    s.softwareSets, s.stocktakingRows, timer.elapsed() / 1000.0);
+                    s.softwareSets, s.stocktakingRows, s.logRows, timer.elapsed() / 1000.0);
     } catch (const palvik::db::DbError& e) {
         std::fprintf(stderr, "%s\n", qPrintable(e.message()));
         return 1;

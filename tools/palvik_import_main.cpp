@@ -127,6 +127,7 @@ int main(int argc, char** argv) {
     s.options.dateFormat = env.KuupNr();
     s.options.kommPikk = palvik::app::settings::integer(env.store(), u"Yldine", u"KommPikk");
     s.options.today = palvik::db::TeisendaKuup2(QDate::currentDate());
+    s.options.source = QFileInfo(csvPath).fileName();
 
     Terminal terminal;
     const imp::Progress reading = terminal.stage("Faili lugemine", "kB");

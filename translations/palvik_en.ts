@@ -2335,6 +2335,34 @@ Error: #%1</translation>
         <source>Kokku</source>
         <translation>Total</translation>
     </message>
+    <message>
+        <source>Kuupäev</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Kell</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>Roll</source>
+        <translation>Role</translation>
+    </message>
+    <message>
+        <source>Arvuti</source>
+        <translation>Computer</translation>
+    </message>
+    <message>
+        <source>Kirje liik</source>
+        <translation>Record type</translation>
+    </message>
+    <message>
+        <source>Kirje ID</source>
+        <translation>Record ID</translation>
+    </message>
+    <message>
+        <source>Tegevus</source>
+        <translation>Action</translation>
+    </message>
 </context>
 <context>
     <name>palvik::registers::ConditionForm</name>
@@ -3002,6 +3030,26 @@ Error: #%1</translation>
         <source>&apos;%1&apos; ei ole korrektne summa</source>
         <translation>&apos;%1&apos; is not a valid amount</translation>
     </message>
+    <message>
+        <source>Arvuti</source>
+        <translation>Computer</translation>
+    </message>
+    <message>
+        <source>Arvuti: </source>
+        <translation>Computer: </translation>
+    </message>
+    <message>
+        <source>Kirje liik</source>
+        <translation>Record type</translation>
+    </message>
+    <message>
+        <source>Kirje liik: </source>
+        <translation>Record type: </translation>
+    </message>
+    <message>
+        <source>Tegevus: </source>
+        <translation>Action: </translation>
+    </message>
 </context>
 <context>
     <name>palvik::registers::ConditionFormWidget</name>
@@ -3060,6 +3108,18 @@ Error: #%1</translation>
     <message>
         <source>Sulge ilma salvestamiseta</source>
         <translation>Close without saving</translation>
+    </message>
+    <message>
+        <source>Muudatused</source>
+        <translation>Changes</translation>
+    </message>
+    <message>
+        <source>Kirje muudatuste logi</source>
+        <translation>The record’s change log</translation>
+    </message>
+    <message>
+        <source>Uuel kirjel pole veel muudatusi.</source>
+        <translation>A new record has no changes yet.</translation>
     </message>
 </context>
 <context>
@@ -3208,6 +3268,10 @@ Error: #%1</translation>
         <source>CSV faili kirjutamine...</source>
         <translation>Writing the CSV file...</translation>
     </message>
+    <message>
+        <source>Selle rea kirjet avada ei saa.</source>
+        <translation>The record of this row cannot be opened.</translation>
+    </message>
 </context>
 <context>
     <name>palvik::registers::TframeStatistika</name>
@@ -3230,6 +3294,41 @@ Error: #%1</translation>
     <message>
         <source>CSV faili kirjutamine...</source>
         <translation>Writing the CSV file...</translation>
+    </message>
+</context>
+<context>
+    <name>palvik::registers::TfrmMuudatused</name>
+    <message>
+        <source>Muudatused: %1</source>
+        <translation>Changes: %1</translation>
+    </message>
+    <message>
+        <source>Kuupäev</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Kell</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>Kasutaja</source>
+        <translation>User</translation>
+    </message>
+    <message>
+        <source>Arvuti</source>
+        <translation>Computer</translation>
+    </message>
+    <message>
+        <source>Tegevus</source>
+        <translation>Action</translation>
+    </message>
+    <message>
+        <source>Selle kirje kohta pole muudatusi kirjas.</source>
+        <translation>No changes to this record have been logged.</translation>
+    </message>
+    <message>
+        <source>Sulge</source>
+        <translation>Close</translation>
     </message>
 </context>
 <context>

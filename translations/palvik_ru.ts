@@ -2361,6 +2361,34 @@ Viga: #%1</source>
         <source>Kokku</source>
         <translation>Всего</translation>
     </message>
+    <message>
+        <source>Kuupäev</source>
+        <translation>Дата</translation>
+    </message>
+    <message>
+        <source>Kell</source>
+        <translation>Время</translation>
+    </message>
+    <message>
+        <source>Roll</source>
+        <translation>Роль</translation>
+    </message>
+    <message>
+        <source>Arvuti</source>
+        <translation>Компьютер</translation>
+    </message>
+    <message>
+        <source>Kirje liik</source>
+        <translation>Тип записи</translation>
+    </message>
+    <message>
+        <source>Kirje ID</source>
+        <translation>ID записи</translation>
+    </message>
+    <message>
+        <source>Tegevus</source>
+        <translation>Действие</translation>
+    </message>
 </context>
 <context>
     <name>palvik::registers::ConditionForm</name>
@@ -3028,6 +3056,26 @@ Viga: #%1</source>
         <source>&apos;%1&apos; ei ole korrektne summa</source>
         <translation>&apos;%1&apos; не является правильной суммой</translation>
     </message>
+    <message>
+        <source>Arvuti</source>
+        <translation>Компьютер</translation>
+    </message>
+    <message>
+        <source>Arvuti: </source>
+        <translation>Компьютер: </translation>
+    </message>
+    <message>
+        <source>Kirje liik</source>
+        <translation>Тип записи</translation>
+    </message>
+    <message>
+        <source>Kirje liik: </source>
+        <translation>Тип записи: </translation>
+    </message>
+    <message>
+        <source>Tegevus: </source>
+        <translation>Действие: </translation>
+    </message>
 </context>
 <context>
     <name>palvik::registers::ConditionFormWidget</name>
@@ -3086,6 +3134,18 @@ Viga: #%1</source>
     <message>
         <source>Sulge ilma salvestamiseta</source>
         <translation>Закрыть без сохранения</translation>
+    </message>
+    <message>
+        <source>Muudatused</source>
+        <translation>Изменения</translation>
+    </message>
+    <message>
+        <source>Kirje muudatuste logi</source>
+        <translation>Журнал изменений записи</translation>
+    </message>
+    <message>
+        <source>Uuel kirjel pole veel muudatusi.</source>
+        <translation>У новой записи еще нет изменений.</translation>
     </message>
 </context>
 <context>
@@ -3234,6 +3294,10 @@ Viga: #%1</source>
         <source>CSV faili kirjutamine...</source>
         <translation>Запись CSV-файла...</translation>
     </message>
+    <message>
+        <source>Selle rea kirjet avada ei saa.</source>
+        <translation>Запись этой строки открыть невозможно.</translation>
+    </message>
 </context>
 <context>
     <name>palvik::registers::TframeStatistika</name>
@@ -3256,6 +3320,41 @@ Viga: #%1</source>
     <message>
         <source>CSV faili kirjutamine...</source>
         <translation>Запись CSV-файла...</translation>
+    </message>
+</context>
+<context>
+    <name>palvik::registers::TfrmMuudatused</name>
+    <message>
+        <source>Muudatused: %1</source>
+        <translation>Изменения: %1</translation>
+    </message>
+    <message>
+        <source>Kuupäev</source>
+        <translation>Дата</translation>
+    </message>
+    <message>
+        <source>Kell</source>
+        <translation>Время</translation>
+    </message>
+    <message>
+        <source>Kasutaja</source>
+        <translation>Пользователь</translation>
+    </message>
+    <message>
+        <source>Arvuti</source>
+        <translation>Компьютер</translation>
+    </message>
+    <message>
+        <source>Tegevus</source>
+        <translation>Действие</translation>
+    </message>
+    <message>
+        <source>Selle kirje kohta pole muudatusi kirjas.</source>
+        <translation>Изменения этой записи не зарегистрированы.</translation>
+    </message>
+    <message>
+        <source>Sulge</source>
+        <translation>Закрыть</translation>
     </message>
 </context>
 <context>

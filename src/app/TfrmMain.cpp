@@ -71,6 +71,7 @@ const ItemDef kItems[] = {
     {"Registrid1", "Asukohad1", "Asukohad", 12, ""},
     {"Registrid1", "Kasutajad1", "Kasutajad", 18, ""},
     {"Registrid1", "Osakonnad1", "Osakonnad", 20, ""},
+    {"Registrid1", "Muudatusteloki1", "Muudatuste logi", 24, ""},
     {"Seaded1", "Programmiseaded1", "Programmi seaded", 91, ""},
     {"Andmebaasiseaded1", "Vahetaandmebaasiparooli1", "Vaheta andmebaasi parooli", 0, ""},
     {"Andmebaasiseaded1", "Uusandmebaas1", "Uus andmebaas", 0, ""},
@@ -96,6 +97,8 @@ TfrmMain::TfrmMain(AppEnvironment& env, const QStringList& arguments, QWidget* p
     // A register that another program holds waits, then asks; it is never reported as damaged.
     // The window stays painted meanwhile, and the user may stop waiting.
     m_conn.database().setBusyRetry([this] { return askBusyRetry(); });
+    // The change log's stamps follow the program's clock.
+    m_conn.database().setClock([this] { return m_env.now(); });
     m_conn.database().setBusyWait(
         {[this](int waitedMs, int timeoutMs) { return m_busyWait.waiting(waitedMs, timeoutMs); },
          [this] { m_busyWait.ended(); }});
@@ -174,7 +177,7 @@ void TfrmMain::buildMenus()
     action(QStringLiteral("Valuutakursid1"))->setStatusTip(QStringLiteral("Eesti Panga valuutakursid"));
     action(QStringLiteral("Kleebised1"))->setStatusTip(QStringLiteral("Prindi varade kleebised"));
     for (const char* before : {"ImpordiCSV1", "Vlju1", "Aruanne1", "Vrskenda1", "Salvesta1", "Kontrolliuuendusi1",
-                               "Testiksiskannerit1", "Programmist1"})
+                               "Testiksiskannerit1", "Programmist1", "Muudatusteloki1"})
         if (QAction* a = action(QLatin1String(before)))
             static_cast<QMenu*>(a->parent())->insertSeparator(a);
 
@@ -203,7 +206,8 @@ void TfrmMain::buildMenus()
     // Shown (and its Ctrl+S live) while a page that saves is active.
     action(QStringLiteral("Salvesta1"))->setVisible(false);
     for (const char* name : {"Vara1", "Varaklassid1", "Inventuurid1", "Tarkvara1", "Asukohad1",
-                             "Kasutajad1", "Osakonnad1", "Programmiseaded1", "Programmist1"}) {
+                             "Kasutajad1", "Osakonnad1", "Muudatusteloki1", "Programmiseaded1",
+                             "Programmist1"}) {
         QAction* a = action(QLatin1String(name));
         connect(a, &QAction::triggered, this, [this, a] { Riistvara2Click(a->property("Tag").toInt()); });
     }

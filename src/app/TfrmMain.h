@@ -32,7 +32,8 @@ inline constexpr int Seaded = 91;
 inline constexpr int Programmist = 92;
 inline constexpr int Aruanne = 93;
 inline constexpr int Statistika = 94;
-inline bool isList(int tag) { return tag >= 10 && tag <= 22 && tag % 2 == 0; }
+inline constexpr int Logi = 24;
+inline bool isList(int tag) { return tag >= 10 && tag <= Logi && tag % 2 == 0; }
 inline bool isEditor(int tag) { return tag >= 11 && tag <= 23 && tag % 2 == 1; }
 } // namespace tags
 
@@ -113,6 +114,9 @@ public:
     void openRegister(const QString& path, bool askLogin = true);
     void kuva(bool connected);
     bool isConnected() const { return m_conn.isOpen(); }
+    // The open register keeps the change log that the log list and "Muudatused" read (a register
+    // of an older structure, opened read-only, does not).
+    bool keepsChangeLog() const { return isConnected() && m_changeLog; }
     QString lblAndmebaas() const { return m_dbPath; }
 
     // Workspace.
@@ -233,6 +237,9 @@ private:
     // No register pages are open and the user agrees to leave the open register.
     bool mayChangeRegister();
     bool checkOpened(bool askLogin = true);
+    // A register of an older structure: upgraded (after a copy of the file) by a user who may
+    // change it, else reopened read-only with the reason told; false when that reopening failed.
+    bool upgradeOlder(int from);
     bool askBusyRetry();
     bool refusedWithPages();
     // Checks and copies a register to the backup file; true when the copy is complete.
@@ -253,6 +260,8 @@ private:
     BusyWaitWindow m_busyWait{this};
     QString m_dbPath;
     bool m_openDialogRequest = false;
+    bool m_changeLog = false;
+    bool m_readOnlyTold = false; // the reason of a read-only opening is told already
     int m_savedId = 0;
     qint64 m_reportRecordId = 0;
     QPointer<QWidget> m_sourcePage;

@@ -6,6 +6,7 @@
 #include "TfrmSetup.h"
 #include "TfrmUusAndmebaas.h"
 #include "TfrmVahetaParooli.h"
+#include "change_log.h"
 #include "maintenance.h"
 #include "settings_keys.h"
 #include "update_address.h"
@@ -105,8 +106,17 @@ void TfrmMain::aastavarukoopialt1Click() {
     bool copied = false;
     guarded([&] { copied = Kopeeri(chosen, target, m_write); });
     // The restored copy is what the user works on now, not the register remembered before.
-    if (copied)
-        openRegister(target);
+    if (!copied)
+        return;
+    openRegister(target);
+    // The copy is a file of its own: its log tells, once it is open (and upgraded), where it
+    // came from.
+    if (keepsChangeLog() && !isReadOnly())
+        guarded([&] {
+            db::Transaction tx(m_conn.database());
+            db::writeLog(m_conn.database(), {db::registerKind(), 0, db::restoreLogText(chosen)});
+            tx.commit();
+        });
 }
 
 QString TfrmMain::chooseBackupFile() {

@@ -6,6 +6,7 @@
 #include "password.h"
 #include "schema.h"
 #include "settings_keys.h"
+#include "structure_upgrade.h"
 
 #include <QAction>
 #include <QDir>
@@ -169,6 +170,7 @@ void TfrmMain::openRegister(const QString& path, bool askLogin) {
         if (!QFileInfo(info.absolutePath()).isWritable())
             readOnly = true;
     }
+    m_readOnlyTold = false;
     if (!Yhenda(path, readOnly)) {
         kuva(false);
         return;
@@ -179,7 +181,7 @@ void TfrmMain::openRegister(const QString& path, bool askLogin) {
         kuva(false);
         return;
     }
-    if (m_conn.isReadOnly()) {
+    if (m_conn.isReadOnly() && !m_readOnlyTold) {
         hideBusy();
         Teade(kReadOnlyNotice);
     }
@@ -256,6 +258,9 @@ bool TfrmMain::checkOpened(bool askLogin) {
         Teade(QStringLiteral("Andmebaas on loodud programmi uuema versiooniga!"));
         return false;
     }
+    const int current = marker > 0 ? marker : version;
+    if (current < db::kStructureVersion && !m_conn.isReadOnly() && !upgradeOlder(current))
+        return false;
     if (!m_conn.isReadOnly()) {
         try {
             db::prepareOpenedRegister(m_conn.database());
@@ -265,13 +270,73 @@ bool TfrmMain::checkOpened(bool askLogin) {
                 Teade(db::busyMessage());
         }
     }
+    try {
+        m_changeLog = m_conn.structureVersion() >= 2;
+    } catch (const std::exception& e) {
+        return refuse(e);
+    }
     return true;
+}
+
+bool TfrmMain::upgradeOlder(int from) {
+    const QString path = m_dbPath;
+    // The register stays usable for reading; the reason is told instead of the usual notice.
+    const auto readOnly = [&](const QString& why) {
+        hideBusy();
+        Teade(why + QStringLiteral("\n\nAndmebaas avatakse ainult lugemiseks: muudatusi salvestada "
+                                   "ei saa."));
+        m_readOnlyTold = true;
+        m_conn.close();
+        return Yhenda(path, true);
+    };
+    try {
+        db::Database& database = m_conn.database();
+        if (!db::mayChangeStructure(database))
+            return readOnly(
+                QStringLiteral("Andmebaas on programmi vanema versiooni struktuuriga (versioon "
+                               "%1). Struktuuri uuendab andmebaasi omanik (roll „%2“): palu tal "
+                               "andmebaas Palvikuga avada.")
+                    .arg(from)
+                    .arg(db::registerOwner(database)));
+        QString copy;
+        if (!m_conn.isServer()) {
+            // As the backup command copies it: under the read lock, checked before it is named.
+            showBusy(QStringLiteral("Andmebaasist koopia tegemine..."));
+            copy = db::upgradeCopyPath(path, from, m_env.now().date());
+            if (!backupTo(QFileInfo(path).absoluteFilePath(), copy))
+                return readOnly(QStringLiteral("Andmebaasi struktuuri ei uuendatud: andmebaasist "
+                                               "ei õnnestunud koopiat teha."));
+        }
+        showBusy(QStringLiteral("Andmebaasi struktuuri uuendamine..."));
+        db::upgradeStructure(database);
+        hideBusy();
+        QString told = QStringLiteral("Andmebaasi struktuur uuendati programmi praegusele "
+                                      "versioonile (versioon %1 → %2).")
+                           .arg(from)
+                           .arg(db::kStructureVersion);
+        if (!copy.isEmpty())
+            told += QStringLiteral("\n\nEnne uuendamist tehti andmebaasist koopia:\n") + copy;
+        TeadeInfo(told);
+        return true;
+    } catch (const db::BusyCancelled&) {
+        return readOnly(QStringLiteral("Andmebaasi struktuuri ei uuendatud: andmebaas on "
+                                       "hõivatud."));
+    } catch (const db::DbError& e) {
+        return readOnly(QStringLiteral("Andmebaasi struktuuri uuendamine ebaõnnestus:\n") +
+                        e.message());
+    } catch (const db::FileError& e) {
+        return readOnly(QStringLiteral("Andmebaasi struktuuri ei uuendatud: andmebaasist ei "
+                                       "õnnestunud koopiat teha.\n") +
+                        e.message());
+    }
 }
 
 void TfrmMain::updateMenus(bool connected) {
     menu(QStringLiteral("Registrid1"))->menuAction()->setEnabled(connected);
-    for (QAction* a : menu(QStringLiteral("Registrid1"))->actions())
-        a->setEnabled(connected && hasPage(a->property("Tag").toInt()));
+    for (QAction* a : menu(QStringLiteral("Registrid1"))->actions()) {
+        const int tag = a->property("Tag").toInt();
+        a->setEnabled(connected && hasPage(tag) && (tag != tags::Logi || m_changeLog));
+    }
     action(QStringLiteral("Programmiseaded1"))->setEnabled(connected && hasPage(tags::Seaded));
     action(QStringLiteral("Programmist1"))->setEnabled(hasPage(tags::Programmist));
     action(QStringLiteral("Kala1"))->setEnabled(connected && !isReadOnly());
@@ -304,6 +369,7 @@ void TfrmMain::kuva(bool connected) {
         setWindowTitle(QStringLiteral("Tormiko Palvik"));
         m_conn.close();
         m_dbPath.clear();
+        m_changeLog = false;
     }
     hideBusy();
 }

@@ -58,6 +58,7 @@ QString TfrmMain::millineRegister(int tag, const QString& text)
     case 18: return QStringLiteral("Kasutajad");
     case 20: return QStringLiteral("Osakonnad");
     case 22: return QStringLiteral("Inventuurid");
+    case tags::Logi: return QStringLiteral("Muudatuste logi");
     case 23: return QStringLiteral("Inventuur");
     case 94: return QStringLiteral("Statistika");
     default: return text;

@@ -1,5 +1,6 @@
 #include "app_environment.h"
 
+#include "change_log.h"
 #include "settings_keys.h"
 
 #include <QDir>
@@ -7,9 +8,6 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QStandardPaths>
-
-#include <pwd.h>
-#include <unistd.h>
 
 namespace palvik::app {
 namespace {
@@ -36,9 +34,7 @@ AppEnvironment::AppEnvironment(const QString& programDir, const QString& dataDir
 
 QString AppEnvironment::currentUserName()
 {
-    if (const passwd* pw = ::getpwuid(::geteuid()); pw && pw->pw_name)
-        return QString::fromLocal8Bit(pw->pw_name);
-    return qEnvironmentVariable("USER");
+    return db::osUserName();
 }
 
 QString AppEnvironment::defaultDataDir(const QString& programDir)

@@ -103,6 +103,15 @@ void reports(std::vector<Key>& t) {
         t.push_back(text("Aruanne", side));
 }
 
+// The change log's list: newest first (by day, then time of day), its text wide.
+void changeLog(std::vector<Key>& t) {
+    t.push_back(integer("Nimekiri24", "r1_1", 1, 0, -1));
+    t.push_back(integer("Nimekiri24", "r1_2", 0, 0, 1));
+    t.push_back(integer("Nimekiri24", "r2_1", 2, 0, -1));
+    t.push_back(integer("Nimekiri24", "r2_2", 0, 0, 1));
+    t.push_back(integer("Nimekiri24", "l8", 600));
+}
+
 // Column layouts of lists and grids: visibility, widths, order and sort keys.
 void lists(std::vector<Key>& t) {
     t.push_back(integer("Nimekiri10", "Scan1", 0));
@@ -176,6 +185,7 @@ const std::vector<Key>& keys() {
         std::vector<Key> t;
         general(t);
         reports(t);
+        changeLog(t); // before the patterns of every list that cover it too
         lists(t);
         others(t);
         return t;

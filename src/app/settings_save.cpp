@@ -1,5 +1,6 @@
 #include "settings_save.h"
 
+#include "change_log.h"
 #include "connection.h"
 #include "sql_dialect.h"
 
@@ -46,8 +47,11 @@ QString saveSettings(db::Connection& conn, const IniStore& store, const Settings
     // The name the opening question shows next time.
     values.push_back({QStringLiteral("Andmebaas"), QStringLiteral("Ettevote"), name});
     db::Transaction tx(conn.database());
+    const QString stored = conn.Lahter(QStringLiteral("Ettevote FROM PV_Ettevote WHERE Rida=1"));
     conn.Kasklus(QStringLiteral("UPDATE PV_Ettevote SET Ettevote=") + db::quoted(name) +
                  QStringLiteral(" WHERE Rida=1"));
+    db::writeLog(conn.database(), {db::registerKind(), 0,
+                                   QStringLiteral("Asutuse nimi '%1' → '%2'").arg(stored, name)});
     // The file is written before the commit so that a file that cannot be written leaves the
     // register as it was; a commit that fails after it puts the file's old contents back.
     const std::optional<QByteArray> before = fileContents(store.path());

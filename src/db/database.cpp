@@ -274,6 +274,7 @@ bool Database::open(const QString& path, OpenMode mode, QString* error, const QS
 
 void Database::close() {
     m_cache.clear();
+    m_logAuthor.reset();
     m_backend.reset();
     m_path.clear();
 }

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "change_log.h"
 #include "sql_dialect.h"
 
 #include <QByteArrayView>
+#include <QDateTime>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -10,6 +12,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <vector>
 
@@ -199,6 +202,13 @@ public:
 
     QString lastError() const { return m_lastError; }
 
+    // Who this connection's change-log rows name (logAuthor() fills it on first use; opening
+    // another register forgets it) and the clock that stamps them; tests set their own.
+    const std::optional<LogAuthor>& logAuthor() const { return m_logAuthor; }
+    void setLogAuthor(const LogAuthor& author) { m_logAuthor = author; }
+    void setClock(std::function<QDateTime()> clock) { m_clock = std::move(clock); }
+    QDateTime now() const { return m_clock ? m_clock() : QDateTime::currentDateTime(); }
+
 private:
     Statement prepareStatement(const QString& jetSql, bool stepwise);
     // A statement asked for while the connection waits for a lock (a repaint that reads rows)
@@ -219,6 +229,8 @@ private:
     LongStatementWait m_guardedLong;
     bool m_inWait = false;
     std::map<QString, std::unique_ptr<Statement>> m_cache;
+    std::optional<LogAuthor> m_logAuthor;
+    std::function<QDateTime()> m_clock;
 };
 
 // Opens a register to read it whole (a copy, a backup). A file opens read-write where it can, as

@@ -1,5 +1,6 @@
 #include "maintenance.h"
 
+#include "change_log.h"
 #include "connection.h"
 #include "password.h"
 #include "register_copy.h"
@@ -152,7 +153,13 @@ bool isUsableTemplateCopy(const QString& path) {
 void restoreServerRegister(const QString& backup, const QString& uri, const QString& password) {
     if (!isServerUri(uri) || isServerUri(backup))
         throw DbError(QStringLiteral("Varukoopia taastatakse failist serveri andmebaasi."));
-    copyRegister(backup, uri, true, {}, password);
+    copyRegister(backup, uri, true, {}, password, [&backup](Database& to) {
+        writeLog(to, {registerKind(), 0, restoreLogText(backup)});
+    });
+}
+
+QString restoreLogText(const QString& backup) {
+    return QStringLiteral("Andmebaas taastati varukoopiast '%1'").arg(backup);
 }
 
 void setOrdinaryPermissions(const QString& path) {
@@ -329,8 +336,13 @@ PasswordOutcome changePassword(Connection& conn, const QString& oldPassword,
         return {PasswordStatus::WrongOld};
     if (newPassword == oldPassword)
         return {PasswordStatus::Unchanged};
+    Transaction tx(conn.database());
     conn.Kasklus(QStringLiteral("UPDATE PV_Ettevote SET Aken=") + quoted(parool(newPassword)) +
                  QStringLiteral(" WHERE Rida=1"));
+    // That it changed, never what to.
+    writeLog(conn.database(),
+             {registerKind(), 0, QStringLiteral("Andmebaasi sisselogimise parool muudeti")});
+    tx.commit();
     return {PasswordStatus::Changed};
 }
 

@@ -82,7 +82,10 @@ CopyOutcome backupRegister(const QString& source, const QString& target,
 // Replaces the tables of the server register at `uri` by those of the register file `backup`, in
 // one transaction: a backup that fails half way, or is no register, leaves the register as it was.
 // `password` goes to the server if it asks for one. Throws DbError.
+// The restore is written into the register's change log in the same transaction.
 void restoreServerRegister(const QString& backup, const QString& uri, const QString& password = {});
+// The change-log text of a restore from the backup file.
+QString restoreLogText(const QString& backup);
 
 // Gives a finished copy the permissions of a file the user makes, whatever the source had.
 void setOrdinaryPermissions(const QString& path);
@@ -94,7 +97,8 @@ struct PasswordOutcome {
     int error = 0; // ReadFailed: the engine's error number
 };
 // Writes the stored form of the new password when the old one is right and the new one differs
-// from it. Errors of the update reach the caller.
+// from it, with a change-log row that says so, in one transaction. Errors of the update reach
+// the caller.
 PasswordOutcome changePassword(Connection& conn, const QString& oldPassword,
                                const QString& newPassword, const QString& repeated);
 

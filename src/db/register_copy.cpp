@@ -32,26 +32,38 @@ void openOrThrow(Database& db, const QString& name, Database::OpenMode mode,
         cannotOpen(name, error);
 }
 
+// The columns of `columns` that the source's table has: a register of an older structure lacks
+// the later ones, which the copy leaves Null.
+QStringList presentColumns(Database& from, const QString& table, const QStringList& columns) {
+    const QStringList have = registerColumns(from, table);
+    QStringList out;
+    for (const QString& c : columns)
+        if (have.contains(c, Qt::CaseInsensitive))
+            out << c;
+    return out;
+}
+
 // Copies the rows of every table inside the target's open transaction.
 std::vector<TableRows> copyRows(Database& from, Database& to, const CopyProgress& progress) {
     std::vector<TableRows> counts;
     for (const TableDef& t : schemaTables()) {
         const QString table = QLatin1String(t.name);
         const QStringList columns = columnsOf(t);
+        const QStringList read = presentColumns(from, table, columns);
         const qint64 total =
             from.value(QStringLiteral("SELECT Count(*) FROM ") + table).toLongLong();
         // The first rows that the structure brings are the source's to give.
         to.execute(QStringLiteral("DELETE FROM ") + table);
         Statement rows =
-            from.prepare(QStringLiteral("SELECT %1 FROM %2").arg(columns.join(u','), table));
+            from.prepare(QStringLiteral("SELECT %1 FROM %2").arg(read.join(u','), table));
         qint64 done = 0;
         if (progress)
             progress(table, 0, total);
-        to.insertRows(table, columns, [&](QVariantList& row) {
+        to.insertRows(table, read, [&](QVariantList& row) {
             if (!rows.step())
                 return false;
             row.clear();
-            for (int i = 0; i < columns.size(); ++i)
+            for (int i = 0; i < read.size(); ++i)
                 row << rows.value(i);
             if (++done % kProgressStep == 0 && progress)
                 progress(table, done, total);
@@ -81,7 +93,8 @@ void discard(const QString& file) {
 } // namespace
 
 std::vector<TableRows> copyRegister(const QString& source, const QString& target, bool replace,
-                                    const CopyProgress& progress, const QString& password) {
+                                    const CopyProgress& progress, const QString& password,
+                                    const std::function<void(Database&)>& beforeCommit) {
     Database from;
     if (QString error; !openForReading(from, source, &error, password))
         cannotOpen(source, error);
@@ -131,6 +144,8 @@ std::vector<TableRows> copyRegister(const QString& source, const QString& target
             }
             writeStructure(to, organisation);
             counts = copyRows(from, to, progress);
+            if (beforeCommit)
+                beforeCommit(to);
             tx.commit();
             prepareOpenedRegister(to);
         } catch (...) {

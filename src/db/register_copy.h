@@ -7,6 +7,8 @@
 
 namespace palvik::db {
 
+class Database;
+
 // Rows copied so far of one table, of its total; called every few thousand rows.
 using CopyProgress = std::function<void(const QString& table, qint64 done, qint64 total)>;
 
@@ -20,9 +22,12 @@ struct TableRows {
 // verified by the row count of each table. A target that already holds a register is refused
 // unless `replace` is set; a file target is written beside and takes the target's name only when
 // complete. `password` goes to a server side that asks for one (else libpq's own sources serve).
-// Throws DbError (nothing written) on a refusal or failure. Returns the rows per table.
+// A source of an older structure version is copied into the current structure, the columns it
+// lacks left Null. `beforeCommit` writes into the target inside the copy's transaction (a
+// restore's change-log row). Throws DbError (nothing written) on a refusal or failure. Returns
+// the rows per table.
 std::vector<TableRows> copyRegister(const QString& source, const QString& target, bool replace,
-                                    const CopyProgress& progress = {},
-                                    const QString& password = {});
+                                    const CopyProgress& progress = {}, const QString& password = {},
+                                    const std::function<void(Database&)>& beforeCommit = {});
 
 } // namespace palvik::db

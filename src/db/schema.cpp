@@ -19,7 +19,17 @@ bool TableDef::hasId() const {
 
 const std::vector<TableDef>& schemaTables() {
     static const std::vector<TableDef> tables = {
-        {"PV_Log", {{"ID", "LONG"}, {"Kuup", "INTEGER"}, {"Kell", "INTEGER"}, {"Tegevus", "MEMO"}}},
+        // Version 2 added the columns after Tegevus (the structure upgrade appends them).
+        {"PV_Log",
+         {{"ID", "LONG"},
+          {"Kuup", "INTEGER"},
+          {"Kell", "INTEGER"},
+          {"Tegevus", "MEMO"},
+          {"Kasutaja", "TEXT(100)"},
+          {"Roll", "TEXT(100)"},
+          {"Arvuti", "TEXT(250)"},
+          {"Liik", "TEXT(50)"},
+          {"KirjeID", "LONG"}}},
         {"PV_Asukoht", {{"ID", "LONG"}, {"Asukoht", "TEXT(250)"}, {"Aktiivne", "INTEGER"}}},
         {"PV_Ettevote",
          {{"Rida", "LONG"},
@@ -201,6 +211,10 @@ bool holdsRegisterTables(Database& db) {
                .toInt() > 0;
 }
 
+QStringList registerColumns(Database& db, const QString& table) {
+    return db.query(QStringLiteral("SELECT * FROM %1 WHERE 1=0").arg(table)).columns;
+}
+
 QStringList overlongColumns(Database& db) {
     const bool server = db.engine() == Engine::Postgres;
     // The server's text columns that enforce a width within the declared one.
@@ -224,11 +238,14 @@ QStringList overlongColumns(Database& db) {
     for (const TableDef& t : schemaTables()) {
         QStringList names;
         QStringList lengths;
+        // A register of an older structure lacks the later columns.
+        const QStringList present = registerColumns(db, QLatin1String(t.name));
         for (const ColumnDef& c : t.columns) {
             const int width = textLength(QLatin1String(t.name), QLatin1String(c.name));
             const QString key = QString::fromLatin1(t.name).toLower() + u'.' +
                                 QString::fromLatin1(c.name).toLower();
-            if (width == 0 || bounded.contains(key))
+            if (width == 0 || bounded.contains(key) ||
+                !present.contains(QLatin1String(c.name), Qt::CaseInsensitive))
                 continue;
             names << QLatin1String(c.name);
             lengths << QStringLiteral("Max(length(CAST(%1 AS TEXT)))").arg(QLatin1String(c.name));
@@ -274,13 +291,37 @@ void writeStructure(Database& db, const QString& organisation) {
     createIdIndexes(db);
     if (server) {
         db.execute(QStringLiteral("CREATE TABLE PV_Meta (Nimi TEXT(50), Vaartus TEXT(250))"));
-        db.execute(QStringLiteral("INSERT INTO PV_Meta (Nimi, Vaartus) VALUES (%1, '%2')")
-                       .arg(quoted(kMarkerName))
-                       .arg(kStructureVersion));
+        db.execute(QStringLiteral("INSERT INTO PV_Meta (Nimi, Vaartus) VALUES (%1, ' ')")
+                       .arg(quoted(kMarkerName)));
     } else {
         db.execute(QStringLiteral("PRAGMA application_id = %1").arg(kApplicationId));
-        db.execute(QStringLiteral("PRAGMA user_version = %1").arg(kStructureVersion));
     }
+    setStructureMarker(db, kStructureVersion);
+}
+
+void setStructureMarker(Database& db, int version) {
+    if (db.engine() == Engine::Postgres)
+        db.execute(QStringLiteral("UPDATE PV_Meta SET Vaartus='%1' WHERE Nimi=%2")
+                       .arg(version)
+                       .arg(quoted(kMarkerName)));
+    else
+        db.execute(QStringLiteral("PRAGMA user_version = %1").arg(version));
+}
+
+bool mayChangeStructure(Database& db) {
+    return db.engine() != Engine::Postgres ||
+           db.value(QStringLiteral("SELECT pg_has_role(relowner, 'USAGE') FROM pg_class WHERE "
+                                   "oid = to_regclass('pv_vara')"))
+                   .toInt() == 1;
+}
+
+QString registerOwner(Database& db) {
+    if (db.engine() != Engine::Postgres)
+        return QString();
+    return db
+        .value(QStringLiteral("SELECT pg_get_userbyid(relowner) FROM pg_class WHERE oid = "
+                              "to_regclass('pv_vara')"))
+        .toString();
 }
 
 void createStructure(Database& db, const QString& organisation) {
@@ -415,6 +456,8 @@ struct LookupIndex {
     // A sort key of the lists, whose ORDER BY ends with the ID: on a server the index carries
     // the ID after it, so that a list's first rows need no sort of all that share a key.
     bool listKey = false;
+    // The structure version that brought the indexed columns.
+    int since = 1;
 };
 
 // An index as the server makes it: each key in parentheses (the server takes an expression only
@@ -435,7 +478,14 @@ QString serverIndexTarget(const LookupIndex& index) {
         } else if (c == u')' && depth > 0) {
             --depth;
         } else if ((c == u',' && depth == 0) || c == u')') {
-            keys << u'(' + target.mid(from, i - from).trimmed() + QStringLiteral(") NULLS FIRST");
+            // A descending key sorts Null last, as the lists' ORDER BY ... DESC does.
+            QString key = target.mid(from, i - from).trimmed();
+            const bool descending = key.endsWith(QStringLiteral(" DESC"));
+            if (descending)
+                key.chop(5);
+            keys << u'(' + key +
+                        (descending ? QStringLiteral(") DESC NULLS LAST")
+                                    : QStringLiteral(") NULLS FIRST"));
             from = i + 1;
         }
     }
@@ -461,10 +511,7 @@ void prepareServerRegister(Database& db, const LookupIndex* indexes, size_t coun
         if (!current)
             missing << QString::fromLatin1(indexes[i].name);
     }
-    const bool owner =
-        db.value(QStringLiteral("SELECT pg_has_role(relowner, 'USAGE') FROM pg_class WHERE "
-                                "oid = to_regclass('pv_vara')"))
-            .toInt() == 1;
+    const bool owner = mayChangeStructure(db);
     const QVariant stale = db.value(QStringLiteral(
         "SELECT collversion IS DISTINCT FROM pg_collation_actual_version(oid) FROM pg_collation "
         "WHERE collname = 'et' AND collnamespace = current_schema()::regnamespace"));
@@ -534,13 +581,25 @@ void prepareOpenedRegister(Database& db) {
         {"ix_klass_nimi", "PV_Klass(Trim(Nimetus) COLLATE ET)"},
         {"ix_osakond_nimi", "PV_Osakond(Trim(Osakonna_nimi) COLLATE ET)"},
         {"ix_tarkvara_nimi", "PV_Tarkvara(Trim(Nimi) COLLATE ET)"},
+        // The change log: a record's rows and the list newest first. No index on the user: the
+        // list's order serves its condition, and each index costs every write that logs. The
+        // record's ID leads, so that a write compares the kind's text (collated) only beside
+        // rows of the same ID.
+        {"ix_log_kirjeid", "PV_Log(KirjeID, Liik, ID)", false, 2},
+        {"ix_log_aeg", "PV_Log(Kuup DESC, Kell DESC, ID)", false, 2},
     };
+    // A register of an older structure (opened read-only) lacks the later columns.
+    const int version = structureMarker(db);
+    std::vector<LookupIndex> wanted;
+    for (const LookupIndex& ix : indexes)
+        if (version >= ix.since)
+            wanted.push_back(ix);
     if (db.engine() == Engine::Postgres) {
-        prepareServerRegister(db, indexes, std::size(indexes));
+        prepareServerRegister(db, wanted.data(), wanted.size());
         return;
     }
     Transaction tx(db);
-    for (const auto& ix : indexes)
+    for (const auto& ix : wanted)
         db.execute(QStringLiteral("CREATE INDEX IF NOT EXISTS %1 ON %2")
                        .arg(QLatin1String(ix.name), QLatin1String(ix.target)));
     // The collator version that ordered the text indexes; a newer ICU may order differently.

@@ -30,7 +30,7 @@ int textLength(const QString& table, const QString& column);
 
 // Palvik's own `PRAGMA application_id`, and the structure version of the registers it writes.
 inline constexpr int kApplicationId = 0x50564B58; // "PVKX"
-inline constexpr int kStructureVersion = 1;
+inline constexpr int kStructureVersion = 2;
 
 // The creation statements in order: every table, then the first rows.
 QStringList creationStatements(const QString& organisation);
@@ -53,6 +53,17 @@ void createRegister(const QString& path, const QString& organisation);
 
 // The structure version of an open register whose marker is Palvik's; 0 for any other database.
 int structureMarker(Database& db);
+// Writes the structure version into the register's marker (inside the caller's transaction).
+void setStructureMarker(Database& db, int version);
+// True when this connection may change the register's structure: always on a file, on a server
+// only the role that owns the register's tables (or one of its members).
+bool mayChangeStructure(Database& db);
+// The role that owns a server register's tables; "" for a file.
+QString registerOwner(Database& db);
+
+// The columns that the register's table has, as the engine names them (a register of an older
+// structure lacks the later ones).
+QStringList registerColumns(Database& db, const QString& table);
 
 // The text columns of an open register holding a value longer than the column's declared width,
 // as "PV_Vara.Nimi (250)". A server column of its declared type cannot hold one, so there only a

@@ -88,6 +88,20 @@ public:
                 writeGroup(open, true);
                 begin = groupEnd(open);
             }
+        } else if (isWord(first, "ALTER") && isWord(second, "TABLE")) {
+            // A column added by a structure upgrade is declared as CREATE TABLE declares it.
+            qsizetype add = second + 1;
+            while (add < n && !isWord(add, "ADD"))
+                ++add;
+            if (add < n) {
+                qsizetype column = skipSpace(add + 1, n);
+                if (isWord(column, "COLUMN"))
+                    column = skipSpace(column + 1, n);
+                for (qsizetype k = 0; k < column; ++k)
+                    writeToken(k);
+                writeColumnList(column, n);
+                begin = n;
+            }
         }
         writeLevel(begin, n);
         return m_out;

@@ -49,6 +49,7 @@ void TframeSeade2::buildPage() {
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(2);
     m_strip = new registers::TframeNupud2(m_main, this);
+    m_strip->offerChanges();
     layout->addWidget(m_strip);
     txtKirje = hiddenEdit(this, "txtKirje");
     txtValmis = hiddenEdit(this, "txtValmis");

@@ -1,5 +1,6 @@
 #include "asset_save.h"
 
+#include "asset_changes.h"
 #include "asset_load.h"
 #include "connection.h"
 #include "encodings.h"
@@ -21,15 +22,6 @@ QVariant n(qint64 value) {
 
 qint64 storedMoney(const QString& text) {
     return static_cast<qint64>(db::moneyFromText(text));
-}
-
-// The newest movement: its location and user are the asset's current ones.
-const MovementRow* currentMovement(const AssetRecord& r) {
-    const MovementRow* last = nullptr;
-    for (const MovementRow& m : r.movements)
-        if (!last || m.jrk > last->jrk)
-            last = &m;
-    return last;
 }
 
 bool recordExists(db::Connection& conn, const char* table, qint64 id) {
@@ -67,6 +59,14 @@ SaveStop missingReference(db::Connection& conn, const AssetRecord& r) {
 }
 
 } // namespace
+
+const MovementRow* currentMovement(const AssetRecord& r) {
+    const MovementRow* last = nullptr;
+    for (const MovementRow& m : r.movements)
+        if (!last || m.jrk > last->jrk)
+            last = &m;
+    return last;
+}
 
 bool writesAssetRow(const AssetRecord& r) {
     return r.isNew() || r.changed(AssetTab::Yld) || r.changed(AssetTab::Asukoht) ||
@@ -269,9 +269,11 @@ void run(db::Database& db, const std::vector<SqlStep>& steps) {
 
 using AssignSet = qint64 (*)(db::Connection&, qint64, int, const QString&);
 
-// The writes of a save that has passed its checks, inside the caller's transaction.
+// The writes of a save that has passed its checks, with its change-log rows, inside the
+// caller's transaction.
 void write(db::Connection& conn, const AssetRecord& r, qint64 assetId, AssignSet assignSet) {
     db::Database& db = conn.database();
+    const std::optional<StoredAsset> before = storedBefore(conn, r);
     const SaveSteps steps = saveSteps(r, assetId);
     run(db, steps.assetRow);
     // Every asset belongs to a software set from its first moment.
@@ -285,6 +287,7 @@ void write(db::Connection& conn, const AssetRecord& r, qint64 assetId, AssignSet
     run(db, steps.software);
     if (r.changed(AssetTab::Tarkvara))
         assignSet(conn, assetId, static_cast<int>(r.software.size()), softwareKey(r.software));
+    db::writeLog(db, assetChanges(conn, before ? &*before : nullptr, r, assetId));
 }
 
 SaveOutcome saved(const AssetRecord& r, qint64 assetId) {

@@ -28,6 +28,9 @@ struct SaveStop {
 // `today`, a stored date), and a purchase value that is an amount.
 SaveStop validateAsset(const AssetRecord& record, qint64 today);
 
+// The newest movement: its location and user are the asset's current ones; nullptr for none.
+const MovementRow* currentMovement(const AssetRecord& record);
+
 // The asset row is written when the general, movement or notes tab changed (always for a new
 // asset).
 bool writesAssetRow(const AssetRecord& record);
@@ -81,10 +84,11 @@ struct SaveOutcome {
 // The asset's software-set key: its titles' tokens in the editor's order.
 QString softwareKey(const std::vector<SoftwareRow>& titles);
 
-// Validates and writes the record in one transaction, with the asset's software set. Under the
-// write lock it checks that the asset (when editing) and every record the save refers to still
-// exist; otherwise nothing is written and the outcome names the reason. Database errors (also a
-// busy register) throw db::DbError after the transaction is rolled back.
+// Validates and writes the record in one transaction, with the asset's software set and the
+// change-log rows of what it changed. Under the write lock it checks that the asset (when editing)
+// and every record the save refers to still exist; otherwise nothing is written and the outcome
+// names the reason. Database errors (also a busy register) throw db::DbError after the transaction
+// is rolled back.
 SaveOutcome saveAsset(db::Connection& conn, const AssetRecord& record, qint64 today);
 
 // Many saves in the caller's one transaction, as saveAsset would make them one by one, with the

@@ -1,6 +1,7 @@
 #include "class_editor.h"
 
 #include "connection.h"
+#include "master_changes.h"
 #include "sql_dialect.h"
 
 namespace palvik::editors {
@@ -60,6 +61,8 @@ SaveResult writeClass(db::Connection& conn, const ClassRecord& record) {
     if (nameTaken(conn, QStringLiteral("Klass"), QStringLiteral("Nimetus"), record.number, name))
         return refused(QStringLiteral("Selline nimetus on juba kasutusel!"));
 
+    const std::optional<ClassRecord> before =
+        existing ? loadClass(conn, record.number) : std::nullopt;
     SaveResult result;
     result.id = savedId(conn, record.number, QStringLiteral("Klass"));
     const QString id = db::sqlNumber(result.id);
@@ -91,6 +94,7 @@ SaveResult writeClass(db::Connection& conn, const ClassRecord& record) {
                 db::quoted(parameter) + u')');
         }
     }
+    db::writeLog(conn.database(), classChanges(conn, before, record, result.id));
     result.refreshTags = {10, 14};
     return result;
 }

@@ -1,6 +1,7 @@
 #include "deletion.h"
 
 #include "connection.h"
+#include "master_changes.h"
 
 #include <algorithm>
 
@@ -112,6 +113,8 @@ DeletionResult deleteRecord(db::Connection& conn, int tag, qint64 id,
     if (!result.refusal.isEmpty())
         return result;
 
+    // Told while the record is still there to be named.
+    const db::LogEntry deleted = deletionEntry(conn, tag, id);
     QList<qint64> assets;
     if (tag == kStocktakings) {
         const auto rows = conn.database().query(
@@ -135,6 +138,7 @@ DeletionResult deleteRecord(db::Connection& conn, int tag, qint64 id,
 
     conn.Kasklus(QStringLiteral("DELETE FROM PV_") + rule->mainTable +
                  QStringLiteral(" WHERE ID=") + idText(id));
+    db::writeLog(conn.database(), deleted);
     tx.commit();
 
     result.deleted = true;

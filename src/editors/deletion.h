@@ -55,7 +55,8 @@ struct DeletionResult {
     QList<int> refreshTags;
 };
 
-// Deletes the record and its dependent rows in one transaction: on a DbError nothing is deleted.
+// Deletes the record and its dependent rows in one transaction, with a change-log row that names
+// what was deleted: on a DbError nothing is deleted.
 // The record's references are checked again under the write lock, since another program may
 // have added one after the list page's check. A stocktaking's assets get their stocktaking
 // summary recomputed in the same transaction.

@@ -2,6 +2,7 @@
 
 #include "condition_forms.h"
 #include "connection.h"
+#include "master_changes.h"
 #include "schema.h"
 #include "sql_dialect.h"
 
@@ -167,6 +168,8 @@ SaveResult writeLocation(db::Connection& conn, const LocationRecord& record) {
                 return refused(taken);
     }
 
+    const std::optional<LocationRecord> before =
+        existing ? loadLocation(conn, record.number) : std::nullopt;
     SaveResult result;
     result.id = savedId(conn, record.number, QStringLiteral("Asukoht"));
     const QString id = db::sqlNumber(result.id);
@@ -188,6 +191,8 @@ SaveResult writeLocation(db::Connection& conn, const LocationRecord& record) {
             move.reset();
         }
     }
+    db::writeLog(conn.database(),
+                 locationChanges(conn, before, record, result.id, int(below.size())));
     result.refreshTags = {10, 12};
     return result;
 }

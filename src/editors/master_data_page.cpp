@@ -111,6 +111,7 @@ MasterDataPage::MasterDataPage(app::TfrmMain& main, const QString& name)
     layout->setSpacing(0);
     m_strip = new registers::TframeNupud2(main, this);
     m_strip->btnPrindi()->hide();
+    m_strip->offerChanges();
     // A register opened read-only takes no save.
     m_strip->btnSalvesta()->setEnabled(!main.isReadOnly());
     connect(m_strip->btnSalvesta(), &QPushButton::clicked, this, &MasterDataPage::btnSalvestaClick);

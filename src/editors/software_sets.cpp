@@ -1,5 +1,6 @@
 #include "software_sets.h"
 
+#include "change_log.h"
 #include "connection.h"
 #include "encodings.h"
 #include "sql_dialect.h"
@@ -249,6 +250,10 @@ int rebuildSoftwareSets(db::Connection& conn, const RebuildProgress& progress) {
         }
     }
     deleteOrphanSets(conn);
+    db::writeLog(db, {db::registerKind(), 0,
+                      QStringLiteral("Tarkvara indeks uuendati: %1 vara tarkvara ja "
+                                     "inventuuride andmed arvutati uuesti")
+                          .arg(assets.size())});
     tx.commit();
     return static_cast<int>(assets.size());
 }

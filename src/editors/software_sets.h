@@ -79,7 +79,8 @@ struct RebuildProgress {
 // The full rebuild, in one transaction: for every asset in the order of "SELECT ID FROM PV_Vara",
 // its stocktaking fields are recomputed and it is assigned to the set of its installations in
 // title ID order. The sets end as assigning the assets one by one would leave them, followed by
-// one deletion of the sets without assets. Returns the number of assets.
+// one deletion of the sets without assets, and a change-log row says so. Returns the number of
+// assets.
 int rebuildSoftwareSets(db::Connection& conn, const RebuildProgress& progress = {});
 
 } // namespace palvik::editors

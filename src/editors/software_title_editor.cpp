@@ -1,6 +1,7 @@
 #include "software_title_editor.h"
 
 #include "connection.h"
+#include "master_changes.h"
 #include "software_sets.h"
 #include "sql_dialect.h"
 
@@ -116,6 +117,10 @@ SaveResult writeTitle(db::Connection& conn, const TitleRecord& record) {
     const QString comment = record.comment.isEmpty() ? QStringLiteral(" ") : record.comment;
     const qint64 licences =
         record.acquisitionsChanged ? licenceTotal(record.acquisitions) : record.licences;
+    std::optional<TitleRecord> before;
+    if (existing)
+        if (const std::optional<LoadedTitle> loaded = loadTitle(conn, record.number))
+            before = loaded->record;
     SaveResult result;
     result.id = savedId(conn, record.number, QStringLiteral("Tarkvara"));
     const QString id = db::sqlNumber(result.id);
@@ -148,6 +153,7 @@ SaveResult writeTitle(db::Connection& conn, const TitleRecord& record) {
     }
     // The sets that hold the title show its name: they follow a new one at once.
     UuendaTarkvaraIndeksit(conn, std::nullopt, result.id);
+    db::writeLog(conn.database(), titleChanges(conn, before, record, result.id));
     result.refreshTags = {16, 10};
     return result;
 }

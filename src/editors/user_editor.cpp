@@ -2,6 +2,7 @@
 
 #include "connection.h"
 #include "encodings.h"
+#include "master_changes.h"
 #include "sql_dialect.h"
 
 namespace palvik::editors {
@@ -84,6 +85,8 @@ SaveResult writeUser(db::Connection& conn, const UserRecord& record) {
                   name))
         return refused(kNameTaken);
 
+    const std::optional<UserRecord> before =
+        existing ? loadUser(conn, record.number) : std::nullopt;
     SaveResult result;
     result.id = savedId(conn, record.number, QStringLiteral("Kasutaja"));
     const QString id = db::sqlNumber(result.id);
@@ -102,6 +105,7 @@ SaveResult writeUser(db::Connection& conn, const UserRecord& record) {
                      id + QStringLiteral(", ") + db::quoted(name) + QStringLiteral(", ") + code +
                      QStringLiteral(", ") + department + QStringLiteral(", ") + job +
                      QStringLiteral(", ") + active + u')');
+    db::writeLog(conn.database(), userChanges(conn, before, record, result.id));
     result.refreshTags = {10, 18};
     return result;
 }
@@ -135,6 +139,8 @@ SaveResult writeDepartment(db::Connection& conn, const DepartmentRecord& record)
                   name))
         return refused(kNameTaken);
 
+    const std::optional<DepartmentRecord> before =
+        existing ? loadDepartment(conn, record.number) : std::nullopt;
     SaveResult result;
     result.id = savedId(conn, record.number, QStringLiteral("Osakond"));
     const QString id = db::sqlNumber(result.id);
@@ -144,6 +150,7 @@ SaveResult writeDepartment(db::Connection& conn, const DepartmentRecord& record)
     else
         conn.Kasklus(QStringLiteral("INSERT INTO PV_Osakond (Osakonna_nimi, ID) VALUES (") +
                      db::quoted(name) + QStringLiteral(", ") + id + u')');
+    db::writeLog(conn.database(), departmentChanges(conn, before, record, result.id));
     result.refreshTags = {10, 18, 20};
     return result;
 }

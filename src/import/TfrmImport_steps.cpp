@@ -13,6 +13,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QFormLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -234,6 +235,7 @@ ImportOptions TfrmImport::chosenOptions() const {
     o.dateFormat = m_main.KuupNr();
     o.kommPikk = app::settings::integer(m_main.env().store(), u"Yldine", u"KommPikk");
     o.today = db::TeisendaKuup2(m_main.env().now().date());
+    o.source = QFileInfo(m_path).fileName();
     return o;
 }
 

@@ -490,6 +490,8 @@ Outcome applyAssets(db::Connection& conn, const CsvFile& file, const Mapping& ma
                 outcome.refreshTags << tag;
     }
     batch.finish();
+    if (outcome.wrote())
+        db::writeLog(conn.database(), importLogEntry(plan, options));
     tx.commit();
     if (progress)
         progress(n, n);

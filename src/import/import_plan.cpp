@@ -89,6 +89,13 @@ QStringList questionLines(const Plan& plan) {
     return out;
 }
 
+db::LogEntry importLogEntry(const Plan& plan, const ImportOptions& options) {
+    return {db::registerKind(), 0,
+            QStringLiteral("Import failist '") + options.source + QStringLiteral("' (") +
+                targetName(plan.target) + QStringLiteral("): ") +
+                summaryLines(plan, true).join(u' ')};
+}
+
 QStringList summaryLines(const Plan& plan, bool done) {
     QStringList out;
     const bool assets = plan.target == Target::Vara;

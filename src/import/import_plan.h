@@ -1,5 +1,6 @@
 #pragma once
 
+#include "change_log.h"
 #include "import_fields.h"
 
 #include <QList>
@@ -24,6 +25,7 @@ struct ImportOptions {
     int dateFormat = 1; // the user's date format number
     qint64 today = 0;   // a stored date
     int kommPikk = 2;   // the list's length setting of notes: a cut cell is no change
+    QString source;     // the file's name, for the change log
 };
 
 // The key field's name and caption.
@@ -70,6 +72,8 @@ struct Outcome {
     int changed = 0;
     Missing created;
     QList<int> refreshTags;
+    // Something was written: an import that changes nothing leaves no trace either.
+    bool wrote() const { return added > 0 || changed > 0 || !created.empty(); }
 };
 
 // An import that cannot be finished: nothing of it is written. The message names the row.
@@ -91,5 +95,9 @@ using Progress = std::function<void(int done, int total)>;
 QStringList summaryLines(const Plan& plan, bool done);
 // The same for the question before an import: the master records made counted, not named.
 QStringList questionLines(const Plan& plan);
+
+// The change-log row of a finished import: its file, the list and what it wrote (each record
+// saved has rows of its own).
+db::LogEntry importLogEntry(const Plan& plan, const ImportOptions& options);
 
 } // namespace palvik::import

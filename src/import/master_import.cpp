@@ -384,6 +384,8 @@ Outcome applyMasters(db::Connection& conn, Target target, const CsvFile& file,
                 o.action = RowAction::Unchanged;
         }
     }
+    if (outcome.wrote())
+        db::writeLog(conn.database(), importLogEntry(plan, options));
     tx.commit();
     if (progress)
         progress(n, n);

@@ -20,11 +20,16 @@ public:
     QPushButton* btnSalvesta() const { return m_salvesta; }
     QPushButton* btnCSV() const { return m_csv; }
     QPushButton* btnSulge() const { return m_sulge; }
+    QPushButton* btnMuudatused() const { return m_muudatused; }
+    // Editor pages of a register that keeps the change log show "Muudatused": the log rows of
+    // the record in the page's `txtKirje`.
+    void offerChanges();
     // Pages whose strip reads "Salvesta", "Aruanne": the save comes first.
     void putSalvestaFirst();
 
 private:
     void btnPrindiClick();
+    void btnMuudatusedClick();
 
     app::TfrmMain& m_main;
     QWidget* m_page;
@@ -32,6 +37,7 @@ private:
     QPushButton* m_salvesta;
     QPushButton* m_csv;
     QPushButton* m_sulge;
+    QPushButton* m_muudatused;
 };
 
 } // namespace palvik::registers

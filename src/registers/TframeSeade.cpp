@@ -7,6 +7,7 @@
 #include "eliding_header.h"
 #include "kustuta.h"
 #include "long_work.h"
+#include "master_data.h"
 #include "read_only_grid.h"
 #include "settings_keys.h"
 #include "strip_button.h"
@@ -170,6 +171,14 @@ void TframeSeade::buildStrip()
     // Every list but the stocktakings takes rows from a file.
     button("btnImpordi")->setVisible(m_tag != kTagInventuur);
     button("btnImpordi")->setEnabled(writable && m_main.importOffered());
+    // The change log is only read: "Vaata" opens the record of a row.
+    if (m_tag == kTagLogi) {
+        for (const char* name : {"btnKopeeri", "btnLisa", "btnKustuta", "btnImpordi"}) {
+            button(name)->setEnabled(false);
+            button(name)->hide();
+        }
+        button("btnVaata")->setEnabled(true);
+    }
 
     connect(button("btnVaata"), &QPushButton::clicked, this, &TframeSeade::btnVaataClick);
     connect(button("btnKopeeri"), &QPushButton::clicked, this, &TframeSeade::btnKopeeriClick);
@@ -238,7 +247,8 @@ void TframeSeade::buildMenu()
 
     add("Veerud2", tr("Veerud"), QKeySequence(), "btnVeerud");
     add("Statistika2", tr("Statistika"), QKeySequence(), "btnStatistika");
-    add("Saadainventuuri2", tr("Saada inventuuri"), QKeySequence(Qt::CTRL | Qt::Key_I), "btnInventuur");
+    add("Saadainventuuri2", tr("Saada inventuuri"), QKeySequence(Qt::CTRL | Qt::Key_I),
+        "btnInventuur");
     add("Ttakasiskanneriga2", tr("Tööta käsiskänneriga"), QKeySequence(Qt::CTRL | Qt::Key_K),
         "btnScan");
     QAction* refresh = add("Vrskenda1", tr("Värskenda"), QKeySequence(Qt::Key_F5), nullptr);
@@ -391,8 +401,7 @@ void TframeSeade::runQuery()
                                               : ListModel::kChunk);
     bool interrupted = false;
     try {
-        app::LongWork wait(&m_main, m_main.connection().database(),
-                           tr("Nimekirja koostamine..."));
+        app::LongWork wait(&m_main, m_main.connection().database(), tr("Nimekirja koostamine..."));
         wait.setInterruptedBy([this](QObject*, QEvent* e) { return isConditionInput(e); });
         try {
             m_model->run(m_query, m_main.KuupNr(), m_main.env().nimekirjapikkus3());
@@ -478,7 +487,29 @@ void TframeSeade::btnVaataClick()
         m_main.Teade(tr("Vali eelnevalt rida, mida avada!"));
         return;
     }
+    if (m_tag == kTagLogi) {
+        m_main.guarded([this] { openLoggedRecord(); });
+        return;
+    }
     m_main.guarded([this] { m_main.UusLeht(m_tag + 1, static_cast<int>(currentId())); });
+}
+
+void TframeSeade::openLoggedRecord()
+{
+    const db::ResultSet row = m_main.connection().database().query(
+        QStringLiteral("SELECT Liik, KirjeID FROM PV_Log WHERE ID=%1").arg(currentId()));
+    const QString kind = row.rows.empty() ? QString() : db::fieldText(row.rows[0][0]).trimmed();
+    const qint64 record = row.rows.empty() ? 0 : row.rows[0][1].toLongLong();
+    const int tag = registerTag(kind);
+    if (tag == 0 || tag == kTagLogi || record <= 0 || !m_main.hasPage(tag + 1)) {
+        m_main.Teade(tr("Selle rea kirjet avada ei saa."));
+        return;
+    }
+    if (m_main.Ridu(QStringLiteral("ID FROM PV_") + kind + QStringLiteral(" WHERE ID=%1").arg(record)) == 0) {
+        m_main.Teade(editors::recordGoneMessage());
+        return;
+    }
+    m_main.UusLeht(tag + 1, static_cast<int>(record));
 }
 
 void TframeSeade::btnKopeeriClick()
@@ -536,8 +567,8 @@ void TframeSeade::btnCSVClick() {
     const QString query = m_model->query().text();
     const int rows = m_model->isComplete() ? m_model->rowCount() : 0;
     saveCsv(m_main, [&](csv::Writer& out) {
-        app::LongWork wait(&m_main, m_main.connection().database(),
-                           tr("CSV faili kirjutamine..."), rows);
+        app::LongWork wait(&m_main, m_main.connection().database(), tr("CSV faili kirjutamine..."),
+                           rows);
         csv::writeList(out, m_main.connection().database(), query, columns,
                        [&wait](int row) { wait.step(row); });
     });

@@ -76,6 +76,8 @@ protected:
 
 private:
     void buildStrip();
+    // "Vaata" of the change log: the editor of the row's record.
+    void openLoggedRecord();
     void buildMenu();
     void buildColumns();
     void readSortAndRun();

@@ -98,6 +98,17 @@ public:
         {QT_TR_NOOP("Puudu"), "PV_Inventuur", "ExprInv2", "", K::Computed},
         {QT_TR_NOOP("Kokku"), "PV_Inventuur", "ExprInv3", "", K::Computed},
     };
+
+    static constexpr CatalogueEntry kLogi[] = {
+        {QT_TR_NOOP("Kuupäev"), "PV_Log", "Kuup", "", K::Date},
+        {QT_TR_NOOP("Kell"), "PV_Log", "Kell", "", K::Text},
+        {QT_TR_NOOP("Kasutaja"), "PV_Log", "Kasutaja", "", K::Text},
+        {QT_TR_NOOP("Roll"), "PV_Log", "Roll", "", K::Text},
+        {QT_TR_NOOP("Arvuti"), "PV_Log", "Arvuti", "", K::Text},
+        {QT_TR_NOOP("Kirje liik"), "PV_Log", "Liik", "", K::Text},
+        {QT_TR_NOOP("Kirje ID"), "PV_Log", "KirjeID", "", K::Number},
+        {QT_TR_NOOP("Tegevus"), "PV_Log", "Tegevus", "", K::Memo},
+    };
 };
 
 struct RegisterDef {
@@ -106,7 +117,7 @@ struct RegisterDef {
     std::span<const CatalogueEntry> entries;
 };
 
-constexpr std::array<RegisterDef, 7> kRegisters = {{
+constexpr std::array<RegisterDef, 8> kRegisters = {{
     {kTagVara, "Vara", Lists::kVara},
     {kTagAsukoht, "Asukoht", Lists::kAsukoht},
     {kTagKlass, "Klass", Lists::kKlass},
@@ -114,6 +125,7 @@ constexpr std::array<RegisterDef, 7> kRegisters = {{
     {kTagKasutaja, "Kasutaja", Lists::kKasutaja},
     {kTagOsakond, "Osakond", Lists::kOsakond},
     {kTagInventuur, "Inventuur", Lists::kInventuur},
+    {kTagLogi, "Log", Lists::kLogi},
 }};
 
 const RegisterDef* findRegister(int tag) {
@@ -185,6 +197,13 @@ QString registerWord(int tag) {
     return r ? QString::fromLatin1(r->word) : QString();
 }
 
+int registerTag(const QString& word) {
+    for (const RegisterDef& r : kRegisters)
+        if (word == QLatin1String(r.word))
+            return r.tag;
+    return 0;
+}
+
 QString mainTable(int tag) {
     return isRegisterTag(tag) ? QStringLiteral("PV_") + registerWord(tag) : QString();
 }
@@ -225,6 +244,14 @@ QString columnExpression(const QString& field, const QString& table, int dateFor
             digits = join(part(7, 2), ".", part(5, 2), part(1, 4));
         }
         r = QStringLiteral("iif(%1=0,'',(%2)) AS %3").arg(q, digits, field);
+    }
+    // Kell is hhmmss: its digits shown as a time of day, the leading zero of the hour kept.
+    if (field == QLatin1String("Kell")) {
+        const auto part = [&q](int from) {
+            return QStringLiteral("Mid(1000000+%1,%2,2)").arg(q).arg(from);
+        };
+        r = QStringLiteral("iif(%1 IS NULL,'',%2 & \":\" & %3 & \":\" & %4) AS Kell")
+                .arg(q, part(2), part(4), part(6));
     }
     if (has("Kommentaar"))
         r = QStringLiteral("Mid(%1,1,%2) AS %3")

@@ -16,6 +16,8 @@ inline constexpr int kTagTarkvara = 16;
 inline constexpr int kTagKasutaja = 18;
 inline constexpr int kTagOsakond = 20;
 inline constexpr int kTagInventuur = 22;
+// The change log: a list without an editor; nothing of it is changed through the program.
+inline constexpr int kTagLogi = 24;
 
 enum class ColumnKind { Text, Flag, Date, Money, Number, Memo, Computed };
 // Amounts and counts: right-aligned in the grid and in print.
@@ -51,7 +53,7 @@ struct QueryHead {
     QString joins;
 };
 
-// Tags 10, 12, …, 22 in menu order.
+// Tags 10, 12, …, 24 in menu order.
 const std::vector<int>& registerTags();
 bool isRegisterTag(int tag);
 
@@ -61,6 +63,8 @@ std::span<const CatalogueEntry> catalogueEntries(int tag);
 Catalogue catalogue(int tag);
 QString shownCaption(const CatalogueEntry& entry);
 QString registerWord(int tag);
+// The list tag of a register word ("Vara": 10); 0 for none.
+int registerTag(const QString& word);
 // "PV_" + the register word.
 QString mainTable(int tag);
 

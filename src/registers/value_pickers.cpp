@@ -79,6 +79,10 @@ const std::vector<ValuePicker>& valuePickers() {
         {55, "Asukoht", "Asukoht", false, "txtAsu", Cond},
         {56, "Nimetus", "Klass", false, "txtNimi", Cond},
         {57, "Osakonna_nimi", "Osakond", false, "txtNimi", Cond},
+        // The change log's condition form.
+        {58, "Kasutaja", "Log", false, "txtKasutaja", Cond},
+        {59, "Liik", "Log", false, "txtLiik", Cond},
+        {60, "Arvuti", "Log", false, "txtArvuti", Cond},
     };
     return table;
 }
@@ -118,6 +122,8 @@ const std::vector<DatePicker>& datePickers() {
         {9, "DateTimePicker7", "ComboBox32", "DateTimePicker4", "ComboBox33"},
         {10, "DateTimePicker20", "ComboBox58", "DateTimePicker19", "ComboBox57"},
         {11, "DateTimePicker1", "ComboBox23", "DateTimePicker2", "ComboBox24"},
+        // The change log's condition form.
+        {12, "DateTimePicker1", "ComboBox1", "DateTimePicker2", "ComboBox2"},
         // Editors.
         {20, "txtKuup1", "", "", ""},
         {21, "txtKuup2", "", "", ""},

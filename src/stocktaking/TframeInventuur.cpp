@@ -66,6 +66,7 @@ void TframeInventuur::buildPage() {
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(2);
     m_strip = new registers::TframeNupud2(m_main, this);
+    m_strip->offerChanges();
     m_strip->putSalvestaFirst();
     layout->addWidget(m_strip);
     txtKirje = hiddenEdit(this, "txtKirje");

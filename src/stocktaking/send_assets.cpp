@@ -3,6 +3,7 @@
 #include "connection.h"
 #include "encodings.h"
 #include "sql_dialect.h"
+#include "stocktaking_changes.h"
 
 #include <unordered_set>
 
@@ -75,6 +76,7 @@ SendOutcome sendToStocktaking(db::Connection& conn, qint64 stocktakingId, const 
     // New rows go in kBatch to a statement. An asset's summary counts its own rows only, so it
     // is recounted once its batch is in.
     std::vector<qint64> batch;
+    QList<qint64> added; // for the change log
     const auto insertBatch = [&] {
         const auto values = [](qsizetype n) {
             return QStringLiteral("INSERT INTO PV_Inventuur_Abi (VaraID, InventuurID, Olemas) "
@@ -93,6 +95,7 @@ SendOutcome sendToStocktaking(db::Connection& conn, qint64 stocktakingId, const 
         insert.reset();
         conn.InventuurMuuda(batch);
         out.added += int(batch.size());
+        added.append(QList<qint64>(batch.begin(), batch.end()));
         batch.clear();
     };
     for (int i = 0; i < assets.size(); ++i) {
@@ -106,6 +109,9 @@ SendOutcome sendToStocktaking(db::Connection& conn, qint64 stocktakingId, const 
     }
     if (!batch.empty())
         insertBatch();
+    const QString name =
+        conn.Lahter(QStringLiteral("InvNimi FROM PV_Inventuur WHERE ID=") + id).trimmed();
+    db::writeLog(db, sentChanges(conn, stocktakingId, name, added));
     tx.commit();
     return out;
 }

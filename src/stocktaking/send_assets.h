@@ -39,9 +39,10 @@ struct SendOutcome {
 };
 
 // Adds each asset not yet in the stocktaking as missing and recomputes its stocktaking summary,
-// all in one transaction. Under the write lock the stocktaking must still be there and open, and
-// a single asset must still exist; otherwise nothing is added and `stop` says why. A database
-// error throws db::DbError with nothing added.
+// with a change-log row of each asset added and one of the stocktaking, all in one transaction.
+// Under the write lock the stocktaking must still be there and open, and a single asset must still
+// exist; otherwise nothing is added and `stop` says why. A database error throws db::DbError with
+// nothing added.
 SendOutcome sendToStocktaking(db::Connection& conn, qint64 stocktakingId, const AssetsToSend& what,
                               const SendProgress& progress = {});
 

@@ -4,6 +4,7 @@
 #include "encodings.h"
 #include "master_data.h"
 #include "sql_dialect.h"
+#include "stocktaking_changes.h"
 
 namespace palvik::stocktaking {
 namespace {
@@ -66,6 +67,7 @@ SaveOutcome saveStocktaking(db::Connection& conn, const StocktakingEdit& e,
         return out;
     }
     const qint64 id = existing ? e.recordNr : conn.UusNr(QStringLiteral("Inventuur"));
+    const std::optional<StocktakingHeader> before = existing ? loadHeader(conn, id) : std::nullopt;
     conn.Kasklus(savePlan(e, id).header);
     if (existing) {
         db::Statement presence = db.prepare(kPresence);
@@ -101,6 +103,7 @@ SaveOutcome saveStocktaking(db::Connection& conn, const StocktakingEdit& e,
             }
         }
     }
+    db::writeLog(db, stocktakingChanges(conn, before, e, id));
     tx.commit();
 
     out.saved = true;

@@ -60,11 +60,11 @@ struct SaveOutcome {
     QList<int> refreshTags;
 };
 
-// Validates and writes the plan in one transaction. Under the write lock an existing stocktaking
-// must still be there ("Kirje on juba kustutatud!", nothing written). Removed assets and, after a
-// change of the start date, every asset the stocktaking holds at that moment get their
-// stocktaking summary recomputed. A database error (also a busy register that the user stopped
-// waiting for) throws db::DbError after everything is rolled back.
+// Validates and writes the plan, with its change-log rows, in one transaction. Under the write lock
+// an existing stocktaking must still be there ("Kirje on juba kustutatud!", nothing written).
+// Removed assets and, after a change of the start date, every asset the stocktaking holds at that
+// moment get their stocktaking summary recomputed. A database error (also a busy register that the
+// user stopped waiting for) throws db::DbError after everything is rolled back.
 SaveOutcome saveStocktaking(db::Connection& conn, const StocktakingEdit& edit,
                             const SaveProgress& progress = {});
 

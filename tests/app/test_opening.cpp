@@ -67,7 +67,8 @@ TEST_F(Opening, BadFilesAreRefusedAndLeftUntouched)
         {"uuem.kvx",
          [&](const QString& p) {
              QFile::copy(good, p);
-             run(p, "UPDATE PV_Ettevote SET Versioon=2 WHERE Rida=1");
+             run(p, QStringLiteral("UPDATE PV_Ettevote SET Versioon=%1 WHERE Rida=1")
+                        .arg(db::kStructureVersion + 1));
          },
          "Andmebaas on loodud programmi uuema versiooniga!"},
         {"puudub.kvx", [](const QString&) {}, "(open dialog)"},

@@ -81,7 +81,8 @@ TEST_F(OpeningServer, ForeignAndNewerDatabasesAreRefusedUntouched) {
         {"newer structure",
          [](const QString& uri) {
              db::createRegister(uri, "Uuem");
-             run(uri, "UPDATE PV_Meta SET Vaartus='2' WHERE Nimi='Struktuur'");
+             run(uri, QStringLiteral("UPDATE PV_Meta SET Vaartus='%1' WHERE Nimi='Struktuur'")
+                          .arg(db::kStructureVersion + 1));
              run(uri, "DROP INDEX ix_vara_tootja");
          },
          "Andmebaas on loodud programmi uuema versiooniga!"},
@@ -96,7 +97,8 @@ TEST_F(OpeningServer, ForeignAndNewerDatabasesAreRefusedUntouched) {
         {"newer version",
          [](const QString& uri) {
              db::createRegister(uri, "Uuem");
-             run(uri, "UPDATE PV_Ettevote SET Versioon=2 WHERE Rida=1");
+             run(uri, QStringLiteral("UPDATE PV_Ettevote SET Versioon=%1 WHERE Rida=1")
+                          .arg(db::kStructureVersion + 1));
              run(uri, "DROP INDEX ix_vara_tootja");
          },
          "Andmebaas on loodud programmi uuema versiooniga!"},

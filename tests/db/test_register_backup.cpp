@@ -84,7 +84,15 @@ TEST(RegisterBackup, ABackupIsARegisterFileThatRestoresTheRegister) {
         d->execute("INSERT INTO PV_Osakond (ID, Osakonna_nimi) VALUES (5, 'IT')");
     }
     restore(backup, reg.path());
-    EXPECT_EQ(registerRows(*opened(reg.path())), before);
+    auto restored = opened(reg.path());
+    if (test::onServer()) {
+        // The server's restore is one transaction that also tells it in the register's log.
+        EXPECT_EQ(test::joined(*restored, "SELECT Liik & '|' & KirjeID & '|' & Tegevus FROM PV_Log",
+                               "\n"),
+                  "Andmebaas|0|" + db::restoreLogText(backup));
+        restored->execute("DELETE FROM PV_Log");
+    }
+    EXPECT_EQ(registerRows(*restored), before);
 }
 
 TEST(RegisterBackup, AServerRestoreThatFailsLeavesTheRegisterAsItWas) {

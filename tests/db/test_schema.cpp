@@ -26,7 +26,8 @@ TEST(Schema, NewRegisterHoldsExactlyTheFirstRows)
     }
     EXPECT_EQ(c.Lahter("Ettevote FROM PV_Ettevote WHERE Rida=1"), "Kala & Co 'OÜ' %1 %2");
     EXPECT_EQ(c.Lahter("Aken FROM PV_Ettevote WHERE Rida=1"), db::parool(""));
-    EXPECT_EQ(c.Lahter("Versioon FROM PV_Ettevote WHERE Rida=1"), "1");
+    EXPECT_EQ(c.Lahter("Versioon FROM PV_Ettevote WHERE Rida=1"),
+              QString::number(db::kStructureVersion));
     EXPECT_EQ(c.Lahter("Kasutaja_Nimi & '|' & Isikukood & '|' & Amet FROM PV_Kasutaja"),
               "Reserv| | ");
     EXPECT_EQ(c.Lahter("Nimetus FROM PV_Klass WHERE Tarkvara=1 AND Aktiivne=1"), "Grupeerimata");
@@ -121,6 +122,8 @@ TEST(Schema, ServerIndexesSortAsTheListsDo)
         {"ix_kasutaja_id", "(id NULLS FIRST)"},
         {"ix_vara_markmed", "(jet_mid(kommentaar, (1)::bigint, (100)::bigint) NULLS FIRST, id "
                             "NULLS FIRST)"},
+        // The change log's list runs newest first: a descending key sorts Null last.
+        {"ix_log_aeg", "(kuup DESC NULLS LAST, kell DESC NULLS LAST, id NULLS FIRST)"},
     };
     for (const auto& c : cases)
         EXPECT_TRUE(definition(c.name).endsWith(QLatin1String(c.keys)))

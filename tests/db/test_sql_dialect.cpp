@@ -55,6 +55,11 @@ TEST(SqlDialect, TranslatesJetTokensAndLeavesLiteralsAlone)
          "Arv INTEGER)"},
         {"CREATE TABLE T (Text LONG, Memo TEXT(5))",
          "CREATE TABLE T (Text LONG, Memo TEXT(5) COLLATE ET)"},
+        // A structure upgrade's new column is declared as a new table's.
+        {"ALTER TABLE PV_Log ADD COLUMN Kasutaja TEXT(100)",
+         "ALTER TABLE PV_Log ADD COLUMN Kasutaja TEXT(100) COLLATE ET"},
+        {"ALTER TABLE PV_Log ADD Märkus MEMO", "ALTER TABLE PV_Log ADD Märkus MEMO TEXT COLLATE ET"},
+        {"ALTER TABLE PV_Log ADD COLUMN KirjeID LONG", "ALTER TABLE PV_Log ADD COLUMN KirjeID LONG"},
         {"SELECT Nimi FROM T WHERE Nimi='TEXT'", "SELECT Nimi FROM T WHERE Nimi='TEXT'"},
         {"UPDATE T SET a='x;)' WHERE b=\"y\"", "UPDATE T SET a='x;)' WHERE b='y'"},
     });
@@ -192,6 +197,24 @@ TEST(SqlDialect, TextTheEnginesWouldReadApartIsRefused) {
               "SELECT '$$', '$tag$', \"a$b\", \"c$d\"");
     EXPECT_EQ(translateJet("SELECT '$$', \"$tag$\", [a$b], `c$d`"),
               "SELECT '$$', '$tag$', [a$b], `c$d`");
+}
+
+// The server declares a column of a new table and one a structure upgrade adds alike.
+TEST(SqlDialect, ServerColumnsOfNewTablesAndAddedColumnsAlike) {
+    const struct {
+        const char* jet;
+        const char* server;
+    } cases[] = {
+        {"CREATE TABLE PV_X (ID LONG, Nimi TEXT(250), Kommentaar MEMO, Raha DOUBLE)",
+         "CREATE TABLE PV_X (ID integer, Nimi varchar(250) COLLATE ET, Kommentaar text COLLATE ET, "
+         "Raha double precision)"},
+        {"ALTER TABLE PV_Log ADD COLUMN Kasutaja TEXT(100)",
+         "ALTER TABLE PV_Log ADD COLUMN Kasutaja varchar(100) COLLATE ET"},
+        {"ALTER TABLE PV_Log ADD COLUMN KirjeID LONG", "ALTER TABLE PV_Log ADD COLUMN KirjeID integer"},
+        {"ALTER TABLE PV_Log ADD Tekst MEMO", "ALTER TABLE PV_Log ADD Tekst text COLLATE ET"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(translateJet(c.jet, Engine::Postgres).toStdString(), c.server) << c.jet;
 }
 
 // A bare "?" is one more than the highest parameter number so far, as SQLite numbers it.

@@ -315,11 +315,15 @@ TEST(AssetSaveBatch, WritesWhatSavesOneByOneWrite) {
         changed.setState(AssetTab::Yld, TabState::Changed);
         return std::vector<AssetRecord>{plain, withSoftware, changed};
     };
+    // One clock for both: the change-log rows compare whole, their time of day too.
+    const auto clock = [] { return QDateTime(QDate(2013, 2, 10), QTime(9, 5, 3)); };
     test::AssetRegister oneByOne;
+    oneByOne.db().setClock(clock);
     for (const AssetRecord& r : records(oneByOne))
         ASSERT_TRUE(editors::saveAsset(oneByOne.conn(), r, kToday).saved);
 
     test::AssetRegister batched;
+    batched.db().setClock(clock);
     {
         db::Transaction tx(batched.db());
         editors::AssetSaveBatch batch(batched.conn(), kToday);

@@ -2,12 +2,15 @@
 #include "TframeOsakond.h"
 #include "TframeSeade.h"
 #include "TframeTarkvara.h"
+#include "TfrmMuudatused.h"
 #include "TfrmValik.h"
 #include "list_pages.h"
 #include "main_window_fixture.h"
 #include "master_data_page.h"
 #include "master_data_pages.h"
+#include "list_model.h"
 #include "row_grid.h"
+#include "encodings.h"
 #include "sql_dialect.h"
 
 #include <QApplication>
@@ -21,6 +24,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTableWidget>
 #include <QTest>
 #include <QToolButton>
 
@@ -555,3 +559,72 @@ TEST_F(MasterPages, AReadOnlyRegisterTakesNoSave) {
 }
 
 } // namespace
+
+namespace {
+
+// The rows of the "Muudatused" window that the page's button opened, then the window closed.
+QStringList changesShown(QWidget* page) {
+    page->findChild<QPushButton*>("btnMuudatused")->click();
+    auto* dialog = page->findChild<registers::TfrmMuudatused*>();
+    if (!dialog)
+        return {QStringLiteral("no window")};
+    QStringList rows;
+    QTableWidget* grid = dialog->grid();
+    for (int r = 0; r < grid->rowCount(); ++r) {
+        QStringList cells;
+        for (int c = 0; c < grid->columnCount(); ++c)
+            cells << grid->item(r, c)->text();
+        rows << cells.join('|');
+    }
+    delete dialog;
+    return rows;
+}
+
+} // namespace
+
+TEST_F(MasterPages, MuudatusedShowsTheRecordsLogNewestFirstAndTheLogListOpensTheRecord) {
+    auto& w = open();
+    // The fixture was written around the program: no editor's record has a log row yet.
+    for (const auto& [tag, id] : {std::pair{13, 3}, {15, 2}, {17, 5}, {19, 2}, {21, 2}}) {
+        SCOPED_TRACE(tag);
+        w.UusLeht(tag, id);
+        EXPECT_TRUE(child<QPushButton>("btnMuudatused")->isVisible());
+        EXPECT_EQ(changesShown(current()), QStringList());
+        w.closePage(current());
+        w.UusLeht(tag, 0);
+        EXPECT_EQ(changesShown(current()), QStringList{"no window"});
+        EXPECT_EQ(lastShown(), warning("Uuel kirjel pole veel muudatusi."));
+        w.closePage(current());
+    }
+    // Another record's change is not this one's.
+    w.UusLeht(19, 3);
+    retype("txtAmet", "Pearaamatupidaja");
+    save();
+    w.UusLeht(19, 2);
+    retype("txtNimi", "Mari Mets");
+    save();
+    w.UusLeht(19, 2);
+    child<QLineEdit>("txtAmet")->setText(QStringLiteral("Juhataja & nõunik"));
+    save();
+    w.UusLeht(19, 2);
+    const QStringList rows = changesShown(current());
+    ASSERT_EQ(rows.size(), 2);
+    const QString today = db::TeisendaKuup5(QDate::currentDate(), w.KuupNr());
+    EXPECT_TRUE(rows[0].startsWith(today + '|')) << rows[0].toStdString();
+    EXPECT_TRUE(rows[0].contains("Amet 'Juhataja' → 'Juhataja & nõunik'")) << rows[0].toStdString();
+    EXPECT_TRUE(rows[1].contains("'Mari Maasikas' → 'Mari Mets'")) << rows[1].toStdString();
+    const int rowsBefore = w.Ridu("ID FROM PV_Log");
+    w.closePage(current());
+
+    // The log list: reading writes nothing, and "Vaata" opens the row's record.
+    TframeSeade* log = list(24);
+    EXPECT_EQ(log->model()->rowCount(), 3);
+    EXPECT_FALSE(log->findChild<QPushButton*>("btnLisa")->isVisible());
+    EXPECT_FALSE(log->findChild<QPushButton*>("btnKustuta")->isVisible());
+    const qint64 newest = w.Lahter("Max(ID) FROM PV_Log").toLongLong();
+    log->selectRow(log->model()->rowOfId(newest));
+    log->findChild<QPushButton*>("btnVaata")->click();
+    EXPECT_EQ(currentTag(), 19);
+    EXPECT_EQ(kirje(), "2");
+    EXPECT_EQ(w.Ridu("ID FROM PV_Log"), rowsBefore);
+}

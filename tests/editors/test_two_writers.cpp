@@ -70,6 +70,21 @@ TEST(TwoWriters, AddAssetsAtOnceWithoutLosingOrDoublingAny) {
                                        "TarkvaraKomplektID NOT IN (SELECT ID FROM "
                                        "PV_TarkvaraKomplekt))")),
               0);
+    // Each save logged its own asset under its own writer, once: a new asset's row, its two
+    // movements and its title.
+    EXPECT_EQ(reg.value(QStringLiteral("Count(*) FROM (SELECT DISTINCT ID FROM PV_Log) AS d")),
+              QString::number(2 * 4 * kAssetsEach));
+    int own = 0;
+    for (const auto& row :
+         reg.db()
+             .query(
+                 QStringLiteral("SELECT PV_Log.Tegevus, PV_Vara.Invent_nr FROM PV_Log INNER JOIN "
+                                "PV_Vara ON PV_Log.KirjeID = PV_Vara.ID WHERE "
+                                "PV_Log.Liik='Vara' AND PV_Log.Kasutaja = PV_Vara.Tootja AND "
+                                "PV_Log.Arvuti = 'arvuti-' & PV_Vara.Tootja"))
+             .rows)
+        own += row[0].toString().startsWith("Vara " + row[1].toString() + ": ") ? 1 : 0;
+    EXPECT_EQ(own, 2 * 4 * kAssetsEach);
     // Both writers' sets of one title and OEM flag are one set each, not one per writer.
     EXPECT_EQ(reg.value(QStringLiteral("Count(*) FROM (SELECT DISTINCT TarkvaraKomplektID FROM "
                                        "PV_Vara WHERE Tootja LIKE 'Kirjutaja-%') AS d")),

@@ -1,7 +1,7 @@
 // One of the programs of the two-writers test: adds COUNT new assets, each with two movements
 // and a software title, through the asset editor's save, to the register at REGISTER. The assets
-// carry the maker WRITER and the inventory numbers WRITER-1 … WRITER-COUNT. Exit 0 when every
-// save went through; otherwise the message on stderr.
+// carry the maker WRITER and the inventory numbers WRITER-1 … WRITER-COUNT; the change log names
+// WRITER as their user. Exit 0 when every save went through; otherwise the message on stderr.
 #include "asset_save.h"
 #include "connection.h"
 
@@ -26,6 +26,7 @@ int main(int argc, char** argv) {
     }
     // The other writer holds the lock only for one save at a time: waiting is always right.
     conn.database().setBusyRetry([] { return true; });
+    conn.database().setLogAuthor({writer, {}, QStringLiteral("arvuti-") + writer});
     for (int i = 1; i <= count; ++i) {
         editors::AssetRecord r;
         r.recordNr = 0;

@@ -1,5 +1,6 @@
 #include "asset_fixture.h"
 
+#include "change_log.h"
 #include "column_catalogue.h"
 #include "database.h"
 #include "list_model.h"
@@ -100,6 +101,23 @@ void fillAssetFixture(db::Database& db)
                    .arg(db::quoted(QString(40000, QChar(u'ä')))));
     db.execute(QStringLiteral("UPDATE PV_Inventuur SET Markmed=%1 WHERE ID=1")
                    .arg(db::quoted(QString(stocktakingNoteLength(db), QChar(u'm')))));
+    tx.commit();
+}
+
+void fillLogFixture(db::Database& db)
+{
+    const std::vector<db::LogRow> rows = {
+        {0, 20130105, 90503, "mari", "", "LAUD-1", "Vara", 1,
+         QStringLiteral("Vara INV-1: Asukoht 'Tallinn' → 'Tallinn > Peamaja'")},
+        {0, 20130110, 235959, "jaan", "palvik_kasutaja", "LAUD-2", "Asukoht", 2,
+         QStringLiteral("Asukoht kustutatud: 'O'Neili tn; & <Ladu>'")},
+        {0, 20130201, 0, "mari", "", "LAUD-1", "Kasutaja", 2,
+         QStringLiteral("Kasutaja Jüri Õunapuu: Osakond 'IT-osakond' → 'Ladu'\nõäöüšž")},
+        {0, 20140301, 120000, "Mari", "", "LAUD-1", db::registerKind(), 0,
+         QStringLiteral("Varukoopia taastatud")},
+    };
+    db::Transaction tx(db);
+    db::appendLogRows(db, rows);
     tx.commit();
 }
 

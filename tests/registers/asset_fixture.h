@@ -21,6 +21,11 @@ void fillAssetFixture(db::Database& db);
 // the column's whole length (250) on a server, which holds no more.
 int stocktakingNoteLength(db::Database& db);
 
+// Four change-log rows, IDs 1 to 4, of three users, two computers and four record kinds; their
+// texts hold quotes, ';', '&', '<', a line break and õäöüšž. The days: 2013-01-05, 2013-01-10,
+// 2013-02-01, 2014-03-01; the times 09:05:03, 23:59:59, 00:00:00 and 12:00:00.
+void fillLogFixture(db::Database& db);
+
 // The list query as the list page assembles it (the given columns shown, `condition` as the
 // condition form hands it over), ordered by ID.
 registers::ListQuery listQuery(int tag, const std::vector<bool>& shown, int dateFormat,

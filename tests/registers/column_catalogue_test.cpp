@@ -21,8 +21,8 @@ TEST(ColumnCatalogue, RegistersHaveTheirWordMainTableAndEntryCount) {
     };
     const Case cases[] = {{10, "Vara", 28},    {12, "Asukoht", 2},  {14, "Klass", 4},
                           {16, "Tarkvara", 8}, {18, "Kasutaja", 5}, {20, "Osakond", 1},
-                          {22, "Inventuur", 8}};
-    ASSERT_EQ(registerTags(), (std::vector<int>{10, 12, 14, 16, 18, 20, 22}));
+                          {22, "Inventuur", 8}, {24, "Log", 8}};
+    ASSERT_EQ(registerTags(), (std::vector<int>{10, 12, 14, 16, 18, 20, 22, 24}));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.tag);
         EXPECT_EQ(registerWord(c.tag), QLatin1String(c.word));
@@ -36,7 +36,7 @@ TEST(ColumnCatalogue, RegistersHaveTheirWordMainTableAndEntryCount) {
         for (int i = 0; i < cat.size(); ++i)
             EXPECT_EQ(cat.joins[i].isEmpty(), cat.tables[i] == mainTable(c.tag)) << i;
     }
-    for (int tag : {0, 11, 24, 91})
+    for (int tag : {0, 11, 25, 26, 91})
         EXPECT_FALSE(isRegisterTag(tag));
     EXPECT_EQ(catalogue(11).size(), 0);
     EXPECT_TRUE(mainTable(11).isEmpty());
@@ -66,6 +66,10 @@ TEST(ColumnCatalogue, EntriesKeepTheirCatalogueNumbers) {
         {18, 3, "Osakond", "PV_Osakond", "Osakonna_nimi", ColumnKind::Text},
         {22, 3, "Lõppkuupäev", "PV_Inventuur", "KuupLopp", ColumnKind::Date},
         {22, 8, "Kokku", "PV_Inventuur", "ExprInv3", ColumnKind::Computed},
+        {24, 1, "Kuupäev", "PV_Log", "Kuup", ColumnKind::Date},
+        {24, 2, "Kell", "PV_Log", "Kell", ColumnKind::Text},
+        {24, 6, "Kirje liik", "PV_Log", "Liik", ColumnKind::Text},
+        {24, 8, "Tegevus", "PV_Log", "Tegevus", ColumnKind::Memo},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(QStringLiteral("%1/%2").arg(c.tag).arg(c.number).toStdString());

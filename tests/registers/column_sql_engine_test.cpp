@@ -8,9 +8,18 @@
 
 #include <gtest/gtest.h>
 
+#include <span>
+
 using namespace palvik::registers;
 
 namespace {
+
+struct CellCase {
+    int format;
+    int id;
+    int column; // catalogue number
+    QString shown;
+};
 
 class ColumnSqlEngine : public ::testing::Test {
 protected:
@@ -35,6 +44,16 @@ protected:
         return {};
     }
 
+    // Each cell as the list with every column shown gives it.
+    void expectCells(int tag, int kommPikk, std::span<const CellCase> cases) {
+        for (const CellCase& c : cases) {
+            SCOPED_TRACE(
+                QStringLiteral("%1/%2/%3").arg(c.format).arg(c.id).arg(c.column).toStdString());
+            const auto rs = list(tag, visible(tag), c.format, kommPikk);
+            EXPECT_EQ(cell(rs, c.id, c.column).toString(), c.shown);
+        }
+    }
+
     palvik::test::TempRegister m_reg;
 };
 
@@ -51,14 +70,28 @@ TEST_F(ColumnSqlEngine, EveryRegisterListRunsInEveryFormat) {
     }
 }
 
-TEST_F(ColumnSqlEngine, AssetCellsShowDatesMoneyAndSoftware) {
-    struct Case {
-        int format;
-        int id;
-        int column; // catalogue number
-        QString shown;
+// The log's time of day reads as hh:mm:ss with its leading zeros; its texts come back verbatim.
+TEST_F(ColumnSqlEngine, LogCellsShowDayTimeAndTextAsWritten) {
+    palvik::test::fillLogFixture(m_reg.db());
+    const CellCase cases[] = {
+        {1, 1, 1, QStringLiteral("05.01.2013")},
+        {3, 4, 1, QStringLiteral("2014-03-01")},
+        {1, 1, 2, QStringLiteral("09:05:03")},
+        {1, 2, 2, QStringLiteral("23:59:59")},
+        {1, 3, 2, QStringLiteral("00:00:00")},
+        {1, 4, 2, QStringLiteral("12:00:00")},
+        {1, 2, 4, QStringLiteral("palvik_kasutaja")},
+        {1, 3, 6, QStringLiteral("Kasutaja")},
+        {1, 2, 8, QStringLiteral("Asukoht kustutatud: 'O'Neili tn; & <Ladu>'")},
+        {1, 3, 8, QStringLiteral("Kasutaja Jüri Õunapuu: Osakond 'IT-osakond' → 'Ladu'\nõäöüšž")},
     };
-    const Case cases[] = {
+    expectCells(kTagLogi, 13, cases);
+    ASSERT_EQ(list(kTagLogi, visible(kTagLogi)).rows.size(), 4u);
+    EXPECT_EQ(cell(list(kTagLogi, visible(kTagLogi)), 1, 7).toInt(), 1);
+}
+
+TEST_F(ColumnSqlEngine, AssetCellsShowDatesMoneyAndSoftware) {
+    const CellCase cases[] = {
         {1, 1, 16, QStringLiteral("01.02.2013")}, {2, 1, 16, QStringLiteral("01/02/2013")},
         {3, 1, 16, QStringLiteral("2013-02-01")}, {1, 2, 16, QString()},
         {3, 2, 21, QStringLiteral("2012-11-20")}, {2, 1, 28, QStringLiteral("05/01/2013")},
@@ -67,12 +100,7 @@ TEST_F(ColumnSqlEngine, AssetCellsShowDatesMoneyAndSoftware) {
         {1, 3, 7, QStringLiteral("Office OEM")},  {1, 3, 1, QStringLiteral("Grupeerimata")},
         {1, 1, 11, QStringLiteral("IT-osakond")}, {1, 1, 9, QStringLiteral("Tallinn > Peamaja")},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(
-            QStringLiteral("%1/%2/%3").arg(c.format).arg(c.id).arg(c.column).toStdString());
-        const auto rs = list(kTagVara, visible(kTagVara), c.format, 2);
-        EXPECT_EQ(cell(rs, c.id, c.column).toString(), c.shown);
-    }
+    expectCells(kTagVara, 2, cases);
 }
 
 TEST_F(ColumnSqlEngine, MemoColumnsAreCutToTheKommPikkLength) {

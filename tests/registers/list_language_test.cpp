@@ -2,6 +2,7 @@
 // statistics page, the date presets and the CSV titles in English and Russian.
 #include "TframeSeade.h"
 #include "TframeStatistika.h"
+#include "TfrmMuudatused.h"
 #include "column_catalogue.h"
 #include "condition_forms.h"
 #include "csv_export.h"
@@ -10,6 +11,7 @@
 #include "list_pages.h"
 #include "main_window_fixture.h"
 #include "palvik_language.h"
+#include "record_changes.h"
 #include "statistics.h"
 #include "value_pickers.h"
 
@@ -20,9 +22,11 @@
 #include <QDir>
 #include <QFile>
 #include <QHeaderView>
+#include <QLabel>
 #include <QMenu>
 #include <QPushButton>
 #include <QTableView>
+#include <QTableWidget>
 
 using namespace palvik;
 
@@ -132,8 +136,8 @@ TEST_P(ListLanguage, TheAssetListsWordsAreTheTranslationFilesOwn) {
 // title row is the grid's, in the language.
 TEST_P(ListLanguage, TheStoredColumnChoiceHoldsAndTheCsvTitlesFollowTheLanguage) {
     app::TfrmMain& w = window([](const app::IniStore& store) {
-        store.IniSetStringValue("Nimekiri10", "v1", "0");  // class hidden
-        store.IniSetIntegerValue("Nimekiri10", "j1", 3); // the model first
+        store.IniSetStringValue("Nimekiri10", "v1", "0"); // class hidden
+        store.IniSetIntegerValue("Nimekiri10", "j1", 3);  // the model first
         store.IniSetIntegerValue("Nimekiri10", "l3", 140);
     });
     auto* list = static_cast<registers::TframeSeade*>(w.UusLeht(10, 0));
@@ -289,6 +293,27 @@ TEST_P(ListLanguage, TheStocktakingCsvSpeaksTheLanguageAndIsKnownByTheImport) {
         << lines[0].toStdString();
     EXPECT_TRUE(lines[1].startsWith("\"1\";\"" + translated("jah", kCsv) + "\";\"Arvuti\""))
         << lines[1].toStdString();
+}
+
+// A record's changes, and a record without any: the window's own words in the language, the
+// logged texts as they were stored.
+TEST_P(ListLanguage, TheRecordChangesWindowSpeaksTheLanguage) {
+    constexpr char kChanges[] = "palvik::registers::TfrmMuudatused";
+    const std::vector<registers::ChangeRow> rows = {
+        {"15.05.2024", "10:20:30", "Mari", "PC-1", "Tootja: HP -> Dell"}};
+    registers::TfrmMuudatused some(QStringLiteral("Arvuti HP"), rows, nullptr);
+    registers::TfrmMuudatused none(QStringLiteral("Arvuti HP"), {}, nullptr);
+    for (QDialog* d : {&some, &none}) {
+        d->show();
+        QApplication::processEvents();
+        m_language.expectSpoken(d);
+        d->hide();
+    }
+    EXPECT_EQ(some.windowTitle(), translated("Muudatused: %1", kChanges).arg("Arvuti HP"));
+    EXPECT_EQ(some.grid()->horizontalHeaderItem(4)->text(), translated("Tegevus", kChanges));
+    EXPECT_EQ(some.grid()->item(0, 4)->text(), "Tootja: HP -> Dell");
+    EXPECT_EQ(none.findChild<QLabel*>(QStringLiteral("lblPole"))->text(),
+              translated("Selle kirje kohta pole muudatusi kirjas.", kChanges));
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, ListLanguage, ::testing::Values("en", "ru"));

@@ -155,6 +155,44 @@ QByteArray registerDigest(const QString& path) {
     return hash.result();
 }
 
+void stripToVersion1(const QString& path) {
+    db::Database d;
+    QString error;
+    if (!d.open(path, db::Database::OpenMode::ReadWrite, &error))
+        throw db::DbError(error);
+    db::Transaction tx(d);
+    for (const char* index : {"ix_log_kirjeid", "ix_log_aeg"})
+        d.executeNative(QStringLiteral("DROP INDEX IF EXISTS ") + QLatin1String(index));
+    for (const char* column : {"Kasutaja", "Roll", "Arvuti", "Liik", "KirjeID"})
+        d.executeNative(QStringLiteral("ALTER TABLE PV_Log DROP COLUMN ") + QLatin1String(column));
+    d.execute(QStringLiteral("UPDATE PV_Ettevote SET Versioon=1 WHERE Rida=1"));
+    db::setStructureMarker(d, 1);
+    tx.commit();
+}
+
+QStringList declaredColumns(db::Database& d) {
+    QStringList out;
+    for (const db::TableDef& t : db::schemaTables()) {
+        const QString table = QLatin1String(t.name);
+        const db::ResultSet rs =
+            onServer() ? d.query(QStringLiteral(
+                             "SELECT column_name, data_type, character_maximum_length, "
+                             "collation_name FROM information_schema.columns WHERE table_schema = "
+                             "current_schema() AND table_name = '%1' ORDER BY ordinal_position")
+                                     .arg(table.toLower()))
+                       : d.query(QStringLiteral("SELECT name, type FROM pragma_table_info('%1') "
+                                                "ORDER BY cid")
+                                     .arg(table));
+        for (const QVariantList& row : rs.rows) {
+            QStringList cells;
+            for (const QVariant& v : row)
+                cells << db::fieldText(v);
+            out << table + u'.' + cells.join(u' ');
+        }
+    }
+    return out;
+}
+
 QString joined(db::Database& d, const QString& select, const QString& separator) {
     QStringList parts;
     for (const auto& row : d.query(select).rows)

@@ -53,6 +53,15 @@ QByteArray registerDigest(const QString& path);
 // The first column of every row of `select`, joined with `separator` (Null as empty text).
 QString joined(db::Database& d, const QString& select, const QString& separator);
 
+// Takes a register of today's structure back to structure version 1, as registers were before
+// the change log named its rows' author and record: the later columns of PV_Log and their
+// indexes go, the markers say 1.
+void stripToVersion1(const QString& path);
+
+// The columns of every table as the engine declares them, one line per column: what a register
+// made new and one upgraded must agree on.
+QStringList declaredColumns(db::Database& d);
+
 } // namespace palvik::test
 
 // For a test of what only a server register has (roles, URIs): it says so on the file run.

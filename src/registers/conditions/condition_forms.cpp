@@ -158,15 +158,31 @@ public:
 #undef PALVIK_ALL_ROWS
 #undef PALVIK_COUNT
 #undef PALVIK_ROWS
+
+    // The change log: when, who, where, which kind of record, and what the text says.
+    static constexpr ConditionRow kLogi[] = {
+        date(QT_TR_NOOP("Kuupäev"), "ComboBox1", "DateTimePicker1", " PV_Log.Kuup",
+             QT_TR_NOOP("Kuupäev"), 12, 0),
+        date("", "ComboBox2", "DateTimePicker2", " PV_Log.Kuup", QT_TR_NOOP("Kuupäev"), 12, 3),
+        text(QT_TR_NOOP("Kasutaja"), "ComboBox3", "txtKasutaja", " PV_Log.Kasutaja",
+             QT_TR_NOOP("Kasutaja: "), 58),
+        text(QT_TR_NOOP("Arvuti"), "ComboBox4", "txtArvuti", " PV_Log.Arvuti",
+             QT_TR_NOOP("Arvuti: "), 60),
+        text(QT_TR_NOOP("Kirje liik"), "ComboBox5", "txtLiik", " PV_Log.Liik",
+             QT_TR_NOOP("Kirje liik: "), 59),
+        text(QT_TR_NOOP("Tegevus"), "ComboBox6", "txtTegevus", " PV_Log.Tegevus",
+             QT_TR_NOOP("Tegevus: "), 0),
+    };
 };
 
-constexpr std::array<ConditionForm, 6> kForms = {{
+constexpr std::array<ConditionForm, 7> kForms = {{
     {kTagAsukoht, "TTingAsukoht", Forms::kAsukoht, NumberKeys::Enter},
     {kTagKlass, "TTingKlass", Forms::kKlass, NumberKeys::NoEnter},
     {kTagTarkvara, "TTingTarkvara", Forms::kTarkvara, NumberKeys::Enter},
     {kTagKasutaja, "TTingKasutaja", Forms::kKasutaja, NumberKeys::Enter},
     {kTagOsakond, "TTingOsakond", Forms::kOsakond, NumberKeys::Enter},
     {kTagInventuur, "TTingInventuur", Forms::kInventuur, NumberKeys::Enter},
+    {kTagLogi, "TTingLogi", Forms::kLogi, NumberKeys::Enter},
 }};
 
 } // namespace

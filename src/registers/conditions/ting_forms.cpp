@@ -25,6 +25,9 @@ TTingOsakond::TTingOsakond(ConditionTarget& target, int dateFormatNr, QWidget* p
 TTingInventuur::TTingInventuur(ConditionTarget& target, int dateFormatNr, QWidget* parent)
     : ConditionFormWidget(*conditionForm(kTagInventuur), target, dateFormatNr, parent) {}
 
+TTingLogi::TTingLogi(ConditionTarget& target, int dateFormatNr, QWidget* parent)
+    : ConditionFormWidget(*conditionForm(kTagLogi), target, dateFormatNr, parent) {}
+
 QWidget* createConditionForm(int tag, QWidget* parent, ConditionTarget& target, int dateFormatNr) {
     switch (tag) {
     case kTagVara:
@@ -41,6 +44,8 @@ QWidget* createConditionForm(int tag, QWidget* parent, ConditionTarget& target, 
         return new TTingOsakond(target, dateFormatNr, parent);
     case kTagInventuur:
         return new TTingInventuur(target, dateFormatNr, parent);
+    case kTagLogi:
+        return new TTingLogi(target, dateFormatNr, parent);
     default:
         return nullptr;
     }

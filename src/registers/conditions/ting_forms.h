@@ -51,6 +51,12 @@ public:
     TTingInventuur(ConditionTarget& target, int dateFormatNr, QWidget* parent = nullptr);
 };
 
+class TTingLogi : public ConditionFormWidget {
+    Q_OBJECT
+public:
+    TTingLogi(ConditionTarget& target, int dateFormatNr, QWidget* parent = nullptr);
+};
+
 // The condition form of a list page; nullptr for unknown tags. `target` must outlive the form.
 QWidget* createConditionForm(int tag, QWidget* parent, ConditionTarget& target, int dateFormatNr);
 

@@ -120,6 +120,24 @@ const ListCase kCases[] = {
      {day("DateTimePicker10", 3, QDate(2014, 1, 1))},
      {1}},
     {"stocktaking name", kTagInventuur, {set("Edit3", 0, "kontroll")}, {2}},
+    // The change log of fillLogFixture.
+    {"log days from and before",
+     kTagLogi,
+     {day("DateTimePicker1", 1, QDate(2013, 1, 10)), day("DateTimePicker2", 3, QDate(2014, 1, 1))},
+     {2, 3}},
+    {"log day of a preset", kTagLogi, {day("DateTimePicker1", 2, QDate(2013, 1, 5))}, {1}},
+    {"log user, any case", kTagLogi, {set("txtKasutaja", 3, "mari")}, {1, 3, 4}},
+    {"log computer", kTagLogi, {set("txtArvuti", 7, "LAUD-1")}, {2}},
+    {"log record kind", kTagLogi, {set("txtLiik", 3, "Asukoht")}, {2}},
+    {"log text with quote, semicolon and ampersand",
+     kTagLogi,
+     {set("txtTegevus", 0, "O'Neili tn; & <")},
+     {2}},
+    {"log text with Estonian letters", kTagLogi, {set("txtTegevus", 0, "ÕÄÖÜŠŽ")}, {3}},
+    {"log user and text",
+     kTagLogi,
+     {set("txtKasutaja", 1, "ma"), set("txtTegevus", 0, "Asukoht")},
+     {1}},
 };
 
 class ConditionEngine : public ::testing::Test {
@@ -129,6 +147,7 @@ protected:
         for (const char* sql : kFixture)
             m_reg.db().execute(QString::fromUtf8(sql));
         tx.commit();
+        palvik::test::fillLogFixture(m_reg.db());
     }
 
     std::vector<int> listed(int tag, const QString& fragment) {
