@@ -3235,6 +3235,225 @@ Everything is written at once: an error leaves the register unchanged.</translat
     </message>
 </context>
 <context>
+    <name>palvik::registers::ColumnCatalogue</name>
+    <message>
+        <source>Klass</source>
+        <translation>Class</translation>
+    </message>
+    <message>
+        <source>Tootja</source>
+        <translation>Manufacturer</translation>
+    </message>
+    <message>
+        <source>Mudel</source>
+        <translation>Model</translation>
+    </message>
+    <message>
+        <source>Inventari number</source>
+        <translation>Inventory number</translation>
+    </message>
+    <message>
+        <source>Seerianumber</source>
+        <translation>Serial number</translation>
+    </message>
+    <message>
+        <source>Parameetrid</source>
+        <translation>Parameters</translation>
+    </message>
+    <message>
+        <source>Tarkvara</source>
+        <translation>Software</translation>
+    </message>
+    <message>
+        <source>Tarkvara arv</source>
+        <translation>Software count</translation>
+    </message>
+    <message>
+        <source>Asukoht</source>
+        <translation>Location</translation>
+    </message>
+    <message>
+        <source>Kasutaja</source>
+        <translation>User</translation>
+    </message>
+    <message>
+        <source>Osakond</source>
+        <translation>Department</translation>
+    </message>
+    <message>
+        <source>Ostudokument</source>
+        <translation>Purchase document</translation>
+    </message>
+    <message>
+        <source>Müüja</source>
+        <translation>Vendor</translation>
+    </message>
+    <message>
+        <source>Soetusmaksumus</source>
+        <translation>Purchase price</translation>
+    </message>
+    <message>
+        <source>Valuuta</source>
+        <translation>Currency</translation>
+    </message>
+    <message>
+        <source>Ostukuupäev</source>
+        <translation>Purchase date</translation>
+    </message>
+    <message>
+        <source>Garantiiaeg</source>
+        <translation>Warranty until</translation>
+    </message>
+    <message>
+        <source>IP</source>
+        <translation>IP</translation>
+    </message>
+    <message>
+        <source>Nimi võrgus</source>
+        <translation>Network name</translation>
+    </message>
+    <message>
+        <source>Maha kantud</source>
+        <translation>Written off</translation>
+    </message>
+    <message>
+        <source>Mahakandmise kuupäev</source>
+        <translation>Write-off date</translation>
+    </message>
+    <message>
+        <source>Mahakandmise põhjus</source>
+        <translation>Write-off reason</translation>
+    </message>
+    <message>
+        <source>Utiliseeritud</source>
+        <translation>Disposed of</translation>
+    </message>
+    <message>
+        <source>Utiliseerimise kuupäev</source>
+        <translation>Disposal date</translation>
+    </message>
+    <message>
+        <source>Utiliseerimise dokument</source>
+        <translation>Disposal document</translation>
+    </message>
+    <message>
+        <source>Märkmed</source>
+        <translation>Notes</translation>
+    </message>
+    <message>
+        <source>Inventuure</source>
+        <translation>Stocktakings</translation>
+    </message>
+    <message>
+        <source>Viimane inventuur</source>
+        <translation>Last stocktaking</translation>
+    </message>
+    <message>
+        <source>Aktiivne</source>
+        <translation>Active</translation>
+    </message>
+    <message>
+        <source>Nimetus</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Tarkvara arvestus</source>
+        <translation>Software accounting</translation>
+    </message>
+    <message>
+        <source>Omadusi</source>
+        <translation>Properties</translation>
+    </message>
+    <message>
+        <source>Nimi</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Litsentse</source>
+        <translation>Licenses</translation>
+    </message>
+    <message>
+        <source>Kommentaar</source>
+        <translation>Comment</translation>
+    </message>
+    <message>
+        <source>Kasut, mitte OEM</source>
+        <translation>In use, non-OEM</translation>
+    </message>
+    <message>
+        <source>Kasut, OEM</source>
+        <translation>In use, OEM</translation>
+    </message>
+    <message>
+        <source>Kasut, kokku</source>
+        <translation>In use, total</translation>
+    </message>
+    <message>
+        <source>M-OEM lit. jääk</source>
+        <translation>Non-OEM lic. left</translation>
+    </message>
+    <message>
+        <source>Isikukood</source>
+        <translation>Personal ID code</translation>
+    </message>
+    <message>
+        <source>Amet</source>
+        <translation>Job title</translation>
+    </message>
+    <message>
+        <source>Alguskuupäev</source>
+        <translation>Start date</translation>
+    </message>
+    <message>
+        <source>Lõppkuupäev</source>
+        <translation>End date</translation>
+    </message>
+    <message>
+        <source>Teostaja</source>
+        <translation>Performed by</translation>
+    </message>
+    <message>
+        <source>Olemas</source>
+        <translation>Present</translation>
+    </message>
+    <message>
+        <source>Puudu</source>
+        <translation>Missing</translation>
+    </message>
+    <message>
+        <source>Kokku</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Kuupäev</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Kell</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>Roll</source>
+        <translation>Role</translation>
+    </message>
+    <message>
+        <source>Arvuti</source>
+        <translation>Computer</translation>
+    </message>
+    <message>
+        <source>Kirje liik</source>
+        <translation>Record type</translation>
+    </message>
+    <message>
+        <source>Kirje ID</source>
+        <translation>Record ID</translation>
+    </message>
+    <message>
+        <source>Tegevus</source>
+        <translation>Action</translation>
+    </message>
+</context>
+<context>
     <name>palvik::registers::ConditionForm</name>
     <message>
         <source>Soetusmaksumus</source>
@@ -3748,6 +3967,178 @@ Everything is written at once: an error leaves the register unchanged.</translat
         <source>Filtreerimine: inventuurid</source>
         <translation>Filter: stocktakings</translation>
     </message>
+    <message>
+        <source>Aktiivne</source>
+        <translation>Active</translation>
+    </message>
+    <message>
+        <source>Aktiivne: </source>
+        <translation>Active: </translation>
+    </message>
+    <message>
+        <source>Aktiivne (valitav)</source>
+        <translation>Active (can be chosen)</translation>
+    </message>
+    <message>
+        <source>Nimi</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Nimi: </source>
+        <translation>Name: </translation>
+    </message>
+    <message>
+        <source>Isikukood</source>
+        <translation>Personal ID</translation>
+    </message>
+    <message>
+        <source>Isikukood: </source>
+        <translation>Personal ID code: </translation>
+    </message>
+    <message>
+        <source>Amet</source>
+        <translation>Job title</translation>
+    </message>
+    <message>
+        <source>Amet: </source>
+        <translation>Job title: </translation>
+    </message>
+    <message>
+        <source>Nimetus</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Nimetus: </source>
+        <translation>Name: </translation>
+    </message>
+    <message>
+        <source>Omadusi</source>
+        <translation>Properties</translation>
+    </message>
+    <message>
+        <source>Omadusi </source>
+        <translation>Properties </translation>
+    </message>
+    <message>
+        <source>Tarkv.arv.</source>
+        <translation>Software acc.</translation>
+    </message>
+    <message>
+        <source>Tarkvara arvestus: </source>
+        <translation>Software accounting: </translation>
+    </message>
+    <message>
+        <source>Tarkvara arvestus</source>
+        <translation>Software accounting</translation>
+    </message>
+    <message>
+        <source>Komment.</source>
+        <translation>Comment</translation>
+    </message>
+    <message>
+        <source>Litsentse</source>
+        <translation>Licenses</translation>
+    </message>
+    <message>
+        <source>Litsentse </source>
+        <translation>Licenses </translation>
+    </message>
+    <message>
+        <source>K.M-OEM</source>
+        <translation>Used non-OEM</translation>
+    </message>
+    <message>
+        <source>Mitte-OEM kasutusel </source>
+        <translation>Non-OEM in use </translation>
+    </message>
+    <message>
+        <source>K.OEM</source>
+        <translation>Used OEM</translation>
+    </message>
+    <message>
+        <source>OEM kasutusel </source>
+        <translation>OEM in use </translation>
+    </message>
+    <message>
+        <source>K.Kokku</source>
+        <translation>Used total</translation>
+    </message>
+    <message>
+        <source>Kokku kasutusel </source>
+        <translation>In use in total </translation>
+    </message>
+    <message>
+        <source>M-OEM.j</source>
+        <translation>Non-OEM left</translation>
+    </message>
+    <message>
+        <source>Mitte OEM litsentside jääk </source>
+        <translation>Non-OEM licenses left </translation>
+    </message>
+    <message>
+        <source>Alguskuup.</source>
+        <translation>Start date</translation>
+    </message>
+    <message>
+        <source>Alguskuupäev</source>
+        <translation>Start date</translation>
+    </message>
+    <message>
+        <source>Lõppkuup.</source>
+        <translation>End date</translation>
+    </message>
+    <message>
+        <source>Lõppkuupäev</source>
+        <translation>End date</translation>
+    </message>
+    <message>
+        <source>Teostaja: </source>
+        <translation>Performed by: </translation>
+    </message>
+    <message>
+        <source>Olemas</source>
+        <translation>Present</translation>
+    </message>
+    <message>
+        <source>Puudu</source>
+        <translation>Missing</translation>
+    </message>
+    <message>
+        <source>Kokku</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>lõpetamata</source>
+        <translation>unfinished</translation>
+    </message>
+    <message>
+        <source>Lõpetamata: </source>
+        <translation>Unfinished: </translation>
+    </message>
+    <message>
+        <source>Arvuti</source>
+        <translation>Computer</translation>
+    </message>
+    <message>
+        <source>Arvuti: </source>
+        <translation>Computer: </translation>
+    </message>
+    <message>
+        <source>Kirje liik</source>
+        <translation>Record type</translation>
+    </message>
+    <message>
+        <source>Kirje liik: </source>
+        <translation>Record type: </translation>
+    </message>
+    <message>
+        <source>Tegevus: </source>
+        <translation>Action: </translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; ei ole korrektne summa</source>
+        <translation>&apos;%1&apos; is not a valid amount</translation>
+    </message>
 </context>
 <context>
     <name>palvik::registers::ConditionFormWidget</name>
@@ -3815,6 +4206,219 @@ Everything is written at once: an error leaves the register unchanged.</translat
         <source>Kirje muudatuste logi</source>
         <translation>The record’s change log</translation>
     </message>
+    <message>
+        <source>Uuel kirjel pole veel muudatusi.</source>
+        <translation>A new record has no changes yet.</translation>
+    </message>
+</context>
+<context>
+    <name>palvik::registers::TframeSeade</name>
+    <message>
+        <source>Nimekirja lugemine...</source>
+        <translation>Reading the list...</translation>
+    </message>
+    <message>
+        <source>Vaata</source>
+        <translation>View</translation>
+    </message>
+    <message>
+        <source>Kopeeri</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>Lisa</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Lisa uus</source>
+        <translation>Add new</translation>
+    </message>
+    <message>
+        <source>Kustuta</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Kustuta rida</source>
+        <translation>Delete row</translation>
+    </message>
+    <message>
+        <source>Aruanne</source>
+        <translation>Report</translation>
+    </message>
+    <message>
+        <source>Koosta nimekirjast aruanne</source>
+        <translation>Make a report of the list</translation>
+    </message>
+    <message>
+        <source>CSV fail</source>
+        <translation>CSV file</translation>
+    </message>
+    <message>
+        <source>Salvesta nimekiri CSV faili</source>
+        <translation>Save the list to a CSV file</translation>
+    </message>
+    <message>
+        <source>Impordi</source>
+        <translation>Import</translation>
+    </message>
+    <message>
+        <source>Impordi nimekirja CSV failist</source>
+        <translation>Import into the list from a CSV file</translation>
+    </message>
+    <message>
+        <source>Veerud</source>
+        <translation>Columns</translation>
+    </message>
+    <message>
+        <source>Vali nimekirjas kuvatavad veerud</source>
+        <translation>Choose the columns shown in the list</translation>
+    </message>
+    <message>
+        <source>Statistika</source>
+        <translation>Statistics</translation>
+    </message>
+    <message>
+        <source>Nimekirja statistika</source>
+        <translation>Statistics of the list</translation>
+    </message>
+    <message>
+        <source>Inventuur</source>
+        <translation>Stocktaking</translation>
+    </message>
+    <message>
+        <source>Saada inventuuri</source>
+        <translation>Send to stocktaking</translation>
+    </message>
+    <message>
+        <source>Käsiskän.</source>
+        <translation>Scanner</translation>
+    </message>
+    <message>
+        <source>Tööta käsiskänneriga</source>
+        <translation>Work with the handheld scanner</translation>
+    </message>
+    <message>
+        <source>Sulge</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Kleebised</source>
+        <translation>Labels</translation>
+    </message>
+    <message>
+        <source>Prindi varade kleebised</source>
+        <translation>Print labels for the assets</translation>
+    </message>
+    <message>
+        <source>Reastamine</source>
+        <translation>Sort by</translation>
+    </message>
+    <message>
+        <source>Värskenda</source>
+        <translation>Refresh</translation>
+    </message>
+    <message>
+        <source>Maha kantud: 0</source>
+        <translation>Written off: 0</translation>
+    </message>
+    <message>
+        <source>Nimekirja koostamine...</source>
+        <translation>Preparing the list...</translation>
+    </message>
+    <message>
+        <source>Ridade arv: %1</source>
+        <translation>Rows: %1</translation>
+    </message>
+    <message>
+        <source>Vali eelnevalt rida, mida avada!</source>
+        <translation>First choose the row to open!</translation>
+    </message>
+    <message>
+        <source>Selle rea kirjet avada ei saa.</source>
+        <translation>The record of this row cannot be opened.</translation>
+    </message>
+    <message>
+        <source>Vali eelnevalt rida, mida kopeerida!</source>
+        <translation>First choose the row to copy!</translation>
+    </message>
+    <message>
+        <source>Aruannet tühjast päringust koostada ei saa!</source>
+        <translation>A report cannot be made of an empty list!</translation>
+    </message>
+    <message>
+        <source>Statistikat tühjast päringust koostada ei saa!</source>
+        <translation>Statistics cannot be made of an empty list!</translation>
+    </message>
+    <message>
+        <source>CSV faili tühjast päringust koostada ei saa!</source>
+        <translation>A CSV file cannot be made of an empty list!</translation>
+    </message>
+    <message>
+        <source>CSV faili kirjutamine...</source>
+        <translation>Writing the CSV file...</translation>
+    </message>
+    <message>
+        <source>Selle veeru järgi resatada ei saa!</source>
+        <translation>The list cannot be sorted by this column!</translation>
+    </message>
+</context>
+<context>
+    <name>palvik::registers::TframeStatistika</name>
+    <message>
+        <source>Grupeerimine</source>
+        <translation>Grouping</translation>
+    </message>
+    <message>
+        <source>Aruanne</source>
+        <translation>Report</translation>
+    </message>
+    <message>
+        <source>CSV fail</source>
+        <translation>CSV file</translation>
+    </message>
+    <message>
+        <source>Statistika koostamine...</source>
+        <translation>Preparing the statistics...</translation>
+    </message>
+    <message>
+        <source>CSV faili kirjutamine...</source>
+        <translation>Writing the CSV file...</translation>
+    </message>
+</context>
+<context>
+    <name>palvik::registers::TfrmMuudatused</name>
+    <message>
+        <source>Muudatused: %1</source>
+        <translation>Changes: %1</translation>
+    </message>
+    <message>
+        <source>Kuupäev</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Kell</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>Kasutaja</source>
+        <translation>User</translation>
+    </message>
+    <message>
+        <source>Arvuti</source>
+        <translation>Computer</translation>
+    </message>
+    <message>
+        <source>Tegevus</source>
+        <translation>Action</translation>
+    </message>
+    <message>
+        <source>Selle kirje kohta pole muudatusi kirjas.</source>
+        <translation>No changes to this record have been logged.</translation>
+    </message>
+    <message>
+        <source>Sulge</source>
+        <translation>Close</translation>
+    </message>
 </context>
 <context>
     <name>palvik::registers::TfrmValik</name>
@@ -3862,6 +4466,41 @@ Everything is written at once: an error leaves the register unchanged.</translat
     </message>
 </context>
 <context>
+    <name>palvik::registers::ValuePickers</name>
+    <message>
+        <source>Käesolev päev</source>
+        <translation>Today</translation>
+    </message>
+    <message>
+        <source>Eelmine päev</source>
+        <translation>Yesterday</translation>
+    </message>
+    <message>
+        <source>Käesolev nädal</source>
+        <translation>This week</translation>
+    </message>
+    <message>
+        <source>Eelmine nädal</source>
+        <translation>Last week</translation>
+    </message>
+    <message>
+        <source>Käesolev kuu</source>
+        <translation>This month</translation>
+    </message>
+    <message>
+        <source>Eelmine kuu</source>
+        <translation>Last month</translation>
+    </message>
+    <message>
+        <source>Käesolev aasta</source>
+        <translation>This year</translation>
+    </message>
+    <message>
+        <source>Eelmine aasta</source>
+        <translation>Last year</translation>
+    </message>
+</context>
+<context>
     <name>palvik::registers::csv::CsvExport</name>
     <message>
         <source>Jrk</source>
@@ -3906,6 +4545,117 @@ Everything is written at once: an error leaves the register unchanged.</translat
     <message>
         <source>Parameetrid</source>
         <translation>Parameters</translation>
+    </message>
+    <message>
+        <source>jah</source>
+        <translation>yes</translation>
+    </message>
+    <message>
+        <source>ei</source>
+        <translation>no</translation>
+    </message>
+</context>
+<context>
+    <name>palvik::registers::stats::Statistics</name>
+    <message>
+        <source>Klass</source>
+        <translation>Class</translation>
+    </message>
+    <message>
+        <source>Tootja</source>
+        <translation>Manufacturer</translation>
+    </message>
+    <message>
+        <source>Mudel</source>
+        <translation>Model</translation>
+    </message>
+    <message>
+        <source>Tootja + mudel</source>
+        <translation>Manufacturer + model</translation>
+    </message>
+    <message>
+        <source>Asukoht</source>
+        <translation>Location</translation>
+    </message>
+    <message>
+        <source>Kasutaja</source>
+        <translation>User</translation>
+    </message>
+    <message>
+        <source>Osakond</source>
+        <translation>Department</translation>
+    </message>
+    <message>
+        <source>Müüja</source>
+        <translation>Vendor</translation>
+    </message>
+    <message>
+        <source>Ostu kuupäev</source>
+        <translation>Purchase date</translation>
+    </message>
+    <message>
+        <source>Ostu aasta</source>
+        <translation>Purchase year</translation>
+    </message>
+    <message>
+        <source>Garantiiaeg</source>
+        <translation>Warranty until</translation>
+    </message>
+    <message>
+        <source>Garantii aasta</source>
+        <translation>Warranty year</translation>
+    </message>
+    <message>
+        <source>Maha kantud</source>
+        <translation>Written off</translation>
+    </message>
+    <message>
+        <source>Mahakandmise kuupäev</source>
+        <translation>Write-off date</translation>
+    </message>
+    <message>
+        <source>Mahakandmise aasta</source>
+        <translation>Write-off year</translation>
+    </message>
+    <message>
+        <source>Mahakandmise põhjus</source>
+        <translation>Write-off reason</translation>
+    </message>
+    <message>
+        <source>Mahakandmise dokument</source>
+        <translation>Write-off document</translation>
+    </message>
+    <message>
+        <source>Utiliseeritud</source>
+        <translation>Disposed of</translation>
+    </message>
+    <message>
+        <source>Utiliseerimise kuupäev</source>
+        <translation>Disposal date</translation>
+    </message>
+    <message>
+        <source>Utiliseerimise aasta</source>
+        <translation>Disposal year</translation>
+    </message>
+    <message>
+        <source>Utiliseerimise dokument</source>
+        <translation>Disposal document</translation>
+    </message>
+    <message>
+        <source>Kokku</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>%1 kokku</source>
+        <translation>%1 total</translation>
+    </message>
+    <message>
+        <source>Kõik kokku</source>
+        <translation>Grand total</translation>
+    </message>
+    <message>
+        <source>muud</source>
+        <translation>other</translation>
     </message>
 </context>
 <context>

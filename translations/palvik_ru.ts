@@ -3264,6 +3264,225 @@ Kõik kirjutatakse korraga: viga jätab registri muutmata.</source>
     </message>
 </context>
 <context>
+    <name>palvik::registers::ColumnCatalogue</name>
+    <message>
+        <source>Klass</source>
+        <translation>Класс</translation>
+    </message>
+    <message>
+        <source>Tootja</source>
+        <translation>Производитель</translation>
+    </message>
+    <message>
+        <source>Mudel</source>
+        <translation>Модель</translation>
+    </message>
+    <message>
+        <source>Inventari number</source>
+        <translation>Инвентарный номер</translation>
+    </message>
+    <message>
+        <source>Seerianumber</source>
+        <translation>Серийный номер</translation>
+    </message>
+    <message>
+        <source>Parameetrid</source>
+        <translation>Параметры</translation>
+    </message>
+    <message>
+        <source>Tarkvara</source>
+        <translation>ПО</translation>
+    </message>
+    <message>
+        <source>Tarkvara arv</source>
+        <translation>Количество ПО</translation>
+    </message>
+    <message>
+        <source>Asukoht</source>
+        <translation>Местоположение</translation>
+    </message>
+    <message>
+        <source>Kasutaja</source>
+        <translation>Пользователь</translation>
+    </message>
+    <message>
+        <source>Osakond</source>
+        <translation>Отдел</translation>
+    </message>
+    <message>
+        <source>Ostudokument</source>
+        <translation>Документ покупки</translation>
+    </message>
+    <message>
+        <source>Müüja</source>
+        <translation>Поставщик</translation>
+    </message>
+    <message>
+        <source>Soetusmaksumus</source>
+        <translation>Цена покупки</translation>
+    </message>
+    <message>
+        <source>Valuuta</source>
+        <translation>Валюта</translation>
+    </message>
+    <message>
+        <source>Ostukuupäev</source>
+        <translation>Дата покупки</translation>
+    </message>
+    <message>
+        <source>Garantiiaeg</source>
+        <translation>Гарантия до</translation>
+    </message>
+    <message>
+        <source>IP</source>
+        <translation>IP</translation>
+    </message>
+    <message>
+        <source>Nimi võrgus</source>
+        <translation>Сетевое имя</translation>
+    </message>
+    <message>
+        <source>Maha kantud</source>
+        <translation>Списан</translation>
+    </message>
+    <message>
+        <source>Mahakandmise kuupäev</source>
+        <translation>Дата списания</translation>
+    </message>
+    <message>
+        <source>Mahakandmise põhjus</source>
+        <translation>Причина списания</translation>
+    </message>
+    <message>
+        <source>Utiliseeritud</source>
+        <translation>Утилизирован</translation>
+    </message>
+    <message>
+        <source>Utiliseerimise kuupäev</source>
+        <translation>Дата утилизации</translation>
+    </message>
+    <message>
+        <source>Utiliseerimise dokument</source>
+        <translation>Документ утилизации</translation>
+    </message>
+    <message>
+        <source>Märkmed</source>
+        <translation>Примечания</translation>
+    </message>
+    <message>
+        <source>Inventuure</source>
+        <translation>Инвентаризаций</translation>
+    </message>
+    <message>
+        <source>Viimane inventuur</source>
+        <translation>Последняя инвентаризация</translation>
+    </message>
+    <message>
+        <source>Aktiivne</source>
+        <translation>Активен</translation>
+    </message>
+    <message>
+        <source>Nimetus</source>
+        <translation>Название</translation>
+    </message>
+    <message>
+        <source>Tarkvara arvestus</source>
+        <translation>Учет ПО</translation>
+    </message>
+    <message>
+        <source>Omadusi</source>
+        <translation>Свойств</translation>
+    </message>
+    <message>
+        <source>Nimi</source>
+        <translation>Название</translation>
+    </message>
+    <message>
+        <source>Litsentse</source>
+        <translation>Лицензий</translation>
+    </message>
+    <message>
+        <source>Kommentaar</source>
+        <translation>Комментарий</translation>
+    </message>
+    <message>
+        <source>Kasut, mitte OEM</source>
+        <translation>Использ., не OEM</translation>
+    </message>
+    <message>
+        <source>Kasut, OEM</source>
+        <translation>Использ., OEM</translation>
+    </message>
+    <message>
+        <source>Kasut, kokku</source>
+        <translation>Использ., всего</translation>
+    </message>
+    <message>
+        <source>M-OEM lit. jääk</source>
+        <translation>Остаток лиц. не OEM</translation>
+    </message>
+    <message>
+        <source>Isikukood</source>
+        <translation>Личный код</translation>
+    </message>
+    <message>
+        <source>Amet</source>
+        <translation>Должность</translation>
+    </message>
+    <message>
+        <source>Alguskuupäev</source>
+        <translation>Дата начала</translation>
+    </message>
+    <message>
+        <source>Lõppkuupäev</source>
+        <translation>Дата окончания</translation>
+    </message>
+    <message>
+        <source>Teostaja</source>
+        <translation>Исполнитель</translation>
+    </message>
+    <message>
+        <source>Olemas</source>
+        <translation>В наличии</translation>
+    </message>
+    <message>
+        <source>Puudu</source>
+        <translation>Отсутствует</translation>
+    </message>
+    <message>
+        <source>Kokku</source>
+        <translation>Всего</translation>
+    </message>
+    <message>
+        <source>Kuupäev</source>
+        <translation>Дата</translation>
+    </message>
+    <message>
+        <source>Kell</source>
+        <translation>Время</translation>
+    </message>
+    <message>
+        <source>Roll</source>
+        <translation>Роль</translation>
+    </message>
+    <message>
+        <source>Arvuti</source>
+        <translation>Компьютер</translation>
+    </message>
+    <message>
+        <source>Kirje liik</source>
+        <translation>Тип записи</translation>
+    </message>
+    <message>
+        <source>Kirje ID</source>
+        <translation>ID записи</translation>
+    </message>
+    <message>
+        <source>Tegevus</source>
+        <translation>Действие</translation>
+    </message>
+</context>
+<context>
     <name>palvik::registers::ConditionForm</name>
     <message>
         <source>Soetusmaksumus</source>
@@ -3777,6 +3996,178 @@ Kõik kirjutatakse korraga: viga jätab registri muutmata.</source>
         <source>Filtreerimine: inventuurid</source>
         <translation>Фильтр: инвентаризации</translation>
     </message>
+    <message>
+        <source>Aktiivne</source>
+        <translation>Активен</translation>
+    </message>
+    <message>
+        <source>Aktiivne: </source>
+        <translation>Активен: </translation>
+    </message>
+    <message>
+        <source>Aktiivne (valitav)</source>
+        <translation>Активен (можно выбрать)</translation>
+    </message>
+    <message>
+        <source>Nimi</source>
+        <translation>Название</translation>
+    </message>
+    <message>
+        <source>Nimi: </source>
+        <translation>Название: </translation>
+    </message>
+    <message>
+        <source>Isikukood</source>
+        <translation>Личный код</translation>
+    </message>
+    <message>
+        <source>Isikukood: </source>
+        <translation>Личный код: </translation>
+    </message>
+    <message>
+        <source>Amet</source>
+        <translation>Должность</translation>
+    </message>
+    <message>
+        <source>Amet: </source>
+        <translation>Должность: </translation>
+    </message>
+    <message>
+        <source>Nimetus</source>
+        <translation>Название</translation>
+    </message>
+    <message>
+        <source>Nimetus: </source>
+        <translation>Название: </translation>
+    </message>
+    <message>
+        <source>Omadusi</source>
+        <translation>Свойств</translation>
+    </message>
+    <message>
+        <source>Omadusi </source>
+        <translation>Свойств </translation>
+    </message>
+    <message>
+        <source>Tarkv.arv.</source>
+        <translation>Учет ПО</translation>
+    </message>
+    <message>
+        <source>Tarkvara arvestus: </source>
+        <translation>Учет ПО: </translation>
+    </message>
+    <message>
+        <source>Tarkvara arvestus</source>
+        <translation>Учет ПО</translation>
+    </message>
+    <message>
+        <source>Komment.</source>
+        <translation>Коммент.</translation>
+    </message>
+    <message>
+        <source>Litsentse</source>
+        <translation>Лицензий</translation>
+    </message>
+    <message>
+        <source>Litsentse </source>
+        <translation>Лицензий </translation>
+    </message>
+    <message>
+        <source>K.M-OEM</source>
+        <translation>Исп. не OEM</translation>
+    </message>
+    <message>
+        <source>Mitte-OEM kasutusel </source>
+        <translation>Не OEM используется </translation>
+    </message>
+    <message>
+        <source>K.OEM</source>
+        <translation>Исп. OEM</translation>
+    </message>
+    <message>
+        <source>OEM kasutusel </source>
+        <translation>OEM используется </translation>
+    </message>
+    <message>
+        <source>K.Kokku</source>
+        <translation>Исп. всего</translation>
+    </message>
+    <message>
+        <source>Kokku kasutusel </source>
+        <translation>Всего используется </translation>
+    </message>
+    <message>
+        <source>M-OEM.j</source>
+        <translation>Ост. не OEM</translation>
+    </message>
+    <message>
+        <source>Mitte OEM litsentside jääk </source>
+        <translation>Остаток лицензий не OEM </translation>
+    </message>
+    <message>
+        <source>Alguskuup.</source>
+        <translation>Дата начала</translation>
+    </message>
+    <message>
+        <source>Alguskuupäev</source>
+        <translation>Дата начала</translation>
+    </message>
+    <message>
+        <source>Lõppkuup.</source>
+        <translation>Дата оконч.</translation>
+    </message>
+    <message>
+        <source>Lõppkuupäev</source>
+        <translation>Дата окончания</translation>
+    </message>
+    <message>
+        <source>Teostaja: </source>
+        <translation>Исполнитель: </translation>
+    </message>
+    <message>
+        <source>Olemas</source>
+        <translation>В наличии</translation>
+    </message>
+    <message>
+        <source>Puudu</source>
+        <translation>Отсутствует</translation>
+    </message>
+    <message>
+        <source>Kokku</source>
+        <translation>Всего</translation>
+    </message>
+    <message>
+        <source>lõpetamata</source>
+        <translation>не завершена</translation>
+    </message>
+    <message>
+        <source>Lõpetamata: </source>
+        <translation>Не завершена: </translation>
+    </message>
+    <message>
+        <source>Arvuti</source>
+        <translation>Компьютер</translation>
+    </message>
+    <message>
+        <source>Arvuti: </source>
+        <translation>Компьютер: </translation>
+    </message>
+    <message>
+        <source>Kirje liik</source>
+        <translation>Тип записи</translation>
+    </message>
+    <message>
+        <source>Kirje liik: </source>
+        <translation>Тип записи: </translation>
+    </message>
+    <message>
+        <source>Tegevus: </source>
+        <translation>Действие: </translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; ei ole korrektne summa</source>
+        <translation>&apos;%1&apos; не является правильной суммой</translation>
+    </message>
 </context>
 <context>
     <name>palvik::registers::ConditionFormWidget</name>
@@ -3844,6 +4235,219 @@ Kõik kirjutatakse korraga: viga jätab registri muutmata.</source>
         <source>Kirje muudatuste logi</source>
         <translation>Журнал изменений записи</translation>
     </message>
+    <message>
+        <source>Uuel kirjel pole veel muudatusi.</source>
+        <translation>У новой записи еще нет изменений.</translation>
+    </message>
+</context>
+<context>
+    <name>palvik::registers::TframeSeade</name>
+    <message>
+        <source>Nimekirja lugemine...</source>
+        <translation>Чтение списка...</translation>
+    </message>
+    <message>
+        <source>Vaata</source>
+        <translation>Просмотр</translation>
+    </message>
+    <message>
+        <source>Kopeeri</source>
+        <translation>Копировать</translation>
+    </message>
+    <message>
+        <source>Lisa</source>
+        <translation>Добавить</translation>
+    </message>
+    <message>
+        <source>Lisa uus</source>
+        <translation>Добавить новую запись</translation>
+    </message>
+    <message>
+        <source>Kustuta</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Kustuta rida</source>
+        <translation>Удалить строку</translation>
+    </message>
+    <message>
+        <source>Aruanne</source>
+        <translation>Отчет</translation>
+    </message>
+    <message>
+        <source>Koosta nimekirjast aruanne</source>
+        <translation>Составить отчет по списку</translation>
+    </message>
+    <message>
+        <source>CSV fail</source>
+        <translation>CSV-файл</translation>
+    </message>
+    <message>
+        <source>Salvesta nimekiri CSV faili</source>
+        <translation>Сохранить список в CSV-файл</translation>
+    </message>
+    <message>
+        <source>Impordi</source>
+        <translation>Импорт</translation>
+    </message>
+    <message>
+        <source>Impordi nimekirja CSV failist</source>
+        <translation>Импортировать в список из CSV-файла</translation>
+    </message>
+    <message>
+        <source>Veerud</source>
+        <translation>Столбцы</translation>
+    </message>
+    <message>
+        <source>Vali nimekirjas kuvatavad veerud</source>
+        <translation>Выбрать столбцы, показываемые в списке</translation>
+    </message>
+    <message>
+        <source>Statistika</source>
+        <translation>Статистика</translation>
+    </message>
+    <message>
+        <source>Nimekirja statistika</source>
+        <translation>Статистика по списку</translation>
+    </message>
+    <message>
+        <source>Inventuur</source>
+        <translation>Инвентаризация</translation>
+    </message>
+    <message>
+        <source>Saada inventuuri</source>
+        <translation>Отправить на инвентаризацию</translation>
+    </message>
+    <message>
+        <source>Käsiskän.</source>
+        <translation>Сканер</translation>
+    </message>
+    <message>
+        <source>Tööta käsiskänneriga</source>
+        <translation>Работать с ручным сканером</translation>
+    </message>
+    <message>
+        <source>Sulge</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>Kleebised</source>
+        <translation>Наклейки</translation>
+    </message>
+    <message>
+        <source>Prindi varade kleebised</source>
+        <translation>Печать наклеек для активов</translation>
+    </message>
+    <message>
+        <source>Reastamine</source>
+        <translation>Сортировка</translation>
+    </message>
+    <message>
+        <source>Värskenda</source>
+        <translation>Обновить</translation>
+    </message>
+    <message>
+        <source>Maha kantud: 0</source>
+        <translation>Списан: 0</translation>
+    </message>
+    <message>
+        <source>Nimekirja koostamine...</source>
+        <translation>Подготовка списка...</translation>
+    </message>
+    <message>
+        <source>Ridade arv: %1</source>
+        <translation>Строк: %1</translation>
+    </message>
+    <message>
+        <source>Vali eelnevalt rida, mida avada!</source>
+        <translation>Сначала выберите строку, которую нужно открыть!</translation>
+    </message>
+    <message>
+        <source>Selle rea kirjet avada ei saa.</source>
+        <translation>Запись этой строки открыть невозможно.</translation>
+    </message>
+    <message>
+        <source>Vali eelnevalt rida, mida kopeerida!</source>
+        <translation>Сначала выберите строку, которую нужно копировать!</translation>
+    </message>
+    <message>
+        <source>Aruannet tühjast päringust koostada ei saa!</source>
+        <translation>Невозможно составить отчет по пустому списку!</translation>
+    </message>
+    <message>
+        <source>Statistikat tühjast päringust koostada ei saa!</source>
+        <translation>Невозможно составить статистику по пустому списку!</translation>
+    </message>
+    <message>
+        <source>CSV faili tühjast päringust koostada ei saa!</source>
+        <translation>Невозможно создать CSV-файл по пустому списку!</translation>
+    </message>
+    <message>
+        <source>CSV faili kirjutamine...</source>
+        <translation>Запись CSV-файла...</translation>
+    </message>
+    <message>
+        <source>Selle veeru järgi resatada ei saa!</source>
+        <translation>Сортировка по этому столбцу невозможна!</translation>
+    </message>
+</context>
+<context>
+    <name>palvik::registers::TframeStatistika</name>
+    <message>
+        <source>Grupeerimine</source>
+        <translation>Группировка</translation>
+    </message>
+    <message>
+        <source>Aruanne</source>
+        <translation>Отчет</translation>
+    </message>
+    <message>
+        <source>CSV fail</source>
+        <translation>CSV-файл</translation>
+    </message>
+    <message>
+        <source>Statistika koostamine...</source>
+        <translation>Подготовка статистики...</translation>
+    </message>
+    <message>
+        <source>CSV faili kirjutamine...</source>
+        <translation>Запись CSV-файла...</translation>
+    </message>
+</context>
+<context>
+    <name>palvik::registers::TfrmMuudatused</name>
+    <message>
+        <source>Muudatused: %1</source>
+        <translation>Изменения: %1</translation>
+    </message>
+    <message>
+        <source>Kuupäev</source>
+        <translation>Дата</translation>
+    </message>
+    <message>
+        <source>Kell</source>
+        <translation>Время</translation>
+    </message>
+    <message>
+        <source>Kasutaja</source>
+        <translation>Пользователь</translation>
+    </message>
+    <message>
+        <source>Arvuti</source>
+        <translation>Компьютер</translation>
+    </message>
+    <message>
+        <source>Tegevus</source>
+        <translation>Действие</translation>
+    </message>
+    <message>
+        <source>Selle kirje kohta pole muudatusi kirjas.</source>
+        <translation>Изменения этой записи не зарегистрированы.</translation>
+    </message>
+    <message>
+        <source>Sulge</source>
+        <translation>Закрыть</translation>
+    </message>
 </context>
 <context>
     <name>palvik::registers::TfrmValik</name>
@@ -3891,6 +4495,41 @@ Kõik kirjutatakse korraga: viga jätab registri muutmata.</source>
     </message>
 </context>
 <context>
+    <name>palvik::registers::ValuePickers</name>
+    <message>
+        <source>Käesolev päev</source>
+        <translation>Сегодня</translation>
+    </message>
+    <message>
+        <source>Eelmine päev</source>
+        <translation>Вчера</translation>
+    </message>
+    <message>
+        <source>Käesolev nädal</source>
+        <translation>Текущая неделя</translation>
+    </message>
+    <message>
+        <source>Eelmine nädal</source>
+        <translation>Прошлая неделя</translation>
+    </message>
+    <message>
+        <source>Käesolev kuu</source>
+        <translation>Текущий месяц</translation>
+    </message>
+    <message>
+        <source>Eelmine kuu</source>
+        <translation>Прошлый месяц</translation>
+    </message>
+    <message>
+        <source>Käesolev aasta</source>
+        <translation>Текущий год</translation>
+    </message>
+    <message>
+        <source>Eelmine aasta</source>
+        <translation>Прошлый год</translation>
+    </message>
+</context>
+<context>
     <name>palvik::registers::csv::CsvExport</name>
     <message>
         <source>Jrk</source>
@@ -3935,6 +4574,117 @@ Kõik kirjutatakse korraga: viga jätab registri muutmata.</source>
     <message>
         <source>Parameetrid</source>
         <translation>Параметры</translation>
+    </message>
+    <message>
+        <source>jah</source>
+        <translation>да</translation>
+    </message>
+    <message>
+        <source>ei</source>
+        <translation>нет</translation>
+    </message>
+</context>
+<context>
+    <name>palvik::registers::stats::Statistics</name>
+    <message>
+        <source>Klass</source>
+        <translation>Класс</translation>
+    </message>
+    <message>
+        <source>Tootja</source>
+        <translation>Производитель</translation>
+    </message>
+    <message>
+        <source>Mudel</source>
+        <translation>Модель</translation>
+    </message>
+    <message>
+        <source>Tootja + mudel</source>
+        <translation>Производитель + модель</translation>
+    </message>
+    <message>
+        <source>Asukoht</source>
+        <translation>Местоположение</translation>
+    </message>
+    <message>
+        <source>Kasutaja</source>
+        <translation>Пользователь</translation>
+    </message>
+    <message>
+        <source>Osakond</source>
+        <translation>Отдел</translation>
+    </message>
+    <message>
+        <source>Müüja</source>
+        <translation>Поставщик</translation>
+    </message>
+    <message>
+        <source>Ostu kuupäev</source>
+        <translation>Дата покупки</translation>
+    </message>
+    <message>
+        <source>Ostu aasta</source>
+        <translation>Год покупки</translation>
+    </message>
+    <message>
+        <source>Garantiiaeg</source>
+        <translation>Гарантия до</translation>
+    </message>
+    <message>
+        <source>Garantii aasta</source>
+        <translation>Год окончания гарантии</translation>
+    </message>
+    <message>
+        <source>Maha kantud</source>
+        <translation>Списан</translation>
+    </message>
+    <message>
+        <source>Mahakandmise kuupäev</source>
+        <translation>Дата списания</translation>
+    </message>
+    <message>
+        <source>Mahakandmise aasta</source>
+        <translation>Год списания</translation>
+    </message>
+    <message>
+        <source>Mahakandmise põhjus</source>
+        <translation>Причина списания</translation>
+    </message>
+    <message>
+        <source>Mahakandmise dokument</source>
+        <translation>Документ списания</translation>
+    </message>
+    <message>
+        <source>Utiliseeritud</source>
+        <translation>Утилизирован</translation>
+    </message>
+    <message>
+        <source>Utiliseerimise kuupäev</source>
+        <translation>Дата утилизации</translation>
+    </message>
+    <message>
+        <source>Utiliseerimise aasta</source>
+        <translation>Год утилизации</translation>
+    </message>
+    <message>
+        <source>Utiliseerimise dokument</source>
+        <translation>Документ утилизации</translation>
+    </message>
+    <message>
+        <source>Kokku</source>
+        <translation>Всего</translation>
+    </message>
+    <message>
+        <source>%1 kokku</source>
+        <translation>%1, итого</translation>
+    </message>
+    <message>
+        <source>Kõik kokku</source>
+        <translation>Итого</translation>
+    </message>
+    <message>
+        <source>muud</source>
+        <translation>прочие</translation>
     </message>
 </context>
 <context>

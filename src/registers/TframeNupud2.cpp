@@ -72,7 +72,7 @@ void TframeNupud2::btnMuudatusedClick()
     if (kind.isEmpty())
         return;
     if (id <= 0) {
-        m_main.Teade(QStringLiteral("Uuel kirjel pole veel muudatusi."));
+        m_main.Teade(tr("Uuel kirjel pole veel muudatusi."));
         return;
     }
     m_main.guarded([&] {

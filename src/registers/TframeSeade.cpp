@@ -92,7 +92,7 @@ TframeSeade::TframeSeade(app::TfrmMain& main, int tag, QWidget* parent)
         bool interrupted = false;
         {
             app::LongWork wait(&m_main, m_main.connection().database(),
-                               QStringLiteral("Nimekirja lugemine..."));
+                               tr("Nimekirja lugemine..."));
             wait.setInterruptedBy([this](QObject*, QEvent* e) { return isConditionInput(e); });
             read();
             interrupted = wait.interrupted();
@@ -134,22 +134,22 @@ void TframeSeade::buildStrip()
         const char* hint;
     };
     const Def defs[] = {
-        {"btnVaata", "Vaata", "Vaata"},
-        {"btnKopeeri", "Kopeeri", "Kopeeri"},
-        {"btnLisa", "Lisa", "Lisa uus"},
-        {"btnKustuta", "Kustuta", "Kustuta rida"},
-        {"btnPrindi", "Aruanne", "Koosta nimekirjast aruanne"},
-        {"btnCSV", "CSV fail", "Salvesta nimekiri CSV faili"},
-        {"btnImpordi", "Impordi", "Impordi nimekirja CSV failist"},
-        {"btnVeerud", "Veerud", "Vali nimekirjas kuvatavad veerud"},
-        {"btnStatistika", "Statistika", "Nimekirja statistika"},
-        {"btnInventuur", "Inventuur", "Saada inventuuri"},
-        {"btnScan", "Käsiskän.", "Tööta käsiskänneriga"},
+        {"btnVaata", QT_TR_NOOP("Vaata"), QT_TR_NOOP("Vaata")},
+        {"btnKopeeri", QT_TR_NOOP("Kopeeri"), QT_TR_NOOP("Kopeeri")},
+        {"btnLisa", QT_TR_NOOP("Lisa"), QT_TR_NOOP("Lisa uus")},
+        {"btnKustuta", QT_TR_NOOP("Kustuta"), QT_TR_NOOP("Kustuta rida")},
+        {"btnPrindi", QT_TR_NOOP("Aruanne"), QT_TR_NOOP("Koosta nimekirjast aruanne")},
+        {"btnCSV", QT_TR_NOOP("CSV fail"), QT_TR_NOOP("Salvesta nimekiri CSV faili")},
+        {"btnImpordi", QT_TR_NOOP("Impordi"), QT_TR_NOOP("Impordi nimekirja CSV failist")},
+        {"btnVeerud", QT_TR_NOOP("Veerud"), QT_TR_NOOP("Vali nimekirjas kuvatavad veerud")},
+        {"btnStatistika", QT_TR_NOOP("Statistika"), QT_TR_NOOP("Nimekirja statistika")},
+        {"btnInventuur", QT_TR_NOOP("Inventuur"), QT_TR_NOOP("Saada inventuuri")},
+        {"btnScan", QT_TR_NOOP("Käsiskän."), QT_TR_NOOP("Tööta käsiskänneriga")},
     };
     for (const Def& d : defs)
-        row->addWidget(stripButton(strip, d.name, QString::fromUtf8(d.caption), QString::fromUtf8(d.hint)));
+        row->addWidget(stripButton(strip, d.name, tr(d.caption), tr(d.hint)));
     row->addStretch();
-    auto* sulge = stripButton(strip, "btnSulge", QStringLiteral("Sulge"), QStringLiteral("Sulge"));
+    auto* sulge = stripButton(strip, "btnSulge", tr("Sulge"), tr("Sulge"));
     row->addWidget(sulge);
 
     auto button = [this](const char* name) { return findChild<QPushButton*>(QLatin1String(name)); };
@@ -216,18 +216,18 @@ void TframeSeade::buildMenu()
         }
         return a;
     };
-    add("Vaata2", QStringLiteral("Vaata"), QKeySequence(Qt::Key_Return), "btnVaata");
-    add("Kopeeri2", QStringLiteral("Kopeeri"), QKeySequence(Qt::CTRL | Qt::Key_C), "btnKopeeri");
-    add("Lisa2", QStringLiteral("Lisa"), QKeySequence(Qt::Key_Minus), "btnLisa");
-    add("Kustuta2", QStringLiteral("Kustuta"), QKeySequence(Qt::Key_Delete), "btnKustuta");
-    add("Aruanne2", QStringLiteral("Aruanne"), QKeySequence(Qt::CTRL | Qt::Key_P), "btnPrindi");
-    add("CSVfail2", QStringLiteral("CSV fail"), QKeySequence(), "btnCSV");
-    QAction* labels = add("Kleebised2", QStringLiteral("Kleebised"), QKeySequence(), nullptr);
-    labels->setStatusTip(QStringLiteral("Prindi varade kleebised"));
+    add("Vaata2", tr("Vaata"), QKeySequence(Qt::Key_Return), "btnVaata");
+    add("Kopeeri2", tr("Kopeeri"), QKeySequence(Qt::CTRL | Qt::Key_C), "btnKopeeri");
+    add("Lisa2", tr("Lisa"), QKeySequence(Qt::Key_Minus), "btnLisa");
+    add("Kustuta2", tr("Kustuta"), QKeySequence(Qt::Key_Delete), "btnKustuta");
+    add("Aruanne2", tr("Aruanne"), QKeySequence(Qt::CTRL | Qt::Key_P), "btnPrindi");
+    add("CSVfail2", tr("CSV fail"), QKeySequence(), "btnCSV");
+    QAction* labels = add("Kleebised2", tr("Kleebised"), QKeySequence(), nullptr);
+    labels->setStatusTip(tr("Prindi varade kleebised"));
     labels->setVisible(m_tag == kTagVara && m_main.labelsOffered(this));
     connect(labels, &QAction::triggered, this, [this] { m_main.Kleebised(this); });
 
-    m_sortMenu = m_menu->addMenu(QStringLiteral("Reastamine"));
+    m_sortMenu = m_menu->addMenu(tr("Reastamine"));
     m_sortMenu->setObjectName(QStringLiteral("Reastamine1Menu"));
     QAction* reastamine = m_sortMenu->menuAction();
     reastamine->setObjectName(QStringLiteral("Reastamine1"));
@@ -245,12 +245,13 @@ void TframeSeade::buildMenu()
     connect(reastamine, &QAction::triggered, this,
             [this, reastamine] { fillSortItems(reastamine->property("Tag").toInt() == 2); });
 
-    add("Veerud2", QStringLiteral("Veerud"), QKeySequence(), "btnVeerud");
-    add("Statistika2", QStringLiteral("Statistika"), QKeySequence(), "btnStatistika");
-    add("Saadainventuuri2", QStringLiteral("Saada inventuuri"), QKeySequence(Qt::CTRL | Qt::Key_I), "btnInventuur");
-    add("Ttakasiskanneriga2", QStringLiteral("Tööta käsiskänneriga"), QKeySequence(Qt::CTRL | Qt::Key_K),
+    add("Veerud2", tr("Veerud"), QKeySequence(), "btnVeerud");
+    add("Statistika2", tr("Statistika"), QKeySequence(), "btnStatistika");
+    add("Saadainventuuri2", tr("Saada inventuuri"), QKeySequence(Qt::CTRL | Qt::Key_I),
+        "btnInventuur");
+    add("Ttakasiskanneriga2", tr("Tööta käsiskänneriga"), QKeySequence(Qt::CTRL | Qt::Key_K),
         "btnScan");
-    QAction* refresh = add("Vrskenda1", QStringLiteral("Värskenda"), QKeySequence(Qt::Key_F5), nullptr);
+    QAction* refresh = add("Vrskenda1", tr("Värskenda"), QKeySequence(Qt::Key_F5), nullptr);
     connect(refresh, &QAction::triggered, this, &TframeSeade::Vrskenda1Click);
 }
 
@@ -296,8 +297,11 @@ void TframeSeade::buildColumns()
     for (int c = 0; c < n; ++c) {
         header->setSectionHidden(c, !m_visible[c]);
         if (m_visible[c]) {
-            const int w =
-                app::settings::integer(store, section(), QStringLiteral("l%1").arg(c + 1));
+            const QString key = QStringLiteral("l%1").arg(c + 1);
+            int w = app::settings::integer(store, section(), key);
+            // Without a stored width a column shows its whole title, in any language.
+            if (store.IniGetIntegerValue(section(), key, -1) == -1)
+                w = std::max(w, header->sectionSizeHint(c));
             header->resizeSection(c, std::clamp(w, kMinWidth, maxWidth));
         }
     }
@@ -347,7 +351,7 @@ void TframeSeade::readSortAndRun()
     }
     if (m_tag == kTagVara && !m_valmis) {
         m_query.parWhere2 = QStringLiteral(" Maha=0");
-        m_memo = QStringLiteral("Maha kantud: 0<br>");
+        m_memo = tr("Maha kantud: 0") + QStringLiteral("<br>");
     }
     const SortOrder order = buildSortOrder(m_tag, readKeys(), grid);
     m_query.parSort = order.parSort;
@@ -397,8 +401,7 @@ void TframeSeade::runQuery()
                                               : ListModel::kChunk);
     bool interrupted = false;
     try {
-        app::LongWork wait(&m_main, m_main.connection().database(),
-                           QStringLiteral("Nimekirja koostamine..."));
+        app::LongWork wait(&m_main, m_main.connection().database(), tr("Nimekirja koostamine..."));
         wait.setInterruptedBy([this](QObject*, QEvent* e) { return isConditionInput(e); });
         try {
             m_model->run(m_query, m_main.KuupNr(), m_main.env().nimekirjapikkus3());
@@ -421,7 +424,7 @@ void TframeSeade::runQuery()
 
 void TframeSeade::updateRowCount()
 {
-    const QString hint = QStringLiteral("Ridade arv: %1").arg(m_model->rowCount());
+    const QString hint = tr("Ridade arv: %1").arg(m_model->rowCount());
     m_grid->setToolTip(hint);
     m_grid->setStatusTip(hint);
     // The grid's hint reaches the status bar only as the pointer enters it: each run of the
@@ -481,7 +484,7 @@ void TframeSeade::selectId(qint64 id)
 void TframeSeade::btnVaataClick()
 {
     if (currentId() <= 0) {
-        m_main.Teade(QStringLiteral("Vali eelnevalt rida, mida avada!"));
+        m_main.Teade(tr("Vali eelnevalt rida, mida avada!"));
         return;
     }
     if (m_tag == kTagLogi) {
@@ -499,7 +502,7 @@ void TframeSeade::openLoggedRecord()
     const qint64 record = row.rows.empty() ? 0 : row.rows[0][1].toLongLong();
     const int tag = registerTag(kind);
     if (tag == 0 || tag == kTagLogi || record <= 0 || !m_main.hasPage(tag + 1)) {
-        m_main.Teade(QStringLiteral("Selle rea kirjet avada ei saa."));
+        m_main.Teade(tr("Selle rea kirjet avada ei saa."));
         return;
     }
     if (m_main.Ridu(QStringLiteral("ID FROM PV_") + kind + QStringLiteral(" WHERE ID=%1").arg(record)) == 0) {
@@ -512,7 +515,7 @@ void TframeSeade::openLoggedRecord()
 void TframeSeade::btnKopeeriClick()
 {
     if (currentId() <= 0) {
-        m_main.Teade(QStringLiteral("Vali eelnevalt rida, mida kopeerida!"));
+        m_main.Teade(tr("Vali eelnevalt rida, mida kopeerida!"));
         return;
     }
     m_main.guarded([this] { m_main.UusLeht(m_tag + 1, -static_cast<int>(currentId())); });
@@ -537,7 +540,7 @@ void TframeSeade::btnKustutaClick()
 void TframeSeade::btnPrindiClick()
 {
     if (m_model->rowCount() == 0) {
-        m_main.Teade(QStringLiteral("Aruannet tühjast päringust koostada ei saa!"));
+        m_main.Teade(tr("Aruannet tühjast päringust koostada ei saa!"));
         return;
     }
     m_main.setSourcePage(this); // the report is made from this list
@@ -547,7 +550,7 @@ void TframeSeade::btnPrindiClick()
 void TframeSeade::btnStatistikaClick()
 {
     if (m_model->rowCount() == 0) {
-        m_main.Teade(QStringLiteral("Statistikat tühjast päringust koostada ei saa!"));
+        m_main.Teade(tr("Statistikat tühjast päringust koostada ei saa!"));
         return;
     }
     m_main.setSourcePage(this);
@@ -556,7 +559,7 @@ void TframeSeade::btnStatistikaClick()
 
 void TframeSeade::btnCSVClick() {
     if (m_model->rowCount() == 0) {
-        m_main.Teade(QStringLiteral("CSV faili tühjast päringust koostada ei saa!"));
+        m_main.Teade(tr("CSV faili tühjast päringust koostada ei saa!"));
         return;
     }
     // One pass over the list query, not through the grid: the current row stays where it is.
@@ -564,8 +567,8 @@ void TframeSeade::btnCSVClick() {
     const QString query = m_model->query().text();
     const int rows = m_model->isComplete() ? m_model->rowCount() : 0;
     saveCsv(m_main, [&](csv::Writer& out) {
-        app::LongWork wait(&m_main, m_main.connection().database(),
-                           QStringLiteral("CSV faili kirjutamine..."), rows);
+        app::LongWork wait(&m_main, m_main.connection().database(), tr("CSV faili kirjutamine..."),
+                           rows);
         csv::writeList(out, m_main.connection().database(), query, columns,
                        [&wait](int row) { wait.step(row); });
     });
@@ -610,7 +613,7 @@ void TframeSeade::titleClick(int column)
     if (column < 0 || column >= cat.size())
         return;
     if (isUnsortableField(cat.fields[column])) {
-        m_main.Teade(QStringLiteral("Selle veeru järgi resatada ei saa!"));
+        m_main.Teade(tr("Selle veeru järgi resatada ei saa!"));
         return;
     }
     writeKeys(registers::titleClick(readKeys(), column + 1));

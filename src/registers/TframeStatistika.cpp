@@ -45,16 +45,16 @@ TframeStatistika::TframeStatistika(app::TfrmMain& main, QWidget* parent)
     lists->setObjectName(QStringLiteral("Panel1"));
     auto* row = new QHBoxLayout(lists);
     row->setContentsMargins(4, 4, 4, 4);
-    auto* label = new QLabel(QStringLiteral("Grupeerimine"), lists);
+    auto* label = new QLabel(tr("Grupeerimine"), lists);
     label->setObjectName(QStringLiteral("Label1"));
     row->addWidget(label);
-    const QStringList& captions = stats::groupingCaptions();
+    const QStringList captions = stats::groupingCaptions();
     const int dropDown = main.env().nimekirjapikkus2();
     for (int i = 1; i <= stats::kMaxLevels; ++i) {
         auto* combo = new QComboBox(lists);
         combo->setObjectName(QStringLiteral("gr%1").arg(i));
-        combo->setToolTip(QStringLiteral("Grupeerimine"));
-        combo->setStatusTip(QStringLiteral("Grupeerimine"));
+        combo->setToolTip(tr("Grupeerimine"));
+        combo->setStatusTip(tr("Grupeerimine"));
         combo->setMaxVisibleItems(dropDown);
         combo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
         if (i > 1)
@@ -105,9 +105,8 @@ TframeStatistika::TframeStatistika(app::TfrmMain& main, QWidget* parent)
         QKeySequence key;
         QPushButton* button;
     } items[] = {
-        {"Aruanne2", QStringLiteral("Aruanne"), QKeySequence(Qt::CTRL | Qt::Key_P),
-         m_strip->btnPrindi()},
-        {"CSVfail2", QStringLiteral("CSV fail"), QKeySequence(), m_strip->btnCSV()},
+        {"Aruanne2", tr("Aruanne"), QKeySequence(Qt::CTRL | Qt::Key_P), m_strip->btnPrindi()},
+        {"CSVfail2", tr("CSV fail"), QKeySequence(), m_strip->btnCSV()},
     };
     for (const auto& item : items) {
         QAction* a = m_menu->addAction(item.caption);
@@ -179,16 +178,16 @@ void TframeStatistika::buildTable() {
     stats::Table table;
     bool built = false;
     m_main.guarded([&] {
-        app::LongWork wait(&m_main, m_main.connection().database(),
-                           QStringLiteral("Statistika koostamine..."));
+        app::LongWork wait(&m_main, m_main.connection().database(), tr("Statistika koostamine..."));
         table = stats::build(m_main.connection().database(), codes, m_main.KuupNr(), m_paring);
         built = true;
     });
     if (!built) {
         // The error is shown; the grid keeps its titles and no rows.
+        const QStringList captions = stats::groupingCaptions();
         for (int code : codes)
-            table.titles << stats::groupingCaptions()[code - 1];
-        table.titles << QStringLiteral("Kokku");
+            table.titles << captions[code - 1];
+        table.titles << stats::totalTitle();
     }
     const QString firstTitle = table.titles.first();
     m_model->setTable(std::move(table));
@@ -205,8 +204,11 @@ void TframeStatistika::applyWidths() {
     const auto& store = m_main.env().store();
     QHeaderView* header = m_sg->horizontalHeader();
     for (int i = 0; i < header->count(); ++i) {
-        const int w = store.IniGetIntegerValue(kWidths, QStringLiteral("l%1").arg(i), 100);
-        header->resizeSection(header->logicalIndex(i), std::clamp(w, 10, maxColumnWidth()));
+        const int c = header->logicalIndex(i);
+        // Without a stored width a column shows its whole title, in any language.
+        const int w = store.IniGetIntegerValue(kWidths, QStringLiteral("l%1").arg(i),
+                                               std::max(100, header->sectionSizeHint(c)));
+        header->resizeSection(c, std::clamp(w, 10, maxColumnWidth()));
     }
 }
 
@@ -234,8 +236,8 @@ bool TframeStatistika::eventFilter(QObject* watched, QEvent* event) {
 
 void TframeStatistika::btnCSVClick() {
     saveCsv(m_main, [this](csv::Writer& out) {
-        app::LongWork wait(&m_main, m_main.connection().database(),
-                           QStringLiteral("CSV faili kirjutamine..."), m_model->table().rowCount());
+        app::LongWork wait(&m_main, m_main.connection().database(), tr("CSV faili kirjutamine..."),
+                           m_model->table().rowCount());
         csv::writeStatistics(out, m_model->table(), [&wait](int row) { wait.step(row); });
     });
 }

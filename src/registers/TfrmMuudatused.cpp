@@ -16,14 +16,13 @@ TfrmMuudatused::TfrmMuudatused(const QString& title, const std::vector<ChangeRow
                                QWidget* parent)
     : QDialog(parent) {
     setObjectName(QStringLiteral("frmMuudatused"));
-    setWindowTitle(QStringLiteral("Muudatused: ") + title);
+    setWindowTitle(tr("Muudatused: %1").arg(title));
     resize(900, 420);
     auto* layout = new QVBoxLayout(this);
     m_grid = new QTableWidget(static_cast<int>(rows.size()), 5, this);
     m_grid->setObjectName(QStringLiteral("gridMuudatused"));
-    m_grid->setHorizontalHeaderLabels({QStringLiteral("Kuupäev"), QStringLiteral("Kell"),
-                                       QStringLiteral("Kasutaja"), QStringLiteral("Arvuti"),
-                                       QStringLiteral("Tegevus")});
+    m_grid->setHorizontalHeaderLabels(
+        {tr("Kuupäev"), tr("Kell"), tr("Kasutaja"), tr("Arvuti"), tr("Tegevus")});
     setUpReadOnlyGrid(m_grid, m_grid->verticalHeader(), m_grid->horizontalHeader(), 18);
     m_grid->setWordWrap(false);
     for (int i = 0; i < static_cast<int>(rows.size()); ++i) {
@@ -39,12 +38,12 @@ TfrmMuudatused::TfrmMuudatused(const QString& title, const std::vector<ChangeRow
     m_grid->horizontalHeader()->setStretchLastSection(true);
     layout->addWidget(m_grid, 1);
     if (rows.empty()) {
-        auto* none = new QLabel(QStringLiteral("Selle kirje kohta pole muudatusi kirjas."), this);
+        auto* none = new QLabel(tr("Selle kirje kohta pole muudatusi kirjas."), this);
         none->setObjectName(QStringLiteral("lblPole"));
         layout->addWidget(none);
     }
     auto* buttons = new QDialogButtonBox(this);
-    QPushButton* close = buttons->addButton(QStringLiteral("Sulge"), QDialogButtonBox::RejectRole);
+    QPushButton* close = buttons->addButton(tr("Sulge"), QDialogButtonBox::RejectRole);
     close->setObjectName(QStringLiteral("btnSulge"));
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons);

@@ -2,6 +2,8 @@
 
 #include "encodings.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <array>
 
@@ -10,93 +12,103 @@ namespace {
 
 using K = ColumnKind;
 
-constexpr CatalogueEntry kVara[] = {
-    {"Klass", "PV_Klass", "Nimetus", "PV_Vara.KlassID=PV_Klass.ID", K::Text},
-    {"Tootja", "PV_Vara", "Tootja", "", K::Text},
-    {"Mudel", "PV_Vara", "Mudel", "", K::Text},
-    {"Inventari number", "PV_Vara", "Invent_nr", "", K::Text},
-    {"Seerianumber", "PV_Vara", "Seeria_nr", "", K::Text},
-    {"Parameetrid", "PV_Vara", "Parameetrid", "", K::Text},
-    {"Tarkvara", "PV_TarkvaraKomplekt", "Pr", "PV_Vara.TarkvaraKomplektID=PV_TarkvaraKomplekt.ID",
-     K::Memo},
-    {"Tarkvara arv", "PV_Vara", "TarkvaraArv", "", K::Number},
-    {"Asukoht", "PV_Asukoht", "Asukoht", "PV_Vara.AsukohtID=PV_Asukoht.ID", K::Text},
-    {"Kasutaja", "PV_Kasutaja", "Kasutaja_Nimi", "PV_Vara.KasutajaID=PV_Kasutaja.ID", K::Text},
-    {"Osakond", "PV_Osakond", "Osakonna_nimi", "PV_Kasutaja.OsakondID=PV_Osakond.ID", K::Text},
-    {"Ostudokument", "PV_Vara", "Ostudokument", "", K::Text},
-    {"Müüja", "PV_Vara", "Muuja", "", K::Text},
-    {"Soetusmaksumus", "PV_Vara", "Raha_soetus", "", K::Money},
-    {"Valuuta", "PV_Vara", "Valuuta", "", K::Text},
-    {"Ostukuupäev", "PV_Vara", "Kuup_ost", "", K::Date},
-    {"Garantiiaeg", "PV_Vara", "Kuup_garantii", "", K::Date},
-    {"IP", "PV_Vara", "IP", "", K::Text},
-    {"Nimi võrgus", "PV_Vara", "Nimi", "", K::Text},
-    {"Maha kantud", "PV_Vara", "Maha", "", K::Flag},
-    {"Mahakandmise kuupäev", "PV_Vara", "Kuup_maha", "", K::Date},
-    {"Mahakandmise põhjus", "PV_Vara", "Maha_pohjus", "", K::Text},
-    {"Utiliseeritud", "PV_Vara", "Havit", "", K::Flag},
-    {"Utiliseerimise kuupäev", "PV_Vara", "Kuup_havit", "", K::Date},
-    {"Utiliseerimise dokument", "PV_Vara", "Havit_dok", "", K::Text},
-    {"Märkmed", "PV_Vara", "Kommentaar", "", K::Memo},
-    {"Inventuure", "PV_Vara", "InventuurArv", "", K::Number},
-    {"Viimane inventuur", "PV_Vara", "Kuup_Inventuur", "", K::Date},
-};
+// The captions are marked in their translation context and translated where shown.
+struct Lists {
+    Q_DECLARE_TR_FUNCTIONS(palvik::registers::ColumnCatalogue)
 
-constexpr CatalogueEntry kAsukoht[] = {
-    {"Asukoht", "PV_Asukoht", "Asukoht", "", K::Text},
-    {"Aktiivne", "PV_Asukoht", "Aktiivne", "", K::Flag},
-};
+public:
+    static constexpr CatalogueEntry kVara[] = {
+        {QT_TR_NOOP("Klass"), "PV_Klass", "Nimetus", "PV_Vara.KlassID=PV_Klass.ID", K::Text},
+        {QT_TR_NOOP("Tootja"), "PV_Vara", "Tootja", "", K::Text},
+        {QT_TR_NOOP("Mudel"), "PV_Vara", "Mudel", "", K::Text},
+        {QT_TR_NOOP("Inventari number"), "PV_Vara", "Invent_nr", "", K::Text},
+        {QT_TR_NOOP("Seerianumber"), "PV_Vara", "Seeria_nr", "", K::Text},
+        {QT_TR_NOOP("Parameetrid"), "PV_Vara", "Parameetrid", "", K::Text},
+        {QT_TR_NOOP("Tarkvara"), "PV_TarkvaraKomplekt", "Pr",
+         "PV_Vara.TarkvaraKomplektID=PV_TarkvaraKomplekt.ID", K::Memo},
+        {QT_TR_NOOP("Tarkvara arv"), "PV_Vara", "TarkvaraArv", "", K::Number},
+        {QT_TR_NOOP("Asukoht"), "PV_Asukoht", "Asukoht", "PV_Vara.AsukohtID=PV_Asukoht.ID",
+         K::Text},
+        {QT_TR_NOOP("Kasutaja"), "PV_Kasutaja", "Kasutaja_Nimi",
+         "PV_Vara.KasutajaID=PV_Kasutaja.ID", K::Text},
+        {QT_TR_NOOP("Osakond"), "PV_Osakond", "Osakonna_nimi",
+         "PV_Kasutaja.OsakondID=PV_Osakond.ID", K::Text},
+        {QT_TR_NOOP("Ostudokument"), "PV_Vara", "Ostudokument", "", K::Text},
+        {QT_TR_NOOP("Müüja"), "PV_Vara", "Muuja", "", K::Text},
+        {QT_TR_NOOP("Soetusmaksumus"), "PV_Vara", "Raha_soetus", "", K::Money},
+        {QT_TR_NOOP("Valuuta"), "PV_Vara", "Valuuta", "", K::Text},
+        {QT_TR_NOOP("Ostukuupäev"), "PV_Vara", "Kuup_ost", "", K::Date},
+        {QT_TR_NOOP("Garantiiaeg"), "PV_Vara", "Kuup_garantii", "", K::Date},
+        {QT_TR_NOOP("IP"), "PV_Vara", "IP", "", K::Text},
+        {QT_TR_NOOP("Nimi võrgus"), "PV_Vara", "Nimi", "", K::Text},
+        {QT_TR_NOOP("Maha kantud"), "PV_Vara", "Maha", "", K::Flag},
+        {QT_TR_NOOP("Mahakandmise kuupäev"), "PV_Vara", "Kuup_maha", "", K::Date},
+        {QT_TR_NOOP("Mahakandmise põhjus"), "PV_Vara", "Maha_pohjus", "", K::Text},
+        {QT_TR_NOOP("Utiliseeritud"), "PV_Vara", "Havit", "", K::Flag},
+        {QT_TR_NOOP("Utiliseerimise kuupäev"), "PV_Vara", "Kuup_havit", "", K::Date},
+        {QT_TR_NOOP("Utiliseerimise dokument"), "PV_Vara", "Havit_dok", "", K::Text},
+        {QT_TR_NOOP("Märkmed"), "PV_Vara", "Kommentaar", "", K::Memo},
+        {QT_TR_NOOP("Inventuure"), "PV_Vara", "InventuurArv", "", K::Number},
+        {QT_TR_NOOP("Viimane inventuur"), "PV_Vara", "Kuup_Inventuur", "", K::Date},
+    };
 
-constexpr CatalogueEntry kKlass[] = {
-    {"Nimetus", "PV_Klass", "Nimetus", "", K::Text},
-    {"Tarkvara arvestus", "PV_Klass", "Tarkvara", "", K::Flag},
-    {"Aktiivne", "PV_Klass", "Aktiivne", "", K::Flag},
-    {"Omadusi", "PV_Klass", "Omadusi", "", K::Computed},
-};
+    static constexpr CatalogueEntry kAsukoht[] = {
+        {QT_TR_NOOP("Asukoht"), "PV_Asukoht", "Asukoht", "", K::Text},
+        {QT_TR_NOOP("Aktiivne"), "PV_Asukoht", "Aktiivne", "", K::Flag},
+    };
 
-constexpr CatalogueEntry kTarkvara[] = {
-    {"Nimi", "PV_Tarkvara", "Nimi", "", K::Text},
-    {"Litsentse", "PV_Tarkvara", "Litsentse", "", K::Number},
-    {"Kommentaar", "PV_Tarkvara", "Kommentaar", "", K::Memo},
-    {"Aktiivne", "PV_Tarkvara", "Aktiivne", "", K::Flag},
-    {"Kasut, mitte OEM", "PV_Tarkvara", "Expr1", "", K::Computed},
-    {"Kasut, OEM", "PV_Tarkvara", "Expr2", "", K::Computed},
-    {"Kasut, kokku", "PV_Tarkvara", "Expr3", "", K::Computed},
-    {"M-OEM lit. jääk", "PV_Tarkvara", "Expr4", "", K::Computed},
-};
+    static constexpr CatalogueEntry kKlass[] = {
+        {QT_TR_NOOP("Nimetus"), "PV_Klass", "Nimetus", "", K::Text},
+        {QT_TR_NOOP("Tarkvara arvestus"), "PV_Klass", "Tarkvara", "", K::Flag},
+        {QT_TR_NOOP("Aktiivne"), "PV_Klass", "Aktiivne", "", K::Flag},
+        {QT_TR_NOOP("Omadusi"), "PV_Klass", "Omadusi", "", K::Computed},
+    };
 
-constexpr CatalogueEntry kKasutaja[] = {
-    {"Kasutaja", "PV_Kasutaja", "Kasutaja_Nimi", "", K::Text},
-    {"Isikukood", "PV_Kasutaja", "Isikukood", "", K::Text},
-    {"Osakond", "PV_Osakond", "Osakonna_nimi", "PV_Kasutaja.OsakondID=PV_Osakond.ID", K::Text},
-    {"Amet", "PV_Kasutaja", "Amet", "", K::Text},
-    {"Aktiivne", "PV_Kasutaja", "Aktiivne", "", K::Flag},
-};
+    static constexpr CatalogueEntry kTarkvara[] = {
+        {QT_TR_NOOP("Nimi"), "PV_Tarkvara", "Nimi", "", K::Text},
+        {QT_TR_NOOP("Litsentse"), "PV_Tarkvara", "Litsentse", "", K::Number},
+        {QT_TR_NOOP("Kommentaar"), "PV_Tarkvara", "Kommentaar", "", K::Memo},
+        {QT_TR_NOOP("Aktiivne"), "PV_Tarkvara", "Aktiivne", "", K::Flag},
+        {QT_TR_NOOP("Kasut, mitte OEM"), "PV_Tarkvara", "Expr1", "", K::Computed},
+        {QT_TR_NOOP("Kasut, OEM"), "PV_Tarkvara", "Expr2", "", K::Computed},
+        {QT_TR_NOOP("Kasut, kokku"), "PV_Tarkvara", "Expr3", "", K::Computed},
+        {QT_TR_NOOP("M-OEM lit. jääk"), "PV_Tarkvara", "Expr4", "", K::Computed},
+    };
 
-constexpr CatalogueEntry kOsakond[] = {
-    {"Nimi", "PV_Osakond", "Osakonna_nimi", "", K::Text},
-};
+    static constexpr CatalogueEntry kKasutaja[] = {
+        {QT_TR_NOOP("Kasutaja"), "PV_Kasutaja", "Kasutaja_Nimi", "", K::Text},
+        {QT_TR_NOOP("Isikukood"), "PV_Kasutaja", "Isikukood", "", K::Text},
+        {QT_TR_NOOP("Osakond"), "PV_Osakond", "Osakonna_nimi",
+         "PV_Kasutaja.OsakondID=PV_Osakond.ID", K::Text},
+        {QT_TR_NOOP("Amet"), "PV_Kasutaja", "Amet", "", K::Text},
+        {QT_TR_NOOP("Aktiivne"), "PV_Kasutaja", "Aktiivne", "", K::Flag},
+    };
 
-constexpr CatalogueEntry kInventuur[] = {
-    {"Nimetus", "PV_Inventuur", "InvNimi", "", K::Text},
-    {"Alguskuupäev", "PV_Inventuur", "KuupAlgus", "", K::Date},
-    {"Lõppkuupäev", "PV_Inventuur", "KuupLopp", "", K::Date},
-    {"Teostaja", "PV_Inventuur", "Teostaja", "", K::Text},
-    {"Kommentaar", "PV_Inventuur", "Markmed", "", K::Memo},
-    {"Olemas", "PV_Inventuur", "ExprInv1", "", K::Computed},
-    {"Puudu", "PV_Inventuur", "ExprInv2", "", K::Computed},
-    {"Kokku", "PV_Inventuur", "ExprInv3", "", K::Computed},
-};
+    static constexpr CatalogueEntry kOsakond[] = {
+        {QT_TR_NOOP("Nimi"), "PV_Osakond", "Osakonna_nimi", "", K::Text},
+    };
 
-constexpr CatalogueEntry kLogi[] = {
-    {"Kuupäev", "PV_Log", "Kuup", "", K::Date},
-    {"Kell", "PV_Log", "Kell", "", K::Text},
-    {"Kasutaja", "PV_Log", "Kasutaja", "", K::Text},
-    {"Roll", "PV_Log", "Roll", "", K::Text},
-    {"Arvuti", "PV_Log", "Arvuti", "", K::Text},
-    {"Kirje liik", "PV_Log", "Liik", "", K::Text},
-    {"Kirje ID", "PV_Log", "KirjeID", "", K::Number},
-    {"Tegevus", "PV_Log", "Tegevus", "", K::Memo},
+    static constexpr CatalogueEntry kInventuur[] = {
+        {QT_TR_NOOP("Nimetus"), "PV_Inventuur", "InvNimi", "", K::Text},
+        {QT_TR_NOOP("Alguskuupäev"), "PV_Inventuur", "KuupAlgus", "", K::Date},
+        {QT_TR_NOOP("Lõppkuupäev"), "PV_Inventuur", "KuupLopp", "", K::Date},
+        {QT_TR_NOOP("Teostaja"), "PV_Inventuur", "Teostaja", "", K::Text},
+        {QT_TR_NOOP("Kommentaar"), "PV_Inventuur", "Markmed", "", K::Memo},
+        {QT_TR_NOOP("Olemas"), "PV_Inventuur", "ExprInv1", "", K::Computed},
+        {QT_TR_NOOP("Puudu"), "PV_Inventuur", "ExprInv2", "", K::Computed},
+        {QT_TR_NOOP("Kokku"), "PV_Inventuur", "ExprInv3", "", K::Computed},
+    };
+
+    static constexpr CatalogueEntry kLogi[] = {
+        {QT_TR_NOOP("Kuupäev"), "PV_Log", "Kuup", "", K::Date},
+        {QT_TR_NOOP("Kell"), "PV_Log", "Kell", "", K::Text},
+        {QT_TR_NOOP("Kasutaja"), "PV_Log", "Kasutaja", "", K::Text},
+        {QT_TR_NOOP("Roll"), "PV_Log", "Roll", "", K::Text},
+        {QT_TR_NOOP("Arvuti"), "PV_Log", "Arvuti", "", K::Text},
+        {QT_TR_NOOP("Kirje liik"), "PV_Log", "Liik", "", K::Text},
+        {QT_TR_NOOP("Kirje ID"), "PV_Log", "KirjeID", "", K::Number},
+        {QT_TR_NOOP("Tegevus"), "PV_Log", "Tegevus", "", K::Memo},
+    };
 };
 
 struct RegisterDef {
@@ -106,14 +118,14 @@ struct RegisterDef {
 };
 
 constexpr std::array<RegisterDef, 8> kRegisters = {{
-    {kTagVara, "Vara", kVara},
-    {kTagAsukoht, "Asukoht", kAsukoht},
-    {kTagKlass, "Klass", kKlass},
-    {kTagTarkvara, "Tarkvara", kTarkvara},
-    {kTagKasutaja, "Kasutaja", kKasutaja},
-    {kTagOsakond, "Osakond", kOsakond},
-    {kTagInventuur, "Inventuur", kInventuur},
-    {kTagLogi, "Log", kLogi},
+    {kTagVara, "Vara", Lists::kVara},
+    {kTagAsukoht, "Asukoht", Lists::kAsukoht},
+    {kTagKlass, "Klass", Lists::kKlass},
+    {kTagTarkvara, "Tarkvara", Lists::kTarkvara},
+    {kTagKasutaja, "Kasutaja", Lists::kKasutaja},
+    {kTagOsakond, "Osakond", Lists::kOsakond},
+    {kTagInventuur, "Inventuur", Lists::kInventuur},
+    {kTagLogi, "Log", Lists::kLogi},
 }};
 
 const RegisterDef* findRegister(int tag) {
@@ -168,12 +180,16 @@ std::span<const CatalogueEntry> catalogueEntries(int tag) {
 Catalogue catalogue(int tag) {
     Catalogue c;
     for (const CatalogueEntry& e : catalogueEntries(tag)) {
-        c.captions << QString::fromUtf8(e.caption);
+        c.captions << shownCaption(e);
         c.tables << QString::fromLatin1(e.table);
         c.fields << QString::fromLatin1(e.field);
         c.joins << QString::fromLatin1(e.join);
     }
     return c;
+}
+
+QString shownCaption(const CatalogueEntry& entry) {
+    return QCoreApplication::translate(kCaptionContext, entry.caption);
 }
 
 QString registerWord(int tag) {

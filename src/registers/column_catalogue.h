@@ -28,12 +28,15 @@ inline bool isNumericKind(ColumnKind k) {
 // One list column. The position in its register's list (1-based) is the catalogue number that
 // the user's settings store, so entries are never reordered.
 struct CatalogueEntry {
-    const char* caption; // UTF-8
+    const char* caption; // UTF-8, Estonian; shown through kCaptionContext
     const char* table;
     const char* field;
     const char* join; // empty for the main table
     ColumnKind kind;
 };
+
+// Where the captions are translated; imports match the captions of every language through it.
+inline constexpr char kCaptionContext[] = "palvik::registers::ColumnCatalogue";
 
 // The four parallel lists that the list page and the column dialog read.
 struct Catalogue {
@@ -56,7 +59,9 @@ bool isRegisterTag(int tag);
 
 // Empty for a tag that is not a register list.
 std::span<const CatalogueEntry> catalogueEntries(int tag);
+// Captions in the interface's language.
 Catalogue catalogue(int tag);
+QString shownCaption(const CatalogueEntry& entry);
 QString registerWord(int tag);
 // The list tag of a register word ("Vara": 10); 0 for none.
 int registerTag(const QString& word);

@@ -5,6 +5,7 @@
 #include "list_model.h"
 #include "statistics.h"
 
+#include <QCoreApplication>
 #include <QIODevice>
 #include <QSaveFile>
 #include <QUtf8StringView>
@@ -35,6 +36,26 @@ std::optional<QByteArrayView> plainUtf8(QByteArrayView text) {
             return QUtf8StringView(text).isValidUtf8() ? std::optional(text) : std::nullopt;
     return text;
 }
+
+constexpr char kContext[] = "palvik::registers::csv::CsvExport";
+
+// Estonian, as the grid and the report find their columns; translated where shown.
+constexpr const char* kStocktakingTitles[] = {
+    QT_TRANSLATE_NOOP("palvik::registers::csv::CsvExport", "Jrk"),
+    QT_TRANSLATE_NOOP("palvik::registers::csv::CsvExport", "Olemas"),
+    QT_TRANSLATE_NOOP("palvik::registers::csv::CsvExport", "Klass"),
+    QT_TRANSLATE_NOOP("palvik::registers::csv::CsvExport", "Tootja"),
+    QT_TRANSLATE_NOOP("palvik::registers::csv::CsvExport", "Mudel"),
+    QT_TRANSLATE_NOOP("palvik::registers::csv::CsvExport", "Inventari nr"),
+    QT_TRANSLATE_NOOP("palvik::registers::csv::CsvExport", "Seerianumber"),
+    QT_TRANSLATE_NOOP("palvik::registers::csv::CsvExport", "Kasutaja"),
+    QT_TRANSLATE_NOOP("palvik::registers::csv::CsvExport", "Osakond"),
+    QT_TRANSLATE_NOOP("palvik::registers::csv::CsvExport", "Asukoht"),
+    QT_TRANSLATE_NOOP("palvik::registers::csv::CsvExport", "Parameetrid"),
+};
+
+constexpr const char* kYes = QT_TRANSLATE_NOOP("palvik::registers::csv::CsvExport", "jah");
+constexpr const char* kNo = QT_TRANSLATE_NOOP("palvik::registers::csv::CsvExport", "ei");
 
 } // namespace
 
@@ -207,24 +228,31 @@ void writeStatistics(Writer& out, const stats::Table& table,
 }
 
 const QStringList& stocktakingTitles() {
-    static const QStringList titles = {
-        QStringLiteral("Jrk"),          QStringLiteral("Olemas"),
-        QStringLiteral("Klass"),        QStringLiteral("Tootja"),
-        QStringLiteral("Mudel"),        QStringLiteral("Inventari nr"),
-        QStringLiteral("Seerianumber"), QStringLiteral("Kasutaja"),
-        QStringLiteral("Osakond"),      QStringLiteral("Asukoht"),
-        QStringLiteral("Parameetrid"),
-    };
+    static const QStringList titles = [] {
+        QStringList out;
+        for (const char* t : kStocktakingTitles)
+            out << QString::fromUtf8(t);
+        return out;
+    }();
     return titles;
 }
 
+QStringList shownStocktakingTitles() {
+    QStringList out;
+    for (const char* t : kStocktakingTitles)
+        out << QCoreApplication::translate(kContext, t);
+    return out;
+}
+
 void writeStocktakingRows(Writer& out, const StocktakingRows& rows, const QStringList& titles) {
+    const QByteArray yes = QCoreApplication::translate(kContext, kYes).toUtf8();
+    const QByteArray no = QCoreApplication::translate(kContext, kNo).toUtf8();
     out.row(titles);
     QString scratch;
     for (int r = 0; r < rows.count; ++r) {
         for (int c = 0; c < titles.size(); ++c) {
             if (c == 1)
-                out.field(rows.present(r) ? u"jah" : u"ei");
+                out.fieldUtf8(rows.present(r) ? yes : no);
             else
                 out.field(rows.cell(r, c, scratch));
         }

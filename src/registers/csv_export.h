@@ -87,8 +87,11 @@ void writeList(Writer& out, db::Database& db, const QString& listQuery,
 void writeStatistics(Writer& out, const stats::Table& table,
                      const std::function<void(int row)>& progress = {});
 
-// The titles of the stocktaking editor's asset grid.
+// The titles of the stocktaking editor's asset grid in Estonian, whatever the interface speaks:
+// what finds a column.
 const QStringList& stocktakingTitles();
+// The same titles in the interface's language, as the grid and a CSV file show them.
+QStringList shownStocktakingTitles();
 // The rows of the stocktaking editor's asset grid, handed over one cell at a time: a grid of a
 // million rows is written without a copy of it.
 struct StocktakingRows {
@@ -99,14 +102,14 @@ struct StocktakingRows {
     std::function<bool(int row)> present;
 };
 // The stocktaking editor's asset grid: 11 cells per row as shown, the second written as "jah"
-// for a present row, else "ei". `titles` are the grid's titles in the order it shows them (its
-// first two columns stay in place).
+// (in the interface's language) for a present row, else "ei". `titles` are the grid's titles in
+// the order it shows them (its first two columns stay in place).
 void writeStocktakingRows(Writer& out, const StocktakingRows& rows,
-                          const QStringList& titles = stocktakingTitles());
+                          const QStringList& titles = shownStocktakingTitles());
 // The same from rows of cells, a row present when its flag is "1".
 void writeStocktaking(Writer& out, const std::vector<QStringList>& rows,
                       const QStringList& presentFlags,
-                      const QStringList& titles = stocktakingTitles());
+                      const QStringList& titles = shownStocktakingTitles());
 
 } // namespace csv
 } // namespace palvik::registers

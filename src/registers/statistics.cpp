@@ -5,6 +5,8 @@
 #include "encodings.h"
 #include "sqlite_functions.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <numeric>
 #include <string>
@@ -22,31 +24,57 @@ struct Choice {
 
 // Code n is at index n - 1. Code 4 joins maker and model and has no single field.
 constexpr Choice kChoiceTable[kChoices] = {
-    {"Klass", "PV_Klass.Nimetus", Kind::Text},
-    {"Tootja", "PV_Vara.Tootja", Kind::Text},
-    {"Mudel", "PV_Vara.Mudel", Kind::Text},
-    {"Tootja + mudel", "", Kind::Text},
-    {"Asukoht", "PV_Asukoht.Asukoht", Kind::Text},
-    {"Kasutaja", "PV_Kasutaja.Kasutaja_Nimi", Kind::Text},
-    {"Osakond", "PV_Osakond.Osakonna_nimi", Kind::Text},
-    {"Müüja", "PV_Vara.Muuja", Kind::Text},
-    {"Ostu kuupäev", "PV_Vara.Kuup_ost", Kind::Date},
-    {"Ostu aasta", "PV_Vara.Kuup_ost", Kind::Year},
-    {"Garantiiaeg", "PV_Vara.Kuup_garantii", Kind::Date},
-    {"Garantii aasta", "PV_Vara.Kuup_garantii", Kind::Year},
-    {"Maha kantud", "PV_Vara.Maha", Kind::Flag},
-    {"Mahakandmise kuupäev", "PV_Vara.Kuup_maha", Kind::Date},
-    {"Mahakandmise aasta", "PV_Vara.Kuup_maha", Kind::Year},
-    {"Mahakandmise põhjus", "PV_Vara.Maha_pohjus", Kind::Text},
-    {"Mahakandmise dokument", "PV_Vara.Maha_dok", Kind::Text},
-    {"Utiliseeritud", "PV_Vara.Havit", Kind::Flag},
-    {"Utiliseerimise kuupäev", "PV_Vara.Kuup_havit", Kind::Date},
-    {"Utiliseerimise aasta", "PV_Vara.Kuup_havit", Kind::Year},
-    {"Utiliseerimise dokument", "PV_Vara.Havit_dok", Kind::Text},
+    {QT_TRANSLATE_NOOP("palvik::registers::stats::Statistics", "Klass"), "PV_Klass.Nimetus",
+     Kind::Text},
+    {QT_TRANSLATE_NOOP("palvik::registers::stats::Statistics", "Tootja"), "PV_Vara.Tootja",
+     Kind::Text},
+    {QT_TRANSLATE_NOOP("palvik::registers::stats::Statistics", "Mudel"), "PV_Vara.Mudel",
+     Kind::Text},
+    {QT_TRANSLATE_NOOP("palvik::registers::stats::Statistics", "Tootja + mudel"), "", Kind::Text},
+    {QT_TRANSLATE_NOOP("palvik::registers::stats::Statistics", "Asukoht"), "PV_Asukoht.Asukoht",
+     Kind::Text},
+    {QT_TRANSLATE_NOOP("palvik::registers::stats::Statistics", "Kasutaja"),
+     "PV_Kasutaja.Kasutaja_Nimi", Kind::Text},
+    {QT_TRANSLATE_NOOP("palvik::registers::stats::Statistics", "Osakond"),
+     "PV_Osakond.Osakonna_nimi", Kind::Text},
+    {QT_TRANSLATE_NOOP("palvik::registers::stats::Statistics", "Müüja"), "PV_Vara.Muuja",
+     Kind::Text},
+    {QT_TRANSLATE_NOOP("palvik::registers::stats::Statistics", "Ostu kuupäev"), "PV_Vara.Kuup_ost",
+     Kind::Date},
+    {QT_TRANSLATE_NOOP("palvik::registers::stats::Statistics", "Ostu aasta"), "PV_Vara.Kuup_ost",
+     Kind::Year},
+    {QT_TRANSLATE_NOOP("palvik::registers::stats::Statistics", "Garantiiaeg"),
+     "PV_Vara.Kuup_garantii", Kind::Date},
+    {QT_TRANSLATE_NOOP("palvik::registers::stats::Statistics", "Garantii aasta"),
+     "PV_Vara.Kuup_garantii", Kind::Year},
+    {QT_TRANSLATE_NOOP("palvik::registers::stats::Statistics", "Maha kantud"), "PV_Vara.Maha",
+     Kind::Flag},
+    {QT_TRANSLATE_NOOP("palvik::registers::stats::Statistics", "Mahakandmise kuupäev"),
+     "PV_Vara.Kuup_maha", Kind::Date},
+    {QT_TRANSLATE_NOOP("palvik::registers::stats::Statistics", "Mahakandmise aasta"),
+     "PV_Vara.Kuup_maha", Kind::Year},
+    {QT_TRANSLATE_NOOP("palvik::registers::stats::Statistics", "Mahakandmise põhjus"),
+     "PV_Vara.Maha_pohjus", Kind::Text},
+    {QT_TRANSLATE_NOOP("palvik::registers::stats::Statistics", "Mahakandmise dokument"),
+     "PV_Vara.Maha_dok", Kind::Text},
+    {QT_TRANSLATE_NOOP("palvik::registers::stats::Statistics", "Utiliseeritud"), "PV_Vara.Havit",
+     Kind::Flag},
+    {QT_TRANSLATE_NOOP("palvik::registers::stats::Statistics", "Utiliseerimise kuupäev"),
+     "PV_Vara.Kuup_havit", Kind::Date},
+    {QT_TRANSLATE_NOOP("palvik::registers::stats::Statistics", "Utiliseerimise aasta"),
+     "PV_Vara.Kuup_havit", Kind::Year},
+    {QT_TRANSLATE_NOOP("palvik::registers::stats::Statistics", "Utiliseerimise dokument"),
+     "PV_Vara.Havit_dok", Kind::Text},
 };
 
 const Choice& choice(int code) {
     return kChoiceTable[std::clamp(code, 1, kChoices) - 1];
+}
+
+constexpr char kContext[] = "palvik::registers::stats::Statistics";
+
+QString text(const char* estonian) {
+    return QCoreApplication::translate(kContext, estonian);
 }
 
 const char* const kAliases[kMaxLevels] = {" AS A", " AS B", " AS C", " AS D", " AS E"};
@@ -89,14 +117,15 @@ struct RowOrder {
 
 } // namespace
 
-const QStringList& groupingCaptions() {
-    static const QStringList captions = [] {
-        QStringList out;
-        for (const Choice& c : kChoiceTable)
-            out << QString::fromUtf8(c.caption);
-        return out;
-    }();
-    return captions;
+QStringList groupingCaptions() {
+    QStringList out;
+    for (const Choice& c : kChoiceTable)
+        out << text(c.caption);
+    return out;
+}
+
+QString totalTitle() {
+    return text(QT_TRANSLATE_NOOP("palvik::registers::stats::Statistics", "Kokku"));
 }
 
 QString groupingExpression(int code, int dateFormatNr) {
@@ -191,7 +220,9 @@ QString Table::cell(int row, int column) const {
     const quint32 text = cells[size_t(row) * size_t(k) + size_t(column)];
     // A subtotal row holds its group's value; the label is made when it is shown.
     if (kinds[size_t(row)] == RowKind::Subtotal && text != 0)
-        return texts[text] + QStringLiteral(" kokku");
+        return QCoreApplication::translate(
+                   kContext, QT_TRANSLATE_NOOP("palvik::registers::stats::Statistics", "%1 kokku"))
+            .arg(texts[text]);
     return texts[text];
 }
 
@@ -277,7 +308,7 @@ Table walk(const QStringList& titles, std::vector<QString> values, std::vector<q
 
     Table table;
     table.titles = titles;
-    table.titles << QStringLiteral("Kokku");
+    table.titles << totalTitle();
     // The cells name the values by their place in `values`, which the table then keeps: texts
     // are neither copied nor counted per cell.
     const auto textOf = [k](size_t row, size_t level) { return quint32(row * k + level + 1); };
@@ -328,7 +359,8 @@ Table walk(const QStringList& titles, std::vector<QString> values, std::vector<q
     values.insert(values.begin(), QString());
     if (k > 0) {
         last[0] = quint32(values.size());
-        values.push_back(QStringLiteral("Kõik kokku"));
+        values.push_back(
+            text(QT_TRANSLATE_NOOP("palvik::registers::stats::Statistics", "Kõik kokku")));
     }
     table.texts = std::move(values);
     return table;
@@ -337,8 +369,9 @@ Table walk(const QStringList& titles, std::vector<QString> values, std::vector<q
 Table build(db::Database& db, const std::vector<int>& codes, int dateFormatNr,
             const QString& idQuery) {
     QStringList titles;
+    const QStringList captions = groupingCaptions();
     for (int code : codes)
-        titles << groupingCaptions()[std::clamp(code, 1, kChoices) - 1];
+        titles << captions[std::clamp(code, 1, kChoices) - 1];
     const int k = int(codes.size());
     std::vector<QString> values;
     std::vector<qint64> counts;
@@ -402,7 +435,8 @@ std::vector<std::pair<QString, qint64>> chartBars(const Table& table, int maxBar
         else
             rest += groups[i].second;
     }
-    bars.emplace_back(QStringLiteral("muud"), rest);
+    bars.emplace_back(text(QT_TRANSLATE_NOOP("palvik::registers::stats::Statistics", "muud")),
+                      rest);
     return bars;
 }
 

@@ -19,8 +19,10 @@ namespace stats {
 inline constexpr int kChoices = 21;
 inline constexpr int kMaxLevels = 5;
 
-// Captions of the grouping choices; code n is at index n - 1.
-const QStringList& groupingCaptions();
+// Captions of the grouping choices in the interface's language; code n is at index n - 1.
+QStringList groupingCaptions();
+// The title of the count column.
+QString totalTitle();
 // The grouping expression of a choice code 1..21, dates and years in the user's date format.
 QString groupingExpression(int code, int dateFormatNr);
 

@@ -3,6 +3,8 @@
 #include "encodings.h"
 #include "sql_dialect.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 namespace palvik::registers {
@@ -146,33 +148,40 @@ const DatePicker* datePicker(int number) {
 }
 
 std::vector<DateChoice> dateChoices(const QDate& today, bool ranges) {
+    const auto label = [](const char* estonian) {
+        return QCoreApplication::translate("palvik::registers::ValuePickers", estonian);
+    };
     std::vector<DateChoice> out = {
-        {QStringLiteral("Käesolev päev"), today, today},
-        {QStringLiteral("Eelmine päev"), today.addDays(-1), today.addDays(-1)},
+        {label(QT_TRANSLATE_NOOP("palvik::registers::ValuePickers", "Käesolev päev")), today,
+         today},
+        {label(QT_TRANSLATE_NOOP("palvik::registers::ValuePickers", "Eelmine päev")),
+         today.addDays(-1), today.addDays(-1)},
     };
     if (!ranges)
         return out;
     const QDate monday = today.addDays(1 - today.dayOfWeek());
     const QDate firstOfMonth(today.year(), today.month(), 1);
     const QDate lastMonth = firstOfMonth.addMonths(-1);
-    out.push_back({QStringLiteral("Käesolev nädal"), monday, monday.addDays(6)});
-    out.push_back({QStringLiteral("Eelmine nädal"), monday.addDays(-7), monday.addDays(-1)});
-    out.push_back({QStringLiteral("Käesolev kuu"), firstOfMonth,
-                   firstOfMonth.addDays(firstOfMonth.daysInMonth() - 1)});
-    out.push_back({QStringLiteral("Eelmine kuu"), lastMonth, firstOfMonth.addDays(-1)});
-    out.push_back({QStringLiteral("Käesolev aasta"), QDate(today.year(), 1, 1),
-                   QDate(today.year(), 12, 31)});
-    out.push_back({QStringLiteral("Eelmine aasta"), QDate(today.year() - 1, 1, 1),
-                   QDate(today.year() - 1, 12, 31)});
+    out.push_back({label(QT_TRANSLATE_NOOP("palvik::registers::ValuePickers", "Käesolev nädal")),
+                   monday, monday.addDays(6)});
+    out.push_back({label(QT_TRANSLATE_NOOP("palvik::registers::ValuePickers", "Eelmine nädal")),
+                   monday.addDays(-7), monday.addDays(-1)});
+    out.push_back({label(QT_TRANSLATE_NOOP("palvik::registers::ValuePickers", "Käesolev kuu")),
+                   firstOfMonth, firstOfMonth.addDays(firstOfMonth.daysInMonth() - 1)});
+    out.push_back({label(QT_TRANSLATE_NOOP("palvik::registers::ValuePickers", "Eelmine kuu")),
+                   lastMonth, firstOfMonth.addDays(-1)});
+    out.push_back({label(QT_TRANSLATE_NOOP("palvik::registers::ValuePickers", "Käesolev aasta")),
+                   QDate(today.year(), 1, 1), QDate(today.year(), 12, 31), 19});
+    out.push_back({label(QT_TRANSLATE_NOOP("palvik::registers::ValuePickers", "Eelmine aasta")),
+                   QDate(today.year() - 1, 1, 1), QDate(today.year() - 1, 12, 31)});
     return out;
 }
 
 QString dateChoiceText(const DateChoice& choice, int dateFormatNr) {
-    const int width = choice.label == QStringLiteral("Käesolev aasta") ? 19 : 18;
     QString dates = db::TeisendaKuup5(choice.from, dateFormatNr);
     if (choice.to != choice.from)
         dates += QStringLiteral(" - ") + db::TeisendaKuup5(choice.to, dateFormatNr);
-    return choice.label.leftJustified(width) + u'\t' + dates;
+    return choice.label.leftJustified(choice.width) + u'\t' + dates;
 }
 
 } // namespace palvik::registers

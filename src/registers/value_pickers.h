@@ -50,9 +50,10 @@ const std::vector<DatePicker>& datePickers();
 
 // One entry of the date dialog: a day (from == to) or a range.
 struct DateChoice {
-    QString label;
+    QString label; // in the interface's language
     QDate from;
     QDate to;
+    int width = 18; // of the label's column, in characters
 };
 
 // Today and yesterday; with `ranges` (condition forms) also the current and previous week (Monday

@@ -37,35 +37,50 @@ constexpr ConditionRow flag(const char* label, const char* input, const char* sq
 }
 
 constexpr ConditionRow aktiivne(const char* offWord, const char* onWord) {
-    return flag("Aktiivne", "CheckAkt", " Aktiivne", "Aktiivne: ", "=0", "=1", offWord, onWord,
-                "Aktiivne (valitav)");
+    return flag(QT_TRANSLATE_NOOP("palvik::registers::ConditionForm", "Aktiivne"), "CheckAkt",
+                " Aktiivne", QT_TRANSLATE_NOOP("palvik::registers::ConditionForm", "Aktiivne: "),
+                "=0", "=1", offWord, onWord,
+                QT_TRANSLATE_NOOP("palvik::registers::ConditionForm", "Aktiivne (valitav)"));
 }
 
-constexpr ConditionRow kAsukoht[] = {
-    text("Asukoht", "ComboBox50", "txtAsu", " Asukoht", "Asukoht: ", 55),
-    aktiivne("ei", "jah"),
-};
+// The tables' words are marked in the forms' translation context and translated where shown.
+struct Forms {
+    Q_DECLARE_TR_FUNCTIONS(palvik::registers::ConditionForm)
 
-constexpr ConditionRow kOsakond[] = {
-    text("Nimi", "ComboBox50", "txtNimi", " Osakonna_nimi", "Nimi: ", 57),
-};
+public:
+    static constexpr ConditionRow kAsukoht[] = {
+        text(QT_TR_NOOP("Asukoht"), "ComboBox50", "txtAsu", " Asukoht", QT_TR_NOOP("Asukoht: "),
+             55),
+        aktiivne(QT_TR_NOOP("ei"), QT_TR_NOOP("jah")),
+    };
 
-constexpr ConditionRow kKasutaja[] = {
-    text("Nimi", "ComboBox50", "txtNimi", " Kasutaja_Nimi", "Nimi: ", 26),
-    text("Isikukood", "ComboBox49", "txtIsikukood", " Isikukood", "Isikukood: ", 27),
-    text("Osakond", "ComboBox1", "txtOsakond", " PV_osakond.Osakonna_nimi", "Osakond: ", 28),
-    text("Amet", "ComboBox2", "txtAmet", " Amet", "Amet: ", 29),
-    aktiivne("0", "1"),
-};
+    static constexpr ConditionRow kOsakond[] = {
+        text(QT_TR_NOOP("Nimi"), "ComboBox50", "txtNimi", " Osakonna_nimi", QT_TR_NOOP("Nimi: "),
+             57),
+    };
 
-constexpr ConditionRow kKlass[] = {
-    text("Nimetus", "ComboBox50", "txtNimi", " Nimetus", "Nimetus: ", 56),
-    number("Omadusi", "ComboOmadusi", "txtOmadusi", " Count(PV_Klass_Omadus.Jrk)", "Omadusi ", 0),
-    number("", "ComboBox1", "Edit1", " Count(PV_Klass_Omadus.Jrk)", "Omadusi ", 3),
-    aktiivne("ei", "jah"),
-    flag("Tarkv.arv.", "CheckTarkvara", " Tarkvara", "Tarkvara arvestus: ", "=0", "=1", "ei", "jah",
-         "Tarkvara arvestus"),
-};
+    static constexpr ConditionRow kKasutaja[] = {
+        text(QT_TR_NOOP("Nimi"), "ComboBox50", "txtNimi", " Kasutaja_Nimi", QT_TR_NOOP("Nimi: "),
+             26),
+        text(QT_TR_NOOP("Isikukood"), "ComboBox49", "txtIsikukood", " Isikukood",
+             QT_TR_NOOP("Isikukood: "), 27),
+        text(QT_TR_NOOP("Osakond"), "ComboBox1", "txtOsakond", " PV_osakond.Osakonna_nimi",
+             QT_TR_NOOP("Osakond: "), 28),
+        text(QT_TR_NOOP("Amet"), "ComboBox2", "txtAmet", " Amet", QT_TR_NOOP("Amet: "), 29),
+        aktiivne("0", "1"),
+    };
+
+    static constexpr ConditionRow kKlass[] = {
+        text(QT_TR_NOOP("Nimetus"), "ComboBox50", "txtNimi", " Nimetus", QT_TR_NOOP("Nimetus: "),
+             56),
+        number(QT_TR_NOOP("Omadusi"), "ComboOmadusi", "txtOmadusi", " Count(PV_Klass_Omadus.Jrk)",
+               QT_TR_NOOP("Omadusi "), 0),
+        number("", "ComboBox1", "Edit1", " Count(PV_Klass_Omadus.Jrk)", QT_TR_NOOP("Omadusi "), 3),
+        aktiivne(QT_TR_NOOP("ei"), QT_TR_NOOP("jah")),
+        flag(QT_TR_NOOP("Tarkv.arv."), "CheckTarkvara", " Tarkvara",
+             QT_TR_NOOP("Tarkvara arvestus: "), "=0", "=1", QT_TR_NOOP("ei"), QT_TR_NOOP("jah"),
+             QT_TR_NOOP("Tarkvara arvestus")),
+    };
 
 // Installations of the current title on assets not written off; OEM ones or the others.
 #define PALVIK_INSTALLS(oem)                                                                       \
@@ -73,30 +88,35 @@ constexpr ConditionRow kKlass[] = {
     "PV_Vara.ID = PV_Vara_Tarkvara.VaraID WHERE PV_Vara_Tarkvara.TarkvaraID=PV_Tarkvara.ID AND "   \
     "PV_Vara_Tarkvara.OEM" oem " AND PV_Vara.Maha<>1)"
 
-constexpr ConditionRow kTarkvara[] = {
-    text("Nimi", "ComboBox50", "txtNimi", " Nimi", "Nimi: ", 33),
-    text("Komment.", "ComboBox49", "txtKommentaar", " Kommentaar", "Kommentaar: ", 34),
-    number("Litsentse", "ComboLitsents", "txtLitsents", " Litsentse", "Litsentse ", 0),
-    number("", "ComboBox1", "Edit1", " Litsentse", "Litsentse ", 3),
-    number("K.M-OEM", "ComboLitsents1", "txtLitsents1", " " PALVIK_INSTALLS("<>1"),
-           "Mitte-OEM kasutusel ", 0),
-    number("", "ComboBox2", "Edit2", " " PALVIK_INSTALLS("<>1"), "Mitte-OEM kasutusel ", 3),
-    number("K.OEM", "ComboLitsents2", "txtLitsents2", " " PALVIK_INSTALLS("=1"), "OEM kasutusel ",
-           0),
-    number("", "ComboBox3", "Edit3", " " PALVIK_INSTALLS("=1"), "OEM kasutusel ", 3),
-    number("K.Kokku", "ComboLitsents3", "txtLitsents3",
-           " (" PALVIK_INSTALLS("<>1") "+" PALVIK_INSTALLS("=1") ")", "Kokku kasutusel ", 0),
-    number("", "ComboBox4", "Edit4", " (" PALVIK_INSTALLS("<>1") "+" PALVIK_INSTALLS("=1") ")",
-           "Kokku kasutusel ", 3),
-    // This expression carries no leading blank.
-    number("M-OEM.j", "ComboLitsents4", "txtLitsents4",
-           "(iif(PV_Tarkvara.Litsentse>=0,PV_Tarkvara.Litsentse-" PALVIK_INSTALLS("<>1") ",0))",
-           "Mitte OEM litsentside jääk ", 0),
-    number("", "ComboBox5", "Edit5",
-           "(iif(PV_Tarkvara.Litsentse>=0,PV_Tarkvara.Litsentse-" PALVIK_INSTALLS("<>1") ",0))",
-           "Mitte OEM litsentside jääk ", 3),
-    aktiivne("0", "1"),
-};
+    static constexpr ConditionRow kTarkvara[] = {
+        text(QT_TR_NOOP("Nimi"), "ComboBox50", "txtNimi", " Nimi", QT_TR_NOOP("Nimi: "), 33),
+        text(QT_TR_NOOP("Komment."), "ComboBox49", "txtKommentaar", " Kommentaar",
+             QT_TR_NOOP("Kommentaar: "), 34),
+        number(QT_TR_NOOP("Litsentse"), "ComboLitsents", "txtLitsents", " Litsentse",
+               QT_TR_NOOP("Litsentse "), 0),
+        number("", "ComboBox1", "Edit1", " Litsentse", QT_TR_NOOP("Litsentse "), 3),
+        number(QT_TR_NOOP("K.M-OEM"), "ComboLitsents1", "txtLitsents1", " " PALVIK_INSTALLS("<>1"),
+               QT_TR_NOOP("Mitte-OEM kasutusel "), 0),
+        number("", "ComboBox2", "Edit2", " " PALVIK_INSTALLS("<>1"),
+               QT_TR_NOOP("Mitte-OEM kasutusel "), 3),
+        number(QT_TR_NOOP("K.OEM"), "ComboLitsents2", "txtLitsents2", " " PALVIK_INSTALLS("=1"),
+               QT_TR_NOOP("OEM kasutusel "), 0),
+        number("", "ComboBox3", "Edit3", " " PALVIK_INSTALLS("=1"), QT_TR_NOOP("OEM kasutusel "),
+               3),
+        number(QT_TR_NOOP("K.Kokku"), "ComboLitsents3", "txtLitsents3",
+               " (" PALVIK_INSTALLS("<>1") "+" PALVIK_INSTALLS("=1") ")",
+               QT_TR_NOOP("Kokku kasutusel "), 0),
+        number("", "ComboBox4", "Edit4", " (" PALVIK_INSTALLS("<>1") "+" PALVIK_INSTALLS("=1") ")",
+               QT_TR_NOOP("Kokku kasutusel "), 3),
+        // This expression carries no leading blank.
+        number(QT_TR_NOOP("M-OEM.j"), "ComboLitsents4", "txtLitsents4",
+               "(iif(PV_Tarkvara.Litsentse>=0,PV_Tarkvara.Litsentse-" PALVIK_INSTALLS("<>1") ",0))",
+               QT_TR_NOOP("Mitte OEM litsentside jääk "), 0),
+        number("", "ComboBox5", "Edit5",
+               "(iif(PV_Tarkvara.Litsentse>=0,PV_Tarkvara.Litsentse-" PALVIK_INSTALLS("<>1") ",0))",
+               QT_TR_NOOP("Mitte OEM litsentside jääk "), 3),
+        aktiivne("0", "1"),
+    };
 #undef PALVIK_INSTALLS
 
 // Stocktaking rows with the given Olemas flag; 0 when there are none.
@@ -109,47 +129,60 @@ constexpr ConditionRow kTarkvara[] = {
     " (SELECT Count(PV_Inventuur_Abi.InventuurID) FROM PV_Inventuur_Abi WHERE "                    \
     "PV_Inventuur_Abi.InventuurID=PV_Inventuur.ID)"
 
-constexpr ConditionRow kInventuur[] = {
-    text("Nimetus", "ComboBox3", "Edit3", " InvNimi", "Nimetus: ", 30),
-    date("Alguskuup.", "ComboBox50", "DateTimePicker13", " KuupAlgus", "Alguskuupäev", 1, 0),
-    date("", "ComboBox49", "DateTimePicker12", " KuupAlgus", "Alguskuupäev", 1, 3),
-    date("Lõppkuup.", "ComboBox1", "DateTimePicker11", " KuupLopp", "Lõppkuupäev", 2, 0),
-    date("", "ComboBox2", "DateTimePicker10", " KuupLopp", "Lõppkuupäev", 2, 3),
-    text("Teostaja", "ComboLitsents2", "txtLitsents2", " Teostaja", "Teostaja: ", 31),
-    text("Komment.", "ComboLitsents3", "txtLitsents3", " Markmed", "Kommentaar: ", 32),
-    number("Olemas", "ComboBox4", "Edit4", PALVIK_COUNT("1"), "Olemas", 0),
-    number("", "ComboBox5", "Edit5", PALVIK_COUNT("1"), "Olemas", 3),
-    number("Puudu", "ComboBox6", "Edit6", PALVIK_COUNT("0"), "Puudu", 0),
-    number("", "ComboBox7", "Edit7", PALVIK_COUNT("0"), "Puudu", 3),
-    number("Kokku", "ComboBox8", "Edit8", PALVIK_ALL_ROWS, "Kokku", 0),
-    number("", "ComboBox9", "Edit9", PALVIK_ALL_ROWS, "Kokku", 3),
-    // A stocktaking without an end date is unfinished. The box starts grayed (no condition) like
-    // every tri-state box, so a new stocktaking list shows the unfinished ones too; unticked it
-    // would hide them.
-    flag("lõpetamata", "CheckBox4", " KuupLopp", "Lõpetamata: ", ">0", "=0", "ei", "jah", ""),
-};
+    static constexpr ConditionRow kInventuur[] = {
+        text(QT_TR_NOOP("Nimetus"), "ComboBox3", "Edit3", " InvNimi", QT_TR_NOOP("Nimetus: "), 30),
+        date(QT_TR_NOOP("Alguskuup."), "ComboBox50", "DateTimePicker13", " KuupAlgus",
+             QT_TR_NOOP("Alguskuupäev"), 1, 0),
+        date("", "ComboBox49", "DateTimePicker12", " KuupAlgus", QT_TR_NOOP("Alguskuupäev"), 1, 3),
+        date(QT_TR_NOOP("Lõppkuup."), "ComboBox1", "DateTimePicker11", " KuupLopp",
+             QT_TR_NOOP("Lõppkuupäev"), 2, 0),
+        date("", "ComboBox2", "DateTimePicker10", " KuupLopp", QT_TR_NOOP("Lõppkuupäev"), 2, 3),
+        text(QT_TR_NOOP("Teostaja"), "ComboLitsents2", "txtLitsents2", " Teostaja",
+             QT_TR_NOOP("Teostaja: "), 31),
+        text(QT_TR_NOOP("Komment."), "ComboLitsents3", "txtLitsents3", " Markmed",
+             QT_TR_NOOP("Kommentaar: "), 32),
+        number(QT_TR_NOOP("Olemas"), "ComboBox4", "Edit4", PALVIK_COUNT("1"), QT_TR_NOOP("Olemas"),
+               0),
+        number("", "ComboBox5", "Edit5", PALVIK_COUNT("1"), QT_TR_NOOP("Olemas"), 3),
+        number(QT_TR_NOOP("Puudu"), "ComboBox6", "Edit6", PALVIK_COUNT("0"), QT_TR_NOOP("Puudu"),
+               0),
+        number("", "ComboBox7", "Edit7", PALVIK_COUNT("0"), QT_TR_NOOP("Puudu"), 3),
+        number(QT_TR_NOOP("Kokku"), "ComboBox8", "Edit8", PALVIK_ALL_ROWS, QT_TR_NOOP("Kokku"), 0),
+        number("", "ComboBox9", "Edit9", PALVIK_ALL_ROWS, QT_TR_NOOP("Kokku"), 3),
+        // A stocktaking without an end date is unfinished. The box starts grayed (no condition)
+        // like every tri-state box, so a new stocktaking list shows the unfinished ones too;
+        // unticked it would hide them.
+        flag(QT_TR_NOOP("lõpetamata"), "CheckBox4", " KuupLopp", QT_TR_NOOP("Lõpetamata: "), ">0",
+             "=0", QT_TR_NOOP("ei"), QT_TR_NOOP("jah"), ""),
+    };
 #undef PALVIK_ALL_ROWS
 #undef PALVIK_COUNT
 #undef PALVIK_ROWS
 
-// The change log: when, who, where, which kind of record, and what the text says.
-constexpr ConditionRow kLogi[] = {
-    date("Kuupäev", "ComboBox1", "DateTimePicker1", " PV_Log.Kuup", "Kuupäev", 12, 0),
-    date("", "ComboBox2", "DateTimePicker2", " PV_Log.Kuup", "Kuupäev", 12, 3),
-    text("Kasutaja", "ComboBox3", "txtKasutaja", " PV_Log.Kasutaja", "Kasutaja: ", 58),
-    text("Arvuti", "ComboBox4", "txtArvuti", " PV_Log.Arvuti", "Arvuti: ", 60),
-    text("Kirje liik", "ComboBox5", "txtLiik", " PV_Log.Liik", "Kirje liik: ", 59),
-    text("Tegevus", "ComboBox6", "txtTegevus", " PV_Log.Tegevus", "Tegevus: ", 0),
+    // The change log: when, who, where, which kind of record, and what the text says.
+    static constexpr ConditionRow kLogi[] = {
+        date(QT_TR_NOOP("Kuupäev"), "ComboBox1", "DateTimePicker1", " PV_Log.Kuup",
+             QT_TR_NOOP("Kuupäev"), 12, 0),
+        date("", "ComboBox2", "DateTimePicker2", " PV_Log.Kuup", QT_TR_NOOP("Kuupäev"), 12, 3),
+        text(QT_TR_NOOP("Kasutaja"), "ComboBox3", "txtKasutaja", " PV_Log.Kasutaja",
+             QT_TR_NOOP("Kasutaja: "), 58),
+        text(QT_TR_NOOP("Arvuti"), "ComboBox4", "txtArvuti", " PV_Log.Arvuti",
+             QT_TR_NOOP("Arvuti: "), 60),
+        text(QT_TR_NOOP("Kirje liik"), "ComboBox5", "txtLiik", " PV_Log.Liik",
+             QT_TR_NOOP("Kirje liik: "), 59),
+        text(QT_TR_NOOP("Tegevus"), "ComboBox6", "txtTegevus", " PV_Log.Tegevus",
+             QT_TR_NOOP("Tegevus: "), 0),
+    };
 };
 
 constexpr std::array<ConditionForm, 7> kForms = {{
-    {kTagAsukoht, "TTingAsukoht", kAsukoht, NumberKeys::Enter},
-    {kTagKlass, "TTingKlass", kKlass, NumberKeys::NoEnter},
-    {kTagTarkvara, "TTingTarkvara", kTarkvara, NumberKeys::Enter},
-    {kTagKasutaja, "TTingKasutaja", kKasutaja, NumberKeys::Enter},
-    {kTagOsakond, "TTingOsakond", kOsakond, NumberKeys::Enter},
-    {kTagInventuur, "TTingInventuur", kInventuur, NumberKeys::Enter},
-    {kTagLogi, "TTingLogi", kLogi, NumberKeys::Enter},
+    {kTagAsukoht, "TTingAsukoht", Forms::kAsukoht, NumberKeys::Enter},
+    {kTagKlass, "TTingKlass", Forms::kKlass, NumberKeys::NoEnter},
+    {kTagTarkvara, "TTingTarkvara", Forms::kTarkvara, NumberKeys::Enter},
+    {kTagKasutaja, "TTingKasutaja", Forms::kKasutaja, NumberKeys::Enter},
+    {kTagOsakond, "TTingOsakond", Forms::kOsakond, NumberKeys::Enter},
+    {kTagInventuur, "TTingInventuur", Forms::kInventuur, NumberKeys::Enter},
+    {kTagLogi, "TTingLogi", Forms::kLogi, NumberKeys::Enter},
 }};
 
 } // namespace
@@ -210,7 +243,9 @@ QString moneyCondition(const QString& typed) {
     QString whole = m.captured(1);
     QString fraction = m.captured(3);
     if (!m.hasMatch() || (whole.isEmpty() && fraction.isEmpty()))
-        throw db::ConversionError(QStringLiteral("'%1' ei ole korrektne summa").arg(t));
+        throw db::ConversionError(formText(QT_TRANSLATE_NOOP("palvik::registers::ConditionForm",
+                                                             "'%1' ei ole korrektne summa"))
+                                      .arg(t));
     // Hundredths by moving the comma two places: no binary rounding ("0,29" is 29, not 28).
     fraction = fraction.leftJustified(2, u'0');
     whole += fraction.left(2);
@@ -225,7 +260,7 @@ QString moneyCondition(const QString& typed) {
 void addRow(ConditionText& text, const ConditionRow& row, const RowValue& value, int dateFormatNr) {
     const QString head = QString::fromUtf8(row.sqlHead);
     const QString tail = QString::fromUtf8(row.sqlTail);
-    const QString desc = QString::fromUtf8(row.descHead);
+    const QString desc = formText(row.descHead);
     // The description is HTML that reports print: the user's text is escaped where it enters,
     // and so is the "<" of "<", "<=" and "<>", which an HTML reader takes for a tag.
     const QString shown = value.text.toHtmlEscaped();
@@ -303,13 +338,13 @@ void addRow(ConditionText& text, const ConditionRow& row, const RowValue& value,
         if (value.state != TriState::Grayed) {
             const bool on = value.state == TriState::Ticked;
             text.add(head + QString::fromUtf8(on ? row.onSql : row.offSql),
-                     desc + QString::fromUtf8(on ? row.onWord : row.offWord));
+                     desc + formText(on ? row.onWord : row.offWord));
         }
         break;
     case Member::VastusKordub:
         if (value.state == TriState::Ticked)
             text.add(QStringLiteral(" PV_Vara.ID IN(") + head + u'=' + tail + u')',
-                     desc + QStringLiteral("kordub"));
+                     desc + formText("kordub"));
         break;
     }
 }
