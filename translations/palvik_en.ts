@@ -79,7 +79,7 @@
     <name>palvik::app::SettingsSave</name>
     <message>
         <source>Ettevõtte nimi on liiga lühike!</source>
-        <translation>The organization&apos;s name is too short!</translation>
+        <translation>The organization name is too short!</translation>
     </message>
     <message>
         <source>Seadeid ei õnnestunud salvestada.
@@ -233,7 +233,7 @@ The program is provided &quot;as is&quot;, without warranty of any kind. In no e
     </message>
     <message>
         <source>Otsing veebist</source>
-        <translation>Web search</translation>
+        <translation>Search the web</translation>
     </message>
     <message>
         <source>Rakendus </source>
@@ -467,7 +467,7 @@ The program is provided &quot;as is&quot;, without warranty of any kind. In no e
     </message>
     <message>
         <source>Vaheta andmebaasi parooli</source>
-        <translation>Change database password</translation>
+        <translation>Change the database password</translation>
     </message>
     <message>
         <source>Uus andmebaas</source>
@@ -613,7 +613,7 @@ Continue?</translation>
     </message>
     <message>
         <source>Fail %1 juba eksisteerib!</source>
-        <translation>File %1 already exists!</translation>
+        <translation>The file %1 already exists!</translation>
     </message>
     <message>
         <source>Olemasolev andmebaas kopeeritakse programmi kataloogi.
@@ -701,7 +701,7 @@ The shortcuts and the file type association are removed.</translation>
     </message>
     <message>
         <source>Vigane andmebaasi struktuur!</source>
-        <translation>Invalid database structure!</translation>
+        <translation>The database structure is invalid!</translation>
     </message>
     <message>
         <source>Andmebaasi avamine</source>
@@ -771,7 +771,7 @@ The database is opened read-only: changes cannot be saved.</translation>
     </message>
     <message>
         <source>Andmebaas on loodud programmi uuema versiooniga!</source>
-        <translation>The database was created with a newer version of the program!</translation>
+        <translation>The database was created by a newer version of the program!</translation>
     </message>
     <message>
         <source>Tormiko Palvik. %1. (ainult lugemiseks)</source>
@@ -1687,7 +1687,7 @@ Choose another name for the file.</translation>
     </message>
     <message>
         <source>Vali klass nimekirjast</source>
-        <translation>Choose the class from the list</translation>
+        <translation>Choose a class from the list</translation>
     </message>
     <message>
         <source>Seadme klass</source>
@@ -1699,7 +1699,7 @@ Choose another name for the file.</translation>
     </message>
     <message>
         <source>Vali tootja nimekirjast</source>
-        <translation>Choose the manufacturer from the list</translation>
+        <translation>Choose a manufacturer from the list</translation>
     </message>
     <message>
         <source>Tootja nimi</source>
@@ -1707,7 +1707,7 @@ Choose another name for the file.</translation>
     </message>
     <message>
         <source>Vali mudel nimekirjast</source>
-        <translation>Choose the model from the list</translation>
+        <translation>Choose a model from the list</translation>
     </message>
     <message>
         <source>Inventari number</source>
@@ -1727,7 +1727,7 @@ Choose another name for the file.</translation>
     </message>
     <message>
         <source>Vali ostudokument nimekirjast</source>
-        <translation>Choose the purchase document from the list</translation>
+        <translation>Choose a purchase document from the list</translation>
     </message>
     <message>
         <source>Vali müüja nimekirjast</source>
@@ -1839,7 +1839,7 @@ Choose another name for the file.</translation>
     </message>
     <message>
         <source>Tähtaeg</source>
-        <translation>Due</translation>
+        <translation>Due date</translation>
     </message>
     <message>
         <source>Kuni</source>
@@ -1851,7 +1851,7 @@ Choose another name for the file.</translation>
     </message>
     <message>
         <source>Vali tüüp nimekirjast</source>
-        <translation>Choose the type from the list</translation>
+        <translation>Choose a type from the list</translation>
     </message>
     <message>
         <source>Hoolduse/remondi tüüp</source>
@@ -1863,7 +1863,7 @@ Choose another name for the file.</translation>
     </message>
     <message>
         <source>Vali põhjus nimekirjast</source>
-        <translation>Choose the reason from the list</translation>
+        <translation>Choose a reason from the list</translation>
     </message>
     <message>
         <source>Tegevus</source>
@@ -1871,7 +1871,7 @@ Choose another name for the file.</translation>
     </message>
     <message>
         <source>Vali tegevus nimekirjast</source>
-        <translation>Choose the action from the list</translation>
+        <translation>Choose an action from the list</translation>
     </message>
     <message>
         <source>Teostaja</source>
@@ -1903,7 +1903,7 @@ Choose another name for the file.</translation>
     </message>
     <message>
         <source>Vali asukoht nimekirjast</source>
-        <translation>Choose the location from the list</translation>
+        <translation>Choose a location from the list</translation>
     </message>
     <message>
         <source>Kasutaja</source>
@@ -1911,7 +1911,7 @@ Choose another name for the file.</translation>
     </message>
     <message>
         <source>Vali kasutaja nimekirjast</source>
-        <translation>Choose the user from the list</translation>
+        <translation>Choose a user from the list</translation>
     </message>
     <message>
         <source>Värskenda asukohtade nimekirja</source>
@@ -1947,7 +1947,7 @@ Choose another name for the file.</translation>
     </message>
     <message>
         <source>Vali alus nimekirjast</source>
-        <translation>Choose the basis from the list</translation>
+        <translation>Choose a basis from the list</translation>
     </message>
     <message>
         <source>Asukoha muutmise alus</source>
@@ -3577,7 +3577,7 @@ Everything is written at once: an error leaves the register unchanged.</translat
     </message>
     <message>
         <source>Garantiiaeg</source>
-        <translation>Warranty</translation>
+        <translation>Warranty until</translation>
     </message>
     <message>
         <source>IP</source>
@@ -3989,7 +3989,7 @@ Everything is written at once: an error leaves the register unchanged.</translat
     </message>
     <message>
         <source>Isikukood</source>
-        <translation>Personal ID</translation>
+        <translation>Personal ID code</translation>
     </message>
     <message>
         <source>Isikukood: </source>
@@ -4307,7 +4307,7 @@ Everything is written at once: an error leaves the register unchanged.</translat
     </message>
     <message>
         <source>Prindi varade kleebised</source>
-        <translation>Print labels for the assets</translation>
+        <translation>Print asset labels</translation>
     </message>
     <message>
         <source>Reastamine</source>
@@ -5051,7 +5051,7 @@ Everything is written at once: an error leaves the register unchanged.</translat
     <name>palvik::stocktaking::ListScanPanel</name>
     <message>
         <source>Tööta käsiskänneriga</source>
-        <translation>Work with a handheld scanner</translation>
+        <translation>Work with the handheld scanner</translation>
     </message>
     <message>
         <source>Inventari nr</source>

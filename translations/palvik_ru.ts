@@ -3606,7 +3606,7 @@ Kõik kirjutatakse korraga: viga jätab registri muutmata.</source>
     </message>
     <message>
         <source>Garantiiaeg</source>
-        <translation>Гарантия</translation>
+        <translation>Гарантия до</translation>
     </message>
     <message>
         <source>IP</source>
@@ -3890,7 +3890,7 @@ Kõik kirjutatakse korraga: viga jätab registri muutmata.</source>
     </message>
     <message>
         <source>Utiliseeritud</source>
-        <translation>Утилизировано</translation>
+        <translation>Утилизирован</translation>
     </message>
     <message>
         <source>Utiliseeritud: </source>
@@ -4316,7 +4316,7 @@ Kõik kirjutatakse korraga: viga jätab registri muutmata.</source>
     </message>
     <message>
         <source>Saada inventuuri</source>
-        <translation>Отправить на инвентаризацию</translation>
+        <translation>Отправить в инвентаризацию</translation>
     </message>
     <message>
         <source>Käsiskän.</source>
@@ -4324,7 +4324,7 @@ Kõik kirjutatakse korraga: viga jätab registri muutmata.</source>
     </message>
     <message>
         <source>Tööta käsiskänneriga</source>
-        <translation>Работать с ручным сканером</translation>
+        <translation>Работа с ручным сканером</translation>
     </message>
     <message>
         <source>Sulge</source>
@@ -4336,7 +4336,7 @@ Kõik kirjutatakse korraga: viga jätab registri muutmata.</source>
     </message>
     <message>
         <source>Prindi varade kleebised</source>
-        <translation>Печать наклеек для активов</translation>
+        <translation>Печать наклеек активов</translation>
     </message>
     <message>
         <source>Reastamine</source>
@@ -4707,7 +4707,7 @@ Kõik kirjutatakse korraga: viga jätab registri muutmata.</source>
     </message>
     <message>
         <source>Inventari nr</source>
-        <translation>Инвентарный №</translation>
+        <translation>Инв. номер</translation>
     </message>
     <message>
         <source>Seerianumber</source>
@@ -5084,7 +5084,7 @@ Kõik kirjutatakse korraga: viga jätab registri muutmata.</source>
     </message>
     <message>
         <source>Inventari nr</source>
-        <translation>Инвентарный №</translation>
+        <translation>Инв. номер</translation>
     </message>
     <message>
         <source>Seerianumber</source>
@@ -5188,7 +5188,7 @@ Kõik kirjutatakse korraga: viga jätab registri muutmata.</source>
     </message>
     <message>
         <source>Inventari nr</source>
-        <translation>Инвентарный №</translation>
+        <translation>Инв. номер</translation>
     </message>
     <message>
         <source>Seerianumber</source>

@@ -29,6 +29,12 @@ using editors::TabState;
 
 namespace {
 
+editors::ClassRecord classNamed(const QString& name) {
+    editors::ClassRecord c;
+    c.name = name;
+    return c;
+}
+
 constexpr qint64 kToday = 20130215;
 
 // The asset as the editor holds it with every tab loaded and unchanged.
@@ -298,7 +304,7 @@ TEST(ChangeLog, AFailingLogInsertLeavesTheRegisterAsItWas) {
          }},
         {"class save",
          [](test::AssetRegister& reg) {
-             editors::saveClass(reg.conn(), {0, "Printer"});
+             editors::saveClass(reg.conn(), classNamed("Printer"));
          }},
         {"deletion", [](test::AssetRegister& reg) { editors::deleteRecord(reg.conn(), 10, 2); }},
         {"stocktaking save",
@@ -332,7 +338,7 @@ TEST(ChangeLog, AFailingLogInsertLeavesTheRegisterAsItWas) {
 TEST(ChangeLog, ARefusedSaveAndAReadWriteNoRow) {
     test::AssetRegister reg;
     // Refused by its checks: the name is taken, the maker missing.
-    EXPECT_FALSE(editors::saveClass(reg.conn(), {0, "monitor "}).saved());
+    EXPECT_FALSE(editors::saveClass(reg.conn(), classNamed("monitor ")).saved());
     AssetRecord r = loaded(reg.conn(), 1);
     r.general.tootja = " ";
     r.setState(AssetTab::Yld, TabState::Changed);

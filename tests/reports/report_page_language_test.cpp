@@ -85,8 +85,9 @@ TEST_P(ReportPageLanguage, ThePageOfEveryKindSpeaksTheLanguageAndFits) {
         page.resize(page.sizeHint().expandedTo(QSize(640, 480)));
         page.show();
         QApplication::processEvents();
-        if (k.group)
+        if (k.group) {
             ASSERT_FALSE(page.findChild<QGroupBox*>(k.group)->isHidden());
+        }
         m_language.expectSpoken(&page);
         test::saveShot(page, QStringLiteral("report_page_%1_%2").arg(k.name, GetParam()));
     }
