@@ -14,6 +14,9 @@ namespace {
 // for another program's lock.
 constexpr int kAnswerPollMs = 20;
 constexpr int kLockLookMs = 250;
+// A cancel that reaches the server while it is between two statements of a command is lost;
+// it is asked again after this long until the answer comes.
+constexpr int kCancelAgainMs = 500;
 
 void quiet(void*, const char*) {}
 
@@ -38,8 +41,10 @@ void AnswerWait::await(PGconn* conn, bool lockOnly, int timeoutMs, bool& gaveUp)
     bool told = false;
     bool locked = lockOnly;
     qint64 nextLook = kLockLookMs;
+    qint64 cancelledAt = 0;
     const auto cancel = [&] {
         gaveUp = true;
+        cancelledAt = since.elapsed();
         if (PGcancel* c = PQgetCancel(conn)) {
             char error[256];
             PQcancel(c, error, sizeof error);
@@ -50,9 +55,14 @@ void AnswerWait::await(PGconn* conn, bool lockOnly, int timeoutMs, bool& gaveUp)
         pollfd p{PQsocket(conn), POLLIN, 0};
         if (::poll(&p, 1, kAnswerPollMs) != 0 && !PQconsumeInput(conn))
             break; // broken: PQgetResult tells
-        if (!PQisBusy(conn) || gaveUp)
+        if (!PQisBusy(conn))
             continue;
         const qint64 waited = since.elapsed();
+        if (gaveUp) {
+            if (waited - cancelledAt >= kCancelAgainMs)
+                cancel();
+            continue;
+        }
         if (m_wait && m_wait->waiting && !locked && waited >= nextLook) {
             locked = waitsForLock(conn);
             nextLook = waited + kLockLookMs;

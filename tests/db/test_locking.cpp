@@ -209,6 +209,21 @@ TEST(Locking, AReadOnlyRegisterRefusesEveryWrite) {
     EXPECT_FALSE(reg.db().isReadOnly());
 }
 
+TEST(Locking, AStatementGivenUpIsCancelledAgainWhenTheFirstCancelIsLost) {
+    PALVIK_SERVER_REGISTER_ONLY("a register file stops its statement itself");
+    test::TempRegister reg;
+    auto& d = reg.db();
+    // The server swallows the first cancel, as it does one that comes between two statements.
+    d.executeNative(QStringLiteral(
+        "CREATE FUNCTION palvik_first_cancel_lost() RETURNS integer LANGUAGE plpgsql AS $$ "
+        "BEGIN BEGIN PERFORM pg_sleep(30); EXCEPTION WHEN query_canceled THEN NULL; END; "
+        "PERFORM pg_sleep(3); RETURN 1; END $$"));
+    d.setLongStatementWait({[](int) { return false; }});
+    EXPECT_THROW(d.value("SELECT palvik_first_cancel_lost()"), db::BusyCancelled);
+    d.setLongStatementWait({});
+    EXPECT_EQ(d.value("SELECT 1+1").toInt(), 2);
+}
+
 TEST(Locking, ADroppedServerConnectionEndsTheCommandAndTheNextOneReconnects) {
     PALVIK_SERVER_REGISTER_ONLY("a register file has no connection to lose");
     test::TempRegister reg;
