@@ -2,31 +2,10 @@
 
 #include "csv_export.h"
 
-#include <QCoreApplication>
-
 #include <algorithm>
 #include <numeric>
 
 namespace palvik::stocktaking {
-namespace {
-
-constexpr char kTitleContext[] = "palvik::registers::csv::CsvExport";
-// The titles of csv::stocktakingTitles(), for the translation files.
-[[maybe_unused]] constexpr const char* kTitles[] = {
-    QT_TRANSLATE_NOOP("palvik::registers::csv::CsvExport", "Jrk"),
-    QT_TRANSLATE_NOOP("palvik::registers::csv::CsvExport", "Olemas"),
-    QT_TRANSLATE_NOOP("palvik::registers::csv::CsvExport", "Klass"),
-    QT_TRANSLATE_NOOP("palvik::registers::csv::CsvExport", "Tootja"),
-    QT_TRANSLATE_NOOP("palvik::registers::csv::CsvExport", "Mudel"),
-    QT_TRANSLATE_NOOP("palvik::registers::csv::CsvExport", "Inventari nr"),
-    QT_TRANSLATE_NOOP("palvik::registers::csv::CsvExport", "Seerianumber"),
-    QT_TRANSLATE_NOOP("palvik::registers::csv::CsvExport", "Kasutaja"),
-    QT_TRANSLATE_NOOP("palvik::registers::csv::CsvExport", "Osakond"),
-    QT_TRANSLATE_NOOP("palvik::registers::csv::CsvExport", "Asukoht"),
-    QT_TRANSLATE_NOOP("palvik::registers::csv::CsvExport", "Parameetrid"),
-};
-
-} // namespace
 
 QString asciiLower(const QString& text) {
     QString out = text;
@@ -89,8 +68,8 @@ QVariant StocktakingModel::headerData(int section, Qt::Orientation orientation, 
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 ||
         section >= kColumns)
         return QAbstractTableModel::headerData(section, orientation, role);
-    // Under the CSV export's context: the import knows the titles of every language by it.
-    return QCoreApplication::translate(kTitleContext, titleKey(section).toUtf8().constData());
+    // The CSV export's titles: the import knows them in every language.
+    return registers::csv::shownStocktakingTitles().value(section);
 }
 
 QString StocktakingModel::titleKey(int column) {

@@ -4,8 +4,7 @@
 #include "label_command.h"
 #include "label_fixture.h"
 #include "list_pages.h"
-#include "main_window_fixture.h"
-#include "palvik_language.h"
+#include "main_window_language.h"
 
 #include <QAction>
 
@@ -13,15 +12,8 @@ using namespace palvik;
 
 namespace {
 
-class LabelCommandLanguage : public test::MainWindowTest,
-                             public ::testing::WithParamInterface<const char*> {
+class LabelCommandLanguage : public test::MainWindowLanguageTest {
 protected:
-    void SetUp() override { ASSERT_TRUE(m_language.use(GetParam())); }
-    void TearDown() override {
-        m_win.reset();
-        test::PalvikLanguage::forget();
-    }
-    test::PalvikLanguage m_language;
 };
 
 } // namespace

@@ -9,8 +9,7 @@
 #include "encodings.h"
 #include "import_fields.h"
 #include "list_pages.h"
-#include "main_window_fixture.h"
-#include "palvik_language.h"
+#include "main_window_language.h"
 #include "record_changes.h"
 #include "statistics.h"
 #include "value_pickers.h"
@@ -37,14 +36,8 @@ constexpr char kForm[] = "palvik::registers::ConditionForm";
 constexpr char kList[] = "palvik::registers::TframeSeade";
 constexpr char kStatistics[] = "palvik::registers::stats::Statistics";
 
-class ListLanguage : public test::MainWindowTest,
-                     public ::testing::WithParamInterface<const char*> {
+class ListLanguage : public test::MainWindowLanguageTest {
 protected:
-    void SetUp() override { ASSERT_TRUE(m_language.use(GetParam())); }
-    void TearDown() override {
-        m_win.reset();
-        test::PalvikLanguage::forget();
-    }
     QString tr(const QString& estonian, const char* context) const {
         return m_language.tr(estonian, QLatin1String(context));
     }
@@ -75,7 +68,6 @@ protected:
         return w;
     }
 
-    test::PalvikLanguage m_language;
 };
 
 } // namespace

@@ -7,8 +7,7 @@
 #include "condition_form_widget.h"
 #include "csv_save.h"
 #include "list_pages.h"
-#include "main_window_fixture.h"
-#include "palvik_language.h"
+#include "main_window_language.h"
 #include "statistics_chart.h"
 #include "statistics_model.h"
 
@@ -23,14 +22,8 @@ using namespace palvik;
 
 namespace {
 
-class RegistersLanguage : public test::MainWindowTest,
-                          public ::testing::WithParamInterface<const char*> {
+class RegistersLanguage : public test::MainWindowLanguageTest {
 protected:
-    void SetUp() override { ASSERT_TRUE(m_language.use(GetParam())); }
-    void TearDown() override {
-        m_win.reset();
-        test::PalvikLanguage::forget();
-    }
     QString tr(const QString& estonian, const QString& context = {}) const {
         return m_language.tr(estonian, context);
     }
@@ -47,7 +40,6 @@ protected:
     }
     void expectSpoken(const QWidget* window) const { m_language.expectSpoken(window); }
 
-    test::PalvikLanguage m_language;
 };
 
 } // namespace

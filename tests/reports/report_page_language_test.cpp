@@ -4,8 +4,7 @@
 #include "TfrmAruanne.h"
 #include "csv_export.h"
 #include "installed_language.h"
-#include "main_window_fixture.h"
-#include "palvik_language.h"
+#include "main_window_language.h"
 #include "pdf_text.h"
 #include "report_builder.h"
 #include "report_fixture.h"
@@ -22,14 +21,8 @@ using reports::TframeAruanne;
 
 namespace {
 
-class ReportPageLanguage : public test::MainWindowTest,
-                           public ::testing::WithParamInterface<const char*> {
+class ReportPageLanguage : public test::MainWindowLanguageTest {
 protected:
-    void SetUp() override { ASSERT_TRUE(m_language.use(GetParam())); }
-    void TearDown() override {
-        m_win.reset();
-        test::PalvikLanguage::forget();
-    }
     app::TfrmMain& opened() {
         const QString path = makeRegister(QStringLiteral("aruanne.kvx"));
         {
@@ -56,7 +49,6 @@ protected:
         in.present = {"1"};
         return in;
     }
-    test::PalvikLanguage m_language;
 };
 
 } // namespace
