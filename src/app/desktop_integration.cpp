@@ -142,6 +142,8 @@ QByteArray mimePackage() {
         "<mime-info xmlns=\"http://www.freedesktop.org/standards/shared-mime-info\">\n"
         "  <mime-type type=\"application/x-tormiko-palvik\">\n"
         "    <comment>Tormiko Palviku andmebaas</comment>\n"
+        "    <comment xml:lang=\"en\">Tormiko Palvik register</comment>\n"
+        "    <comment xml:lang=\"ru\">Реестр Tormiko Palvik</comment>\n"
         "    <sub-class-of type=\"application/vnd.sqlite3\"/>\n"
         "    <glob pattern=\"*.kvx\"/>\n"
         "  </mime-type>\n"
@@ -153,7 +155,10 @@ QByteArray handlerEntry(const QString& program, const QString& icon) {
         QStringLiteral("[Desktop Entry]\n"
                        "Type=Application\n"
                        "Name=") +
-        kTitle + QStringLiteral("\nComment=Tormiko Palviku andmebaas\nExec=") +
+        kTitle +
+        // The desktop shows the comment in its own language: the program's other two here.
+        QStringLiteral("\nComment=Tormiko Palviku andmebaas\nComment[en]=Tormiko Palvik register"
+                       "\nComment[ru]=Реестр Tormiko Palvik\nExec=") +
         entryString(execArgument(program) + QStringLiteral(" %f")) + QStringLiteral("\nIcon=") +
         entryString(icon) + QStringLiteral("\nTerminal=false\nNoDisplay=true\nMimeType=") +
         QLatin1String(kMimeType) + QStringLiteral(";\nX-Tormiko-Versioon=") + kTitle +
