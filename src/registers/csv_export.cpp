@@ -237,10 +237,16 @@ const QStringList& stocktakingTitles() {
     return titles;
 }
 
+QString shownStocktakingTitle(int column) {
+    if (column < 0 || column >= int(std::size(kStocktakingTitles)))
+        return {};
+    return QCoreApplication::translate(kContext, kStocktakingTitles[column]);
+}
+
 QStringList shownStocktakingTitles() {
     QStringList out;
-    for (const char* t : kStocktakingTitles)
-        out << QCoreApplication::translate(kContext, t);
+    for (int c = 0; c < int(std::size(kStocktakingTitles)); ++c)
+        out << shownStocktakingTitle(c);
     return out;
 }
 

@@ -92,6 +92,8 @@ void writeStatistics(Writer& out, const stats::Table& table,
 const QStringList& stocktakingTitles();
 // The same titles in the interface's language, as the grid and a CSV file show them.
 QStringList shownStocktakingTitles();
+// One of them; "" for a column the grid does not have. The grid's header asks on every paint.
+QString shownStocktakingTitle(int column);
 // The rows of the stocktaking editor's asset grid, handed over one cell at a time: a grid of a
 // million rows is written without a copy of it.
 struct StocktakingRows {

@@ -69,7 +69,7 @@ QVariant StocktakingModel::headerData(int section, Qt::Orientation orientation, 
         section >= kColumns)
         return QAbstractTableModel::headerData(section, orientation, role);
     // The CSV export's titles: the import knows them in every language.
-    return registers::csv::shownStocktakingTitles().value(section);
+    return registers::csv::shownStocktakingTitle(section);
 }
 
 QString StocktakingModel::titleKey(int column) {

@@ -2,9 +2,9 @@
 // own messages, with nothing left in Estonian and the menu bar whole in a small window.
 #include "TfrmOota.h"
 #include "app_pages_fixture.h"
+#include "main_window_language.h"
 #include "busy_wait.h"
 #include "installed_language.h"
-#include "palvik_language.h"
 #include "settings_save.h"
 #include "structure_upgrade.h"
 
@@ -19,17 +19,8 @@ namespace {
 
 const QString kContext = QStringLiteral("palvik::app::TfrmMain");
 
-class MainWindowLanguage : public test::AppPagesTest,
-                           public ::testing::WithParamInterface<const char*> {
+class MainWindowLanguage : public test::InLanguage<test::AppPagesTest> {
 protected:
-    void SetUp() override {
-        test::AppPagesTest::SetUp();
-        ASSERT_TRUE(m_language.use(GetParam()));
-    }
-    void TearDown() override {
-        test::AppPagesTest::TearDown();
-        test::PalvikLanguage::forget();
-    }
     // The translation of a text of `context`; one the file leaves as it is fails, so that no
     // comparison passes by the Estonian on both sides.
     QString spoken(const char* estonian, const QString& context = kContext) const {
@@ -49,7 +40,6 @@ protected:
         return w;
     }
 
-    test::PalvikLanguage m_language;
     QString m_register;
 };
 

@@ -1,8 +1,8 @@
 // The new-register wizard in English and Russian: its refusals in the language, and a failure
 // that no template can mend still closes it.
 #include "app_pages_fixture.h"
+#include "main_window_language.h"
 #include "maintenance.h"
-#include "palvik_language.h"
 
 #include <QAbstractButton>
 #include <QDialog>
@@ -13,17 +13,8 @@ using namespace palvik;
 
 namespace {
 
-class NewRegisterLanguage : public test::AppPagesTest,
-                            public ::testing::WithParamInterface<const char*> {
+class NewRegisterLanguage : public test::InLanguage<test::AppPagesTest> {
 protected:
-    void SetUp() override {
-        test::AppPagesTest::SetUp();
-        ASSERT_TRUE(m_language.use(GetParam()));
-    }
-    void TearDown() override {
-        test::AppPagesTest::TearDown();
-        test::PalvikLanguage::forget();
-    }
     // The wizard with the organisation `org`, confirmed once; whether it was still open then.
     bool confirmed(app::TfrmMain& w, const QString& org) {
         bool open = false;
@@ -37,7 +28,6 @@ protected:
         w.action("Uusandmebaas1")->trigger();
         return open;
     }
-    test::PalvikLanguage m_language;
 };
 
 } // namespace

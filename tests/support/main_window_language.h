@@ -7,17 +7,23 @@
 
 namespace palvik::test {
 
-// The main window's tests in English and in Russian (the parameter: "en", "ru"); Estonian again
-// after each, the window gone first.
-class MainWindowLanguageTest : public MainWindowTest,
-                               public ::testing::WithParamInterface<const char*> {
+// A main-window fixture's tests in English and in Russian (the parameter: "en", "ru"); Estonian
+// again after each, the window gone first.
+template <class Fixture>
+class InLanguage : public Fixture, public ::testing::WithParamInterface<const char*> {
 protected:
-    void SetUp() override { ASSERT_TRUE(m_language.use(GetParam())); }
+    void SetUp() override {
+        Fixture::SetUp();
+        ASSERT_TRUE(m_language.use(this->GetParam()));
+    }
     void TearDown() override {
-        m_win.reset();
+        Fixture::TearDown();
+        this->m_win.reset();
         PalvikLanguage::forget();
     }
     PalvikLanguage m_language;
 };
+
+using MainWindowLanguageTest = InLanguage<MainWindowTest>;
 
 } // namespace palvik::test
