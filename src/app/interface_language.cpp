@@ -4,7 +4,6 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFileInfo>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QRegularExpression>
@@ -22,16 +21,6 @@ bool install(const QString& name, const QString& folder) {
         return true;
     delete translator;
     return false;
-}
-
-// The program's own Estonian: the forms of its counts (1 kirje, 2 kirjet). Without a count among
-// the texts lrelease writes a file of a few bytes, which QTranslator refuses to load; that one
-// is not needed.
-bool installCountForms(const QString& folder) {
-    constexpr qint64 kEmptyFileSize = 64;
-    const QFileInfo file(QDir(folder).filePath(QStringLiteral("palvik_et.qm")));
-    return install(QStringLiteral("palvik_et"), folder) ||
-           (file.exists() && file.size() < kEmptyFileSize);
 }
 
 } // namespace
@@ -80,9 +69,10 @@ Language startLanguage(const IniStore& store) {
 bool useLanguage(Language language, const QString& programDir) {
     setInterfaceLanguage(language);
     const QString own = QDir(programDir).filePath(QStringLiteral("translations"));
-    // Qt ships no Estonian translation of its dialogs; the project does.
+    // Qt ships no Estonian translation of its dialogs; the project does. The program's own
+    // Estonian holds the forms of its counts (1 kirje, 2 kirjet).
     if (language == Language::Estonian)
-        return install(QStringLiteral("qt_et"), own) & installCountForms(own);
+        return install(QStringLiteral("qt_et"), own) & install(QStringLiteral("palvik_et"), own);
     const QString code = languageCode(language);
     // Qt's dialogs are English already, their Russian comes from the distribution (Debian's
     // qt6-translations-l10n); the program's own texts are installed last, so that they are
